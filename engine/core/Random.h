@@ -1,0 +1,25 @@
+// The one shared random generator, seedable for repeatable runs. Its sequence is the same on
+// every platform (no std distributions).
+#pragma once
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Random {
+    static void InitState(uint32_t seed);
+    static uint32_t seed();
+    // Uniform in [minInclusive, maxExclusive); returns min when max <= min.
+    static int Range(int minInclusive, int maxExclusive);
+    // Uniform in [min, max], both ends included.
+    static float Range(float min, float max);
+    static float value();  // [0, 1], both ends included
+    static Vector2 insideUnitCircle();
+    static Vector3 insideUnitSphere();
+    static Vector3 onUnitSphere();
+    static uint32_t NextUInt();
+};
+
+}  // namespace engine
