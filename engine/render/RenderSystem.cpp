@@ -18,6 +18,11 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<RenderBackend>();
 }
 
+void RenderSystem::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
 namespace {
 
 template <class T>
