@@ -54,8 +54,8 @@ TEST(SubjectTest, CallbackMayUnregisterItselfDuringRise) {
     // Captures a copy of itself made after construction, so it can find its own entry.
     auto self = std::make_shared<engine::Delegate<void()>>();
     b = engine::Delegate<void()>([&, self] {
-        order.push_back('B');
         subject.Unregister(*self);
+        order.push_back('B');  // still runs with its captures after leaving the list
     });
     *self = b;
 
