@@ -1,0 +1,9 @@
+#include "game/core/DisableParticlesInChildren.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+void DisableParticlesInChildren::DisableParticles() {
+    for (engine::ParticleSystem* particles : GetComponentsInChildren<engine::ParticleSystem>())
+        particles->gameObject().SetActive(false);
+}
