@@ -1,0 +1,71 @@
+// Raw input as sources deliver it, before the input system turns it into per-frame state.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+enum class InputEventType {
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseWheel,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    TouchCancel,
+    Text,        // committed text (SDL_TEXTINPUT), UTF-8
+    ReleaseAll,  // focus lost: every held key, button and finger lets go
+};
+
+struct InputEvent {
+    InputEventType type = InputEventType::KeyDown;
+    KeyCode key = KeyCode::None;
+    int button = 0;        // mouse button: 0 left, 1 right, 2 middle
+    int fingerId = 0;      // touch events
+    Vector2 position;      // screen pixels, origin bottom-left, y up; wheel: scroll amount
+    std::string text;      // Text events
+
+    static InputEvent Of(InputEventType type) {
+        InputEvent e;
+        e.type = type;
+        return e;
+    }
+    static InputEvent Key(InputEventType type, KeyCode key) {
+        InputEvent e = Of(type);
+        e.key = key;
+        return e;
+    }
+    static InputEvent Pointer(InputEventType type, Vector2 position, int button = 0) {
+        InputEvent e = Of(type);
+        e.position = position;
+        e.button = button;
+        return e;
+    }
+    static InputEvent Finger(InputEventType type, int fingerId, Vector2 position) {
+        InputEvent e = Of(type);
+        e.fingerId = fingerId;
+        e.position = position;
+        return e;
+    }
+    static InputEvent Typed(std::string utf8) {
+        InputEvent e = Of(InputEventType::Text);
+        e.text = std::move(utf8);
+        return e;
+    }
+};
+
+// Something that produces input events: the SDL event pump, a test script.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // Appends the events that arrived since the last call. Called once per frame.
+    virtual void Drain(std::vector<InputEvent>& out) = 0;
+};
+
+}  // namespace engine
