@@ -33,9 +33,10 @@ public:
     void SetSubMeshCount(int n) { subMeshes_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
     // Triangle indices of one sub-mesh (three per triangle).
     const std::vector<int>& GetTriangles(int subMesh) const { return subMeshes_.at(static_cast<size_t>(subMesh)); }
-    void SetTriangles(std::vector<int> triangles, int subMesh = 0);
+    void SetTriangles(std::vector<int> triangles, int subMesh);
     // All sub-meshes' triangles in order.
     std::vector<int> triangles() const;
+    // The whole mesh as one sub-mesh.
     void SetTriangles(std::vector<int> triangles) { SetSubMeshCount(1); SetTriangles(std::move(triangles), 0); }
 
     void Clear();
