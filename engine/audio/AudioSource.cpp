@@ -9,16 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-uint64_t NextVoiceId() {
-    // Ids only need to differ within a run's backend; a process-wide counter never repeats.
-    static uint64_t next = 0;
-    return ++next;
-}
-
-}  // namespace
-
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 void AudioSource::SetPitch(float p) { pitch_ = std::clamp(p, -3.0f, 3.0f); }
 void AudioSource::SetSpatialBlend(float b) { spatialBlend_ = std::clamp(b, 0.0f, 1.0f); }
@@ -69,7 +59,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     v.position = pitch_ < 0 ? oneShot->length() : 0.0;
     v.clip = std::move(oneShot);
     v.volumeScale = std::max(0.0f, volumeScale);
-    v.id = NextVoiceId();
+    v.id = AudioSystem::Get().NextVoiceId();
     oneShots_.push_back(std::move(v));
     AudioSystem::Get().Register(*this);
 }

@@ -2,6 +2,7 @@
 // by the frame's real time, then hands the sources to the backend. The default backend is the
 // null one: no device, no mixing, only the playback state kept here.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     // Sources join when they start a voice and leave once silent.
     void Register(AudioSource& source);
     std::vector<AudioSource*> activeSources() const;
+    uint64_t NextVoiceId() { return ++lastVoiceId_; }
 
     void OnRender() override;
     void OnComponentDestroyed(Component& c) override;
@@ -44,6 +46,7 @@ public:
 private:
     std::vector<Ref<AudioSource>> sources_;
     std::unique_ptr<AudioBackend> backend_;
+    uint64_t lastVoiceId_ = 0;
 };
 
 }  // namespace engine

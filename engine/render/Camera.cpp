@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -33,8 +33,7 @@ int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect()
 int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 
 Rect Camera::pixelRect() const {
-    const RenderSystem& rs = RenderSystem::Get();
-    const float w = static_cast<float>(rs.screenWidth()), h = static_cast<float>(rs.screenHeight());
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 

@@ -2,9 +2,9 @@
 // so a point's view depth is its distance along the camera's forward. The GL backend converts
 // to its own clip space; nothing else needs to.
 //
-// Screen points are in pixels with (0, 0) at the bottom left, of the render target size kept by
-// RenderSystem (SetScreenSize; 1920 × 1080 until the window says otherwise); viewport points are
-// the same in 0..1. Both carry the view depth in z.
+// Screen points are in pixels with (0, 0) at the bottom left, of engine::Screen's size (the
+// window's; 1920 × 1080 headless); viewport points are the same in 0..1. Both carry the view
+// depth in z.
 #pragma once
 #include <vector>
 

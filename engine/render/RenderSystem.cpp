@@ -18,11 +18,6 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<RenderBackend>();
 }
 
-void RenderSystem::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
-}
-
 namespace {
 
 template <class T>

@@ -32,11 +32,6 @@ public:
     RenderBackend& backend() { return *backend_; }
     long long framesDrawn() const { return framesDrawn_; }
 
-    // Size of the render target in pixels (the window's drawable size), for cameras.
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
-    void SetScreenSize(int width, int height);
-
     void OnRender() override;
 
     // Components that simulate per frame register while they are enabled.
@@ -50,7 +45,6 @@ private:
     std::vector<Ref<TrailRenderer>> trails_;
     std::unique_ptr<RenderBackend> backend_;
     long long framesDrawn_ = 0;
-    int screenWidth_ = 1920, screenHeight_ = 1080;
 };
 
 }  // namespace engine

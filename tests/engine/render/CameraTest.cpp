@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -63,7 +63,7 @@ TEST(CameraTest, PointStraightAheadIsTheScreenCentre) {
 
 TEST(CameraTest, ScreenSizeAndOrthographicProjection) {
     World world;
-    RenderSystem::Get().SetScreenSize(800, 400);
+    Screen::SetResolution(800, 400);
     Camera& cam = MakeCamera("ortho");
     cam.orthographic = true;
     cam.orthographicSize = 5;
