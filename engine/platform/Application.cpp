@@ -160,6 +160,16 @@ void Application::SetSystemLocale(const std::string& languageCode, const std::st
     S().region = region;
 }
 
+bool Application::hasDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(var); v && *v) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 RuntimePlatform Application::platform() {
 #if defined(__ANDROID__)
     return RuntimePlatform::Android;

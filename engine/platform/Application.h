@@ -36,6 +36,9 @@ struct Application {
     // Tests and --lang set these explicitly.
     static void SetSystemLocale(const std::string& languageCode, const std::string& region);
 
+    // A window can be opened: on Linux, DISPLAY or WAYLAND_DISPLAY is set.
+    static bool hasDisplay();
+
     static RuntimePlatform platform();
     static bool isMobilePlatform();
     static int androidApiLevel();  // 0 off Android
