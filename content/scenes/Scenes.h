@@ -1,0 +1,9 @@
+// The game's scenes: builders registered by name with engine::SceneManager.
+#pragma once
+
+namespace content {
+
+// Registers every scene builder; calling it again re-registers the same builders.
+void RegisterScenes();
+
+}  // namespace content
