@@ -1,0 +1,92 @@
+// The speedway program's options, parsed from the command line into plain values. Kept in
+// a header so the tests can parse without starting the program.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/CommandLine.h"
+
+namespace speedway {
+
+struct Options {
+    bool headless = false;
+    std::string scene = "Sandbox";
+    int frames = 600;                   // frames of 1/60 s to run headless
+    std::string dataDir = {};           // empty: SPEEDWAY_DATA_DIR, else the system's folder
+    std::optional<uint32_t> seed = {};  // empty: a fresh seed each run (logged)
+    std::string screenshot = {};        // PNG to write after the last frame; empty for none
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is valid
+    bool ok() const { return error.empty(); }
+};
+
+inline constexpr std::array<engine::OptionSpec, 7> kOptionSpecs{{
+    {.name = "headless", .help = "run without window or sound on a fixed clock"},
+    {.name = "scene", .valueName = "NAME", .help = "scene to load (default Sandbox)"},
+    {.name = "frames", .valueName = "N", .help = "frames of 1/60 s to run (default 600)"},
+    {.name = "data-dir", .valueName = "DIR",
+     .help = "folder for saves and settings (also SPEEDWAY_DATA_DIR)"},
+    {.name = "seed", .valueName = "N", .help = "seed of the random generator (0 to 4294967295)"},
+    {.name = "screenshot", .valueName = "PNG",
+     .help = "write the last frame to a PNG file (needs the renderer)"},
+    {.name = "help", .help = "show this text", .shortName = 'h'},
+}};
+
+inline std::string Usage() { return engine::CommandLine::Usage("speedway", kOptionSpecs); }
+
+inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+    using engine::CommandLine;
+    ParsedOptions out;
+    const CommandLine cl = CommandLine::Parse(kOptionSpecs, args);
+    auto fail = [&](std::string message) {
+        out.error = std::move(message);
+        return out;
+    };
+    if (!cl.ok()) return fail(cl.error());
+    if (!cl.positionals().empty())
+        return fail("unexpected argument '" + cl.positionals().front() + "'");
+
+    Options& o = out.options;
+    o.headless = cl.Has("headless");
+    o.help = cl.Has("help");
+    if (auto v = cl.Value("scene")) {
+        if (v->empty()) return fail("option '--scene' needs a scene name");
+        o.scene = *v;
+    }
+    if (auto v = cl.Value("frames")) {
+        auto n = CommandLine::ParseInteger(*v, 0, std::numeric_limits<int>::max());
+        if (!n) return fail("option '--frames' needs a whole number of frames, not '" + *v + "'");
+        o.frames = static_cast<int>(*n);
+    }
+    if (auto v = cl.Value("data-dir")) {
+        if (v->empty()) return fail("option '--data-dir' needs a folder");
+        o.dataDir = *v;
+    }
+    if (auto v = cl.Value("seed")) {
+        auto n = CommandLine::ParseInteger(*v, 0, std::numeric_limits<uint32_t>::max());
+        if (!n) return fail("option '--seed' needs a number from 0 to 4294967295, not '" + *v + "'");
+        o.seed = static_cast<uint32_t>(*n);
+    }
+    if (auto v = cl.Value("screenshot")) {
+        if (v->empty()) return fail("option '--screenshot' needs a file name");
+        o.screenshot = *v;
+    }
+    return out;
+}
+
+inline ParsedOptions ParseOptions(int argc, const char* const* argv) {
+    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return ParseOptions(args);
+}
+
+}  // namespace speedway
