@@ -35,6 +35,8 @@ struct KeyScript {
     const char* expected;                      // five frames
 };
 
+void PrintTo(const KeyScript& c, std::ostream* os) { *os << c.name; }
+
 class KeyFrames : public ::testing::TestWithParam<KeyScript> {};
 
 TEST_P(KeyFrames, DownAndUpLastOneFrame) {
@@ -90,6 +92,18 @@ TEST(InputTest, TouchPhasesFollowTheFinger) {
                                                TouchPhase::Ended}));
     EXPECT_EQ(deltas[2], Vector2(30, 40));
     EXPECT_EQ(deltas[1], Vector2(0, 0));
+}
+
+TEST(InputTest, FingerLiftedInTheFrameItLandedStillBegins) {
+    et::World world;
+    et::Script().TouchBegin(0, {10, 10});
+    et::Script().TouchEnd(0, {10, 10});
+    world.RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    world.RunFrames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
 TEST(InputTest, MultiTouchOffCountsOnlyTheFirstFinger) {
