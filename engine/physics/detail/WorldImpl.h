@@ -1,0 +1,195 @@
+// Bullet side of the physics world. Only files in engine/physics include this header.
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/detail/ShapeDesc.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class Transform;
+class PhysicsWorld;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
+            static_cast<float>(q.w())};
+}
+
+// btCollisionObject::getUserIndex() says what getUserPointer() holds.
+enum ObjectTag : int { kBodyTag = 1, kColliderTag = 2 };
+
+struct WorldImpl;
+
+enum class Placement : uint8_t { None, Standalone, Compound };
+
+struct ColliderProxy {
+    WorldImpl* world = nullptr;
+    Collider* owner = nullptr;
+    uint64_t id = 0;
+    size_t index = 0;  // in WorldImpl::colliders
+
+    ShapeDesc desc;
+    Vector3 scale;  // |lossyScale| the shape was built for
+    float volume = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    // Triangle data the mesh shape reads from; kept alive with it.
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshIndices;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+
+    std::unique_ptr<btCollisionObject> object;  // own object when standalone
+    BodyProxy* body = nullptr;                  // the body it belongs to or rides along with
+    Placement placement = Placement::None;
+    bool inWorld = false;  // standalone object added to the Bullet world
+    bool trigger = false;
+    int layer = 0;
+    uint64_t transformVersion = ~0ull;
+};
+
+struct BodyProxy {
+    WorldImpl* world = nullptr;
+    Rigidbody* owner = nullptr;
+    size_t index = 0;  // in WorldImpl::bodies
+
+    btEmptyShape empty;  // shape while the body has no colliders
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> members;    // compound children, in child order
+    std::vector<ColliderProxy*> followers;  // standalone colliders (triggers) riding along
+    uint32_t layerMask = 0;                 // layers of the members
+    uint32_t addedLayerMask = 0;            // layerMask when last added to the world
+    Vector3 comOffset;  // Transform origin to centre of mass, in the body's frame, world units
+
+    bool inWorld = false;
+    bool compoundDirty = true;
+    bool readd = false;
+    uint64_t transformVersion = ~0ull;
+
+    // Settings as last applied.
+    float mass = -1, drag = -1, angularDrag = -1, dampingDt = -1;
+    bool kinematic = false, useGravity = true, settingsKnown = false;
+    uint32_t constraints = 0;
+
+    // Gathered until the next step (world space).
+    Vector3 accel, deltaV, torque, angularImpulse, angularAccel, angularDeltaV;
+    bool hasMovePosition = false, hasMoveRotation = false, movedThisStep = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+
+    Vector3 preStepVelocity;
+};
+
+// A touching point between two colliders; `a` has the smaller id, normal points towards `a`.
+struct RawContact {
+    ColliderProxy* a;
+    ColliderProxy* b;
+    Vector3 point, normal;
+    float separation;
+    float impulse;
+};
+
+struct PairRecord {
+    ColliderProxy* a;
+    ColliderProxy* b;
+    uint64_t aId, bId;
+    bool trigger;
+    uint32_t first, count;  // range in the step's raw contacts
+};
+
+enum class EventKind : uint8_t { Enter, Stay, Exit };
+
+struct PairEvent {
+    EventKind kind;
+    bool trigger;
+    Ref<Collider> a, b;
+    Ref<Rigidbody> bodyA, bodyB;
+    Vector3 velocityA, velocityB;
+    uint32_t first, count;
+};
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(WorldImpl& w) : world_(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+private:
+    WorldImpl& world_;
+};
+
+struct WorldImpl {
+    explicit WorldImpl(PhysicsWorld& owner);
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter{*this};
+
+    uint32_t collidesWith[32];
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::vector<Collider*> pendingColliders;
+    std::vector<Rigidbody*> pendingBodies;
+    bool attachmentsDirty = false;
+    bool refilterAll = false;
+    uint64_t nextColliderId = 1;
+
+    std::vector<RawContact> raw;
+    std::vector<PairRecord> pairs, previous;
+    std::vector<PairEvent> events;
+    Collision scratch;
+
+    // Structure and poses: binds new components, applies settings and Transform edits.
+    void Sync();
+    void PreStep(float dt);
+    void Step(float dt);
+    void PullPoses();
+    void GatherContacts();
+    void Dispatch();
+
+    BodyProxy& EnsureBody(Rigidbody& rb);
+    ColliderProxy& EnsureCollider(Collider& c);
+    void RemoveBody(Rigidbody& rb);
+    void RemoveCollider(Collider& c);
+    void Detach(ColliderProxy& c);
+    void RemoveBodyFromWorld(BodyProxy& b);
+    void AddBodyToWorld(BodyProxy& b);
+    void RebuildCompound(BodyProxy& b);
+    void ApplySettings(BodyProxy& b);
+    void PurgePairs(const ColliderProxy& c);
+
+    bool LayersCollide(int a, int b) const {
+        return a >= 0 && a < 32 && b >= 0 && b < 32 && ((collidesWith[a] >> b) & 1u);
+    }
+    bool MasksCollide(uint32_t a, uint32_t b) const;
+    bool ShouldPair(const btCollisionObject* o0, const btCollisionObject* o1) const;
+    static ColliderProxy* ColliderOf(const btCollisionObject* o, int childIndex);
+    btTransform BodyPose(const BodyProxy& b) const;
+};
+
+// Pose of a collider's shape in the world: the Transform's rotation at its scaled centre.
+btTransform ColliderWorldPose(const Collider& c, const ShapeDesc& d);
+
+}  // namespace engine::physics_detail
