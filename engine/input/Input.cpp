@@ -6,24 +6,58 @@
 namespace engine {
 
 namespace {
-InputSystem& Sys() { return Runtime::current().GetSystem<InputSystem>(); }
+InputSystem& Sys() {
+    return Runtime::current().GetSystem<InputSystem>();
+}
 }  // namespace
 
-bool Input::GetKey(KeyCode k) { return Sys().GetKey(k); }
-bool Input::GetKeyDown(KeyCode k) { return Sys().GetKeyDown(k); }
-bool Input::GetKeyUp(KeyCode k) { return Sys().GetKeyUp(k); }
-bool Input::anyKey() { return Sys().anyKey(); }
-bool Input::anyKeyDown() { return Sys().anyKeyDown(); }
-Vector2 Input::mousePosition() { return Sys().mousePosition(); }
-bool Input::mousePresent() { return Sys().mousePresent(); }
-Vector2 Input::mouseScrollDelta() { return Sys().mouseScrollDelta(); }
-bool Input::GetMouseButton(int b) { return Sys().GetMouseButton(b); }
-bool Input::GetMouseButtonDown(int b) { return Sys().GetMouseButtonDown(b); }
-bool Input::GetMouseButtonUp(int b) { return Sys().GetMouseButtonUp(b); }
-int Input::touchCount() { return Sys().touchCount(); }
-Touch Input::GetTouch(int index) { return Sys().GetTouch(index); }
-bool Input::multiTouchEnabled() { return Sys().multiTouchEnabled(); }
-void Input::SetMultiTouchEnabled(bool on) { Sys().SetMultiTouchEnabled(on); }
-const std::string& Input::inputString() { return Sys().inputString(); }
+bool Input::GetKey(KeyCode k) {
+    return Sys().GetKey(k);
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return Sys().GetKeyDown(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return Sys().GetKeyUp(k);
+}
+bool Input::anyKey() {
+    return Sys().anyKey();
+}
+bool Input::anyKeyDown() {
+    return Sys().anyKeyDown();
+}
+Vector2 Input::mousePosition() {
+    return Sys().mousePosition();
+}
+bool Input::mousePresent() {
+    return Sys().mousePresent();
+}
+Vector2 Input::mouseScrollDelta() {
+    return Sys().mouseScrollDelta();
+}
+bool Input::GetMouseButton(int b) {
+    return Sys().GetMouseButton(b);
+}
+bool Input::GetMouseButtonDown(int b) {
+    return Sys().GetMouseButtonDown(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return Sys().GetMouseButtonUp(b);
+}
+int Input::touchCount() {
+    return Sys().touchCount();
+}
+Touch Input::GetTouch(int index) {
+    return Sys().GetTouch(index);
+}
+bool Input::multiTouchEnabled() {
+    return Sys().multiTouchEnabled();
+}
+void Input::SetMultiTouchEnabled(bool on) {
+    Sys().SetMultiTouchEnabled(on);
+}
+const std::string& Input::inputString() {
+    return Sys().inputString();
+}
 
 }  // namespace engine

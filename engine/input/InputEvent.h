@@ -26,10 +26,10 @@ enum class InputEventType {
 struct InputEvent {
     InputEventType type = InputEventType::KeyDown;
     KeyCode key = KeyCode::None;
-    int button = 0;        // mouse button: 0 left, 1 right, 2 middle
-    int fingerId = 0;      // touch events
-    Vector2 position;      // screen pixels, origin bottom-left, y up; wheel: scroll amount
-    std::string text;      // Text events
+    int button = 0;    // mouse button: 0 left, 1 right, 2 middle
+    int fingerId = 0;  // touch events
+    Vector2 position;  // screen pixels, origin bottom-left, y up; wheel: scroll amount
+    std::string text;  // Text events
 
     static InputEvent Of(InputEventType type) {
         InputEvent e;

@@ -36,17 +36,20 @@ const InputSystem::ButtonState& InputSystem::key(KeyCode k) const {
 
 const InputSystem::ButtonState& InputSystem::button(int b) const {
     static const ButtonState none;
-    return (b < 0 || b >= static_cast<int>(buttons_.size())) ? none : buttons_[static_cast<size_t>(b)];
+    return (b < 0 || b >= static_cast<int>(buttons_.size())) ? none
+                                                             : buttons_[static_cast<size_t>(b)];
 }
 
 bool InputSystem::anyKey() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const ButtonState& s) { return s.held; }) ||
-           std::any_of(buttons_.begin(), buttons_.end(), [](const ButtonState& s) { return s.held; });
+           std::any_of(buttons_.begin(), buttons_.end(),
+                       [](const ButtonState& s) { return s.held; });
 }
 
 bool InputSystem::anyKeyDown() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const ButtonState& s) { return s.down; }) ||
-           std::any_of(buttons_.begin(), buttons_.end(), [](const ButtonState& s) { return s.down; });
+           std::any_of(buttons_.begin(), buttons_.end(),
+                       [](const ButtonState& s) { return s.down; });
 }
 
 Touch* InputSystem::FindTouch(int fingerId) {
@@ -56,7 +59,8 @@ Touch* InputSystem::FindTouch(int fingerId) {
 }
 
 bool InputSystem::IsIgnored(int fingerId) const {
-    return std::find(ignoredFingers_.begin(), ignoredFingers_.end(), fingerId) != ignoredFingers_.end();
+    return std::find(ignoredFingers_.begin(), ignoredFingers_.end(), fingerId) !=
+           ignoredFingers_.end();
 }
 
 void InputSystem::Update() {
@@ -136,9 +140,10 @@ bool InputSystem::Apply(const InputEvent& e) {
                 return true;
             }
             if (!multiTouch_ && !touches_.empty()) {
-                const bool anyHeld = std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
-                    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-                });
+                const bool anyHeld =
+                    std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+                        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+                    });
                 if (!anyHeld) return false;  // the only finger lifted this frame: next frame
                 if (!IsIgnored(e.fingerId)) ignoredFingers_.push_back(e.fingerId);
                 return true;
@@ -152,7 +157,8 @@ bool InputSystem::Apply(const InputEvent& e) {
         }
         case InputEventType::TouchMove: {
             Touch* t = FindTouch(e.fingerId);
-            if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return true;
+            if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)
+                return true;
             t->deltaPosition += e.position - t->position;
             t->position = e.position;
             if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
@@ -169,7 +175,8 @@ bool InputSystem::Apply(const InputEvent& e) {
             if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return true;
             t->deltaPosition += e.position - t->position;
             t->position = e.position;
-            t->phase = e.type == InputEventType::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
+            t->phase =
+                e.type == InputEventType::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
             return true;
         }
         case InputEventType::Text:
@@ -177,8 +184,9 @@ bool InputSystem::Apply(const InputEvent& e) {
             return true;
         case InputEventType::ReleaseAll: {
             const auto pressedNow = [](const ButtonState& s) { return s.down; };
-            const bool touchBegan = std::any_of(touches_.begin(), touches_.end(),
-                                                [](const Touch& t) { return t.phase == TouchPhase::Began; });
+            const bool touchBegan =
+                std::any_of(touches_.begin(), touches_.end(),
+                            [](const Touch& t) { return t.phase == TouchPhase::Began; });
             if (std::any_of(keys_.begin(), keys_.end(), pressedNow) ||
                 std::any_of(buttons_.begin(), buttons_.end(), pressedNow) || touchBegan)
                 return false;

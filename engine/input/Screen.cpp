@@ -23,8 +23,12 @@ ScreenSize& Current() {
 }
 }  // namespace
 
-int Screen::width() { return Current().width; }
-int Screen::height() { return Current().height; }
+int Screen::width() {
+    return Current().width;
+}
+int Screen::height() {
+    return Current().height;
+}
 
 void Screen::SetResolution(int width, int height) {
     ScreenSize& s = Current();

@@ -16,33 +16,55 @@ struct KeyPair {
 };
 // Keys that do not come in runs (letters, digits, F keys and the keypad are mapped by range).
 constexpr KeyPair kKeys[] = {
-    {SDLK_UP, KeyCode::UpArrow},          {SDLK_DOWN, KeyCode::DownArrow},
-    {SDLK_LEFT, KeyCode::LeftArrow},      {SDLK_RIGHT, KeyCode::RightArrow},
-    {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Return},
-    {SDLK_RETURN2, KeyCode::Return},      {SDLK_ESCAPE, KeyCode::Escape},
-    {SDLK_AC_BACK, KeyCode::Escape},      {SDLK_BACKSPACE, KeyCode::Backspace},
-    {SDLK_TAB, KeyCode::Tab},             {SDLK_DELETE, KeyCode::Delete},
-    {SDLK_INSERT, KeyCode::Insert},       {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},             {SDLK_PAGEUP, KeyCode::PageUp},
-    {SDLK_PAGEDOWN, KeyCode::PageDown},   {SDLK_LSHIFT, KeyCode::LeftShift},
-    {SDLK_RSHIFT, KeyCode::RightShift},   {SDLK_LCTRL, KeyCode::LeftControl},
-    {SDLK_RCTRL, KeyCode::RightControl},  {SDLK_LALT, KeyCode::LeftAlt},
-    {SDLK_RALT, KeyCode::RightAlt},       {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-    {SDLK_KP_PLUS, KeyCode::KeypadPlus},  {SDLK_KP_MINUS, KeyCode::KeypadMinus},
-    {SDLK_BACKQUOTE, KeyCode::BackQuote}, {SDLK_MINUS, KeyCode::Minus},
-    {SDLK_EQUALS, KeyCode::Equals},       {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
-    {SDLK_RIGHTBRACKET, KeyCode::RightBracket}, {SDLK_SEMICOLON, KeyCode::Semicolon},
-    {SDLK_QUOTE, KeyCode::Quote},         {SDLK_COMMA, KeyCode::Comma},
-    {SDLK_PERIOD, KeyCode::Period},       {SDLK_SLASH, KeyCode::Slash},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_RETURN2, KeyCode::Return},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_AC_BACK, KeyCode::Escape},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_DELETE, KeyCode::Delete},
+    {SDLK_INSERT, KeyCode::Insert},
+    {SDLK_HOME, KeyCode::Home},
+    {SDLK_END, KeyCode::End},
+    {SDLK_PAGEUP, KeyCode::PageUp},
+    {SDLK_PAGEDOWN, KeyCode::PageDown},
+    {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_RSHIFT, KeyCode::RightShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+    {SDLK_RCTRL, KeyCode::RightControl},
+    {SDLK_LALT, KeyCode::LeftAlt},
+    {SDLK_RALT, KeyCode::RightAlt},
+    {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+    {SDLK_KP_PLUS, KeyCode::KeypadPlus},
+    {SDLK_KP_MINUS, KeyCode::KeypadMinus},
+    {SDLK_BACKQUOTE, KeyCode::BackQuote},
+    {SDLK_MINUS, KeyCode::Minus},
+    {SDLK_EQUALS, KeyCode::Equals},
+    {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
+    {SDLK_RIGHTBRACKET, KeyCode::RightBracket},
+    {SDLK_SEMICOLON, KeyCode::Semicolon},
+    {SDLK_QUOTE, KeyCode::Quote},
+    {SDLK_COMMA, KeyCode::Comma},
+    {SDLK_PERIOD, KeyCode::Period},
+    {SDLK_SLASH, KeyCode::Slash},
     {SDLK_BACKSLASH, KeyCode::Backslash},
 };
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 }  // namespace
@@ -71,13 +93,16 @@ int SdlInputSource::FingerId(int64_t touchId, int64_t fingerId, bool create) {
         if (f.touchId == touchId && f.fingerId == fingerId) return f.id;
     if (!create) return -1;
     int id = 0;  // lowest free small id, as phones number fingers
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; })) ++id;
+    while (
+        std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; }))
+        ++id;
     fingers_.push_back({touchId, fingerId, id});
     return id;
 }
 
 void SdlInputSource::ReleaseFinger(int64_t touchId, int64_t fingerId) {
-    std::erase_if(fingers_, [&](const Finger& f) { return f.touchId == touchId && f.fingerId == fingerId; });
+    std::erase_if(fingers_,
+                  [&](const Finger& f) { return f.touchId == touchId && f.fingerId == fingerId; });
 }
 
 void SdlInputSource::Handle(const SDL_Event& e) {
@@ -87,13 +112,14 @@ void SdlInputSource::Handle(const SDL_Event& e) {
             if (e.key.repeat) return;
             const KeyCode k = MapKey(e.key.keysym.sym);
             if (k == KeyCode::None) return;
-            queue_.push_back(
-                InputEvent::Key(e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, k));
+            queue_.push_back(InputEvent::Key(
+                e.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp, k));
             return;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // fingers arrive as touches
-            queue_.push_back(InputEvent::Pointer(InputEventType::MouseMove, MousePoint(e.motion.x, e.motion.y)));
+            queue_.push_back(
+                InputEvent::Pointer(InputEventType::MouseMove, MousePoint(e.motion.x, e.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

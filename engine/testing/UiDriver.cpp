@@ -12,13 +12,21 @@ namespace {
 struct FingerPositions {
     std::map<int, Vector2> last;
 };
-FingerPositions& Fingers() { return Runtime::current().RunState<FingerPositions>(); }
+FingerPositions& Fingers() {
+    return Runtime::current().RunState<FingerPositions>();
+}
 }  // namespace
 
-ScriptedInput& Script() { return Runtime::current().GetSystem<InputSystem>().scripted(); }
+ScriptedInput& Script() {
+    return Runtime::current().GetSystem<InputSystem>().scripted();
+}
 
-void PressKey(KeyCode k) { Script().PressKey(k); }
-void ReleaseKey(KeyCode k) { Script().ReleaseKey(k); }
+void PressKey(KeyCode k) {
+    Script().PressKey(k);
+}
+void ReleaseKey(KeyCode k) {
+    Script().ReleaseKey(k);
+}
 void TapKey(KeyCode k) {
     Script().PressKey(k);
     Script().ReleaseKey(k, 1);

@@ -25,7 +25,9 @@ void Canvas::Awake() {
     Runtime::current().GetSystem<EventSystem>();
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* c = this;

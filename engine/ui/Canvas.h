@@ -12,8 +12,8 @@ public:
     enum class RenderMode { ScreenSpaceOverlay };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;          // higher draws above and is hit first
-    bool overrideSorting = false;  // nested canvases: sort by their own sortingOrder
+    int sortingOrder = 0;                   // higher draws above and is hit first
+    bool overrideSorting = false;           // nested canvases: sort by their own sortingOrder
     float referencePixelsPerUnit = 100.0f;  // sprite pixels per UI unit at scale 1
 
     void Awake() override;

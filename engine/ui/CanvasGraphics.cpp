@@ -46,8 +46,8 @@ void Visit(GameObject& go, Walk w, int& depth, std::vector<CanvasGraphic>& out) 
         for (auto& c : go.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (!g || !g->enabled() || g->IsDestroyRequested()) continue;
-            out.push_back({g, w.canvas, w.sortingOrder, depth++, w.group.alpha, w.group.interactable,
-                           w.group.blocksRaycasts});
+            out.push_back({g, w.canvas, w.sortingOrder, depth++, w.group.alpha,
+                           w.group.interactable, w.group.blocksRaycasts});
         }
     }
     // Copy: handlers run later, but a builder may still be adding children while we walk.

@@ -12,8 +12,8 @@ struct CanvasGraphic {
     Graphic* graphic;  // do not store: valid for the frame's current call only
     Canvas* canvas;    // the canvas it sorts with (root, or a nested one overriding sorting)
     int sortingOrder;
-    int depth;         // position in hierarchy order over all canvases
-    float alpha;       // product of the canvas groups' alphas
+    int depth;    // position in hierarchy order over all canvases
+    float alpha;  // product of the canvas groups' alphas
     bool interactable;
     bool blocksRaycasts;
 };

@@ -8,9 +8,9 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
 public:
-    float alpha = 1.0f;           // multiplies the alpha of every element below
-    bool interactable = true;     // false: buttons and fields below do not react
-    bool blocksRaycasts = true;   // false: pointers pass through the elements below
+    float alpha = 1.0f;          // multiplies the alpha of every element below
+    bool interactable = true;    // false: buttons and fields below do not react
+    bool blocksRaycasts = true;  // false: pointers pass through the elements below
     bool ignoreParentGroups = false;
 
     struct State {

@@ -12,9 +12,12 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
     const float sx = screen.x / referenceResolution.x, sy = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
-        case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     // Blending the logarithms keeps a 2x-wider and a 2x-taller screen symmetric.
     const float w = Mathf::Clamp01(matchWidthOrHeight);

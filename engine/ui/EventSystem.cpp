@@ -58,7 +58,9 @@ bool Contains(const std::vector<Ref<GameObject>>& v, const GameObject* go) {
 }
 }  // namespace
 
-EventSystem& EventSystem::current() { return Runtime::current().GetSystem<EventSystem>(); }
+EventSystem& EventSystem::current() {
+    return Runtime::current().GetSystem<EventSystem>();
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
@@ -144,8 +146,10 @@ void EventSystem::ProcessPointer(PointerEventData& p, bool pressed, bool release
     GameObject* hit = p.pointerCurrentRaycast.gameObject.get();
     EnterExit(p, hit);  // a finger enters as it lands
     if (pressed) Press(p, hit);
-    if (released) Release(p, hit, isTouch);
-    else Drag(p);
+    if (released)
+        Release(p, hit, isTouch);
+    else
+        Drag(p);
 }
 
 void EventSystem::Press(PointerEventData& p, GameObject* hit) {
@@ -176,10 +180,12 @@ void EventSystem::Press(PointerEventData& p, GameObject* hit) {
 
 void EventSystem::Release(PointerEventData& p, GameObject* over, bool isTouch) {
     p.pressed = false;
-    Execute<IPointerUpHandler>(p.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    Execute<IPointerUpHandler>(p.pointerPress.get(),
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
     GameObject* clickTarget = GetEventHandler<IPointerClickHandler>(over);
     if (p.eligibleForClick && p.pointerClick && p.pointerClick.get() == clickTarget)
-        Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
+        Execute<IPointerClickHandler>(clickTarget,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(p); });
     if (p.dragging)
         Execute<IEndDragHandler>(p.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p); });
     p.eligibleForClick = false;
@@ -195,7 +201,8 @@ void EventSystem::EnterExit(PointerEventData& p, GameObject* newEnter) {
     if (!newEnter || !p.pointerEnter) {
         const auto hovered = p.hovered;
         for (auto& r : hovered)
-            Execute<IPointerExitHandler>(r.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
+            Execute<IPointerExitHandler>(r.get(),
+                                         [&](IPointerExitHandler& h) { h.OnPointerExit(p); });
         p.hovered.clear();
         if (!newEnter) {
             p.pointerEnter = nullptr;
@@ -228,12 +235,14 @@ void EventSystem::Drag(PointerEventData& p) {
     if (!p.pressed || !p.pointerDrag || !p.IsPointerMoving()) return;
     if (!p.dragging) {
         if ((p.position - p.pressPosition).magnitude() < pixelDragThreshold) return;
-        Execute<IBeginDragHandler>(p.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
+        Execute<IBeginDragHandler>(p.pointerDrag.get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(p); });
         p.dragging = true;
     }
     // A drag takes the pointer away from what was pressed, unless that is the dragged object.
     if (p.pointerPress && p.pointerPress.get() != p.pointerDrag.get()) {
-        Execute<IPointerUpHandler>(p.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
+        Execute<IPointerUpHandler>(p.pointerPress.get(),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(p); });
         p.eligibleForClick = false;
         p.pointerPress = nullptr;
         p.rawPointerPress = nullptr;

@@ -22,7 +22,7 @@ class EventSystem : public System {
 public:
     static EventSystem& current();
 
-    bool sendPointerEvents = true;  // off: pointers reach no UI (pressed ones are released)
+    bool sendPointerEvents = true;     // off: pointers reach no UI (pressed ones are released)
     float pixelDragThreshold = 10.0f;  // screen pixels before a press becomes a drag
 
     void OnInput() override;

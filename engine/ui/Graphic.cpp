@@ -7,11 +7,17 @@
 
 namespace engine {
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
-RectTransform& Graphic::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform& Graphic::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 Color Graphic::EffectiveColor() const {
     Color c = color * tintColor;
@@ -19,6 +25,8 @@ Color Graphic::EffectiveColor() const {
     return c;
 }
 
-bool Graphic::Raycast(Vector2 screenPoint) { return rectTransform().ContainsScreenPoint(screenPoint); }
+bool Graphic::Raycast(Vector2 screenPoint) {
+    return rectTransform().ContainsScreenPoint(screenPoint);
+}
 
 }  // namespace engine

@@ -20,12 +20,14 @@ public:
     std::shared_ptr<Sprite> overrideSprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;         // radial: 0 bottom, 1 right, 2 top, 3 left; linear: 0 left/bottom
-    float fillAmount = 1.0f;    // 0..1 of the fill shown (Filled only); drawn clamped
+    int fillOrigin = 0;       // radial: 0 bottom, 1 right, 2 top, 3 left; linear: 0 left/bottom
+    float fillAmount = 1.0f;  // 0..1 of the fill shown (Filled only); drawn clamped
     bool fillClockwise = true;
     bool preserveAspect = false;  // fit the sprite inside the rectangle, keeping its shape
 
-    const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
+    const std::shared_ptr<Sprite>& activeSprite() const {
+        return overrideSprite ? overrideSprite : sprite;
+    }
 
     // Sizes the rectangle to the sprite's pixel size at the canvas' reference pixels per
     // unit; anchors collapse onto anchorMin. Nothing happens without a sprite.

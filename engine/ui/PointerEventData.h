@@ -32,12 +32,12 @@ struct PointerEventData {
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
 
-    Ref<GameObject> pointerEnter;     // the topmost object under the pointer
-    Ref<GameObject> pointerPress;     // the object that took the press (pointer-up goes here)
-    Ref<GameObject> rawPointerPress;  // the object hit when pressing
-    Ref<GameObject> pointerClick;     // the object a click on release would go to
-    Ref<GameObject> pointerDrag;      // the object being dragged
-    Ref<GameObject> lastPress;        // what took the previous press, for double clicks
+    Ref<GameObject> pointerEnter;          // the topmost object under the pointer
+    Ref<GameObject> pointerPress;          // the object that took the press (pointer-up goes here)
+    Ref<GameObject> rawPointerPress;       // the object hit when pressing
+    Ref<GameObject> pointerClick;          // the object a click on release would go to
+    Ref<GameObject> pointerDrag;           // the object being dragged
+    Ref<GameObject> lastPress;             // what took the previous press, for double clicks
     std::vector<Ref<GameObject>> hovered;  // pointerEnter and every ancestor it entered
 
     bool eligibleForClick = false;

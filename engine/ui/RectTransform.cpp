@@ -37,7 +37,8 @@ void RectTransform::Sync() {
     Transform& t = transform();
     // A root overlay canvas covers the screen: its size is the screen divided by the
     // canvas scale, its pivot sits at the screen's centre.
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+    if (const Canvas* canvas = gameObject().GetComponent<Canvas>();
+        canvas && canvas->isRootCanvas()) {
         const float s = canvas->scaleFactor();
         const Vector2 screen = Screen::size();
         anchorMin = anchorMax = Vector2::zero();
@@ -52,7 +53,8 @@ void RectTransform::Sync() {
 
     const Vector2 ref = AnchorReference(ParentRect());
     const Vector3 lp = t.localPosition();
-    if (lp.x != writtenLocal_.x || lp.y != writtenLocal_.y) anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
+    if (lp.x != writtenLocal_.x || lp.y != writtenLocal_.y)
+        anchoredPosition_ = Vector2{lp.x, lp.y} - ref;
     const Vector2 want = ref + anchoredPosition_;
     if (want.x != lp.x || want.y != lp.y) t.SetLocalPosition({want.x, want.y, lp.z});
     writtenLocal_ = want;
@@ -120,8 +122,9 @@ Rect RectTransform::rect() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();  // refreshes this element and its ancestors
     const Matrix4x4 m = transform().localToWorldMatrix();
-    return {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
-            m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+    return {
+        m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+        m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
 }
 
 Rect RectTransform::GetWorldRect() const {
@@ -140,7 +143,8 @@ bool RectTransform::ContainsScreenPoint(Vector2 p) const {
         return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
     };
     // Twice the signed area of the quad; its sign says which way the corners wind.
-    const float area = (c[2].x - c[0].x) * (c[3].y - c[1].y) - (c[3].x - c[1].x) * (c[2].y - c[0].y);
+    const float area =
+        (c[2].x - c[0].x) * (c[3].y - c[1].y) - (c[3].x - c[1].x) * (c[2].y - c[0].y);
     if (std::abs(area) < 1e-6f) return false;
     for (int i = 0; i < 4; ++i) {
         const float side = cross(c[static_cast<size_t>(i)], c[static_cast<size_t>((i + 1) % 4)], p);

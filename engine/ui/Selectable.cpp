@@ -23,7 +23,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::Update() { ApplyState(currentSelectionState()); }
+void Selectable::Update() {
+    ApplyState(currentSelectionState());
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = 0;

@@ -8,16 +8,22 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Text : public Graphic {
 public:
-    std::string text;  // UTF-8; with richText, <b>, <i>, <color=#rrggbb> and <size=n> tags
+    std::string text;   // UTF-8; with richText, <b>, <i>, <color=#rrggbb> and <size=n> tags
     int fontSize = 14;  // UI units
     TextAnchor alignment = TextAnchor::UpperLeft;
     FontStyle fontStyle = FontStyle::Normal;

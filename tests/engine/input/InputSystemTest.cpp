@@ -35,7 +35,9 @@ struct KeyScript {
     const char* expected;                      // five frames
 };
 
-void PrintTo(const KeyScript& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KeyScript& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyFrames : public ::testing::TestWithParam<KeyScript> {};
 
@@ -43,8 +45,10 @@ TEST_P(KeyFrames, DownAndUpLastOneFrame) {
     et::World world;
     auto& probe = GameObject::Create("probe").AddComponent<KeyProbe>();
     for (auto [frame, down] : GetParam().events) {
-        if (down) et::Script().PressKey(KeyCode::Space, frame);
-        else et::Script().ReleaseKey(KeyCode::Space, frame);
+        if (down)
+            et::Script().PressKey(KeyCode::Space, frame);
+        else
+            et::Script().ReleaseKey(KeyCode::Space, frame);
     }
     world.RunFrames(5);
     EXPECT_EQ(probe.seen, GetParam().expected);
@@ -52,11 +56,13 @@ TEST_P(KeyFrames, DownAndUpLastOneFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, KeyFrames,
-    ::testing::Values(KeyScript{"PressHoldRelease", {{0, true}, {2, false}}, "dhu.."},
-                      KeyScript{"PressedAndReleasedInOneFrameIsNotLost", {{0, true}, {0, false}}, "du..."},
-                      KeyScript{"RepeatedPressIsOnePress", {{0, true}, {1, true}, {3, false}}, "dhhu."},
-                      KeyScript{"ReleaseWithoutPressIsNothing", {{1, false}}, "....."},
-                      KeyScript{"RetapInTheReleaseFrameWaitsAFrame", {{0, true}, {1, false}, {1, true}}, "dudhh"}),
+    ::testing::Values(
+        KeyScript{"PressHoldRelease", {{0, true}, {2, false}}, "dhu.."},
+        KeyScript{"PressedAndReleasedInOneFrameIsNotLost", {{0, true}, {0, false}}, "du..."},
+        KeyScript{"RepeatedPressIsOnePress", {{0, true}, {1, true}, {3, false}}, "dhhu."},
+        KeyScript{"ReleaseWithoutPressIsNothing", {{1, false}}, "....."},
+        KeyScript{
+            "RetapInTheReleaseFrameWaitsAFrame", {{0, true}, {1, false}, {1, true}}, "dudhh"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputTest, KeyDownIsSeenByEveryFixedStepOfItsFrameOnly) {
@@ -88,8 +94,8 @@ TEST(InputTest, TouchPhasesFollowTheFinger) {
     }
     world.RunFrames(1);
     EXPECT_EQ(Input::touchCount(), 0);
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
-                                               TouchPhase::Ended}));
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary,
+                                               TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(deltas[2], Vector2(30, 40));
     EXPECT_EQ(deltas[1], Vector2(0, 0));
 }

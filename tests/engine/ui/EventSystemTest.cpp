@@ -67,7 +67,8 @@ struct ClickCounter {
     Button* button = nullptr;
 };
 
-Button& MakeButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, int& clicks) {
+Button& MakeButton(const std::string& name, Transform& parent, Vector2 pos, Vector2 size,
+                   int& clicks) {
     auto& go = MakeRect(name, parent, pos, size).gameObject();
     go.AddComponent<Image>();
     auto& b = go.AddComponent<Button>();
@@ -117,7 +118,9 @@ struct StackCase {
     char winner;  // 'a', 'b' or '-' for none
 };
 
-void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Stacking : public ::testing::TestWithParam<StackCase> {};
 
@@ -144,9 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ui, Stacking,
     ::testing::Values(
         StackCase{"LaterSiblingIsOnTop", [](Button&, Button&, RectTransform&) {}, 'b'},
-        StackCase{"FirstSiblingGoesBelow", [](Button&, Button& b, RectTransform&) { b.transform().SetAsFirstSibling(); },
+        StackCase{"FirstSiblingGoesBelow",
+                  [](Button&, Button& b, RectTransform&) { b.transform().SetAsFirstSibling(); },
                   'a'},
-        StackCase{"HigherSortingOrderWins", [](Button& a, Button&, RectTransform&) { MoveToNewCanvas(a, 1); }, 'a'},
+        StackCase{"HigherSortingOrderWins",
+                  [](Button& a, Button&, RectTransform&) { MoveToNewCanvas(a, 1); }, 'a'},
         StackCase{"LowerSortingOrderLosesThoughCreatedLater",
                   [](Button&, Button& b, RectTransform&) { MoveToNewCanvas(b, -1); }, 'a'},
         StackCase{"EqualSortingOrderLaterCanvasOnTop",
@@ -159,27 +164,41 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   'a'},
         StackCase{"NestedCanvasWithoutOverrideKeepsHierarchyOrder",
-                  [](Button&, Button& b, RectTransform&) { b.gameObject().AddComponent<Canvas>().sortingOrder = -1; },
+                  [](Button&, Button& b, RectTransform&) {
+                      b.gameObject().AddComponent<Canvas>().sortingOrder = -1;
+                  },
                   'b'},
         StackCase{"DisabledNestedCanvasHidesItsElements",
-                  [](Button&, Button& b, RectTransform&) { b.gameObject().AddComponent<Canvas>().SetEnabled(false); },
+                  [](Button&, Button& b, RectTransform&) {
+                      b.gameObject().AddComponent<Canvas>().SetEnabled(false);
+                  },
                   'a'},
         StackCase{"NoRaycastTargetPassesThrough",
-                  [](Button&, Button& b, RectTransform&) { b.GetComponent<Image>()->raycastTarget = false; }, 'a'},
+                  [](Button&, Button& b, RectTransform&) {
+                      b.GetComponent<Image>()->raycastTarget = false;
+                  },
+                  'a'},
         StackCase{"GroupNotBlockingRaycastsPassesThrough",
                   [](Button&, Button& b, RectTransform&) {
                       b.gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
                   },
                   'a'},
-        StackCase{"InactiveObjectIsNotHit", [](Button&, Button& b, RectTransform&) { b.gameObject().SetActive(false); },
-                  'a'},
-        StackCase{"DisabledImageIsNotHit",
-                  [](Button&, Button& b, RectTransform&) { b.GetComponent<Image>()->SetEnabled(false); }, 'a'},
+        StackCase{"InactiveObjectIsNotHit",
+                  [](Button&, Button& b, RectTransform&) { b.gameObject().SetActive(false); }, 'a'},
+        StackCase{
+            "DisabledImageIsNotHit",
+            [](Button&, Button& b, RectTransform&) { b.GetComponent<Image>()->SetEnabled(false); },
+            'a'},
         StackCase{"TransparentImageStillBlocks",
-                  [](Button&, Button& b, RectTransform&) { b.GetComponent<Image>()->color = Color::clear(); }, 'b'},
+                  [](Button&, Button& b, RectTransform&) {
+                      b.GetComponent<Image>()->color = Color::clear();
+                  },
+                  'b'},
         StackCase{"IconInsideAButtonClicksTheButton",
                   [](Button&, Button& b, RectTransform&) {
-                      MakeRect("Icon", b.transform(), {0, 0}, {300, 300}).gameObject().AddComponent<Image>();
+                      MakeRect("Icon", b.transform(), {0, 0}, {300, 300})
+                          .gameObject()
+                          .AddComponent<Image>();
                   },
                   'b'},
         StackCase{"NotInteractableButtonBlocksAndDoesNotClick",
@@ -190,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   '-'},
         StackCase{"DisabledCanvasTakesNoPointers",
-                  [](Button&, Button&, RectTransform& canvas) { canvas.GetComponent<Canvas>()->SetEnabled(false); },
+                  [](Button&, Button&, RectTransform& canvas) {
+                      canvas.GetComponent<Canvas>()->SetEnabled(false);
+                  },
                   '-'}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -214,7 +235,8 @@ TEST_F(UiFixture, InteractableGroupControlsButtonsBelowIt) {
     ASSERT_TRUE(et::Tap("Canvas/Panel/Inner/Ok"));
     world.RunFrames(3);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(button.currentSelectionState(), Selectable::SelectionState::Highlighted) << "the mouse stays on it";
+    EXPECT_EQ(button.currentSelectionState(), Selectable::SelectionState::Highlighted)
+        << "the mouse stays on it";
 }
 
 TEST_F(UiFixture, PressAndReleaseOnDifferentObjectsIsNoClick) {
@@ -237,11 +259,11 @@ TEST_F(UiFixture, MouseEntersAndExitsAsItMoves) {
     world.RunFrames(1);
 
     auto& s = et::Script();
-    s.PointerMove({960 + 250, 540});      // on the panel only
-    s.PointerMove({960, 540}, 1);         // onto the button inside it
+    s.PointerMove({960 + 250, 540});         // on the panel only
+    s.PointerMove({960, 540}, 1);            // onto the button inside it
     s.PointerMove({960 + 10, 540 + 10}, 2);  // still on the button
-    s.PointerMove({960 + 250, 540}, 3);   // back to the panel
-    s.PointerMove({100, 100}, 4);         // off everything
+    s.PointerMove({960 + 250, 540}, 3);      // back to the panel
+    s.PointerMove({100, 100}, 4);            // off everything
     world.RunFrames(2);
     EXPECT_EQ(button.currentSelectionState(), Selectable::SelectionState::Highlighted);
     world.RunFrames(2);
@@ -271,8 +293,9 @@ TEST_F(UiFixture, EachFingerHoldsItsOwnButton) {
     et::TouchEnd(1);
     world.RunFrames(1);
     EXPECT_FALSE(right.held);
-    EXPECT_EQ(log, (std::vector<std::string>{"Left:enter", "Left:down", "Right:enter", "Right:down", "Left:up",
-                                             "Left:click", "Left:exit", "Right:up", "Right:click", "Right:exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:enter", "Left:down", "Right:enter", "Right:down",
+                                             "Left:up", "Left:click", "Left:exit", "Right:up",
+                                             "Right:click", "Right:exit"}));
 }
 
 TEST_F(UiFixture, WithMultiTouchOffTheSecondFingerIsIgnored) {
@@ -290,7 +313,8 @@ TEST_F(UiFixture, WithMultiTouchOffTheSecondFingerIsIgnored) {
     et::TouchEnd(0);
     world.RunFrames(2);
     EXPECT_FALSE(left.held);
-    EXPECT_EQ(log, (std::vector<std::string>{"Left:enter", "Left:down", "Left:up", "Left:click", "Left:exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Left:enter", "Left:down", "Left:up", "Left:click",
+                                             "Left:exit"}));
 }
 
 TEST_F(UiFixture, SwitchingMultiTouchOffReleasesTheExtraFinger) {
@@ -318,7 +342,8 @@ TEST_F(UiFixture, FingerSlidingOffAHeldButtonExitsAndStillReleasesIt) {
     et::TouchEnd(0);
     world.RunFrames(1);
     EXPECT_FALSE(shifter.held);
-    EXPECT_EQ(log, (std::vector<std::string>{"Shifter:enter", "Shifter:down", "Shifter:exit", "Shifter:up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Shifter:enter", "Shifter:down", "Shifter:exit",
+                                             "Shifter:up"}));
 }
 
 TEST_F(UiFixture, DraggingAListCancelsTheClickOnItsButton) {

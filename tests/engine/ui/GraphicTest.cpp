@@ -17,7 +17,9 @@ namespace et = engine::testing;
 
 namespace {
 
-RectTransform& Child(const char* name, Transform* parent) { return RectTransform::Create(name, parent); }
+RectTransform& Child(const char* name, Transform* parent) {
+    return RectTransform::Create(name, parent);
+}
 
 std::shared_ptr<Sprite> SpriteOf(float w, float h, float ppu = 100.0f) {
     return Sprite::Create(nullptr, Rect(0, 0, w, h), {0.5f, 0.5f}, ppu);

@@ -27,8 +27,8 @@ RectTransform& MakeCanvas(float match = 0.0f) {
     return rt;
 }
 
-RectTransform& MakeChild(Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 pos,
-                         Vector2 size) {
+RectTransform& MakeChild(Transform& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                         Vector2 pos, Vector2 size) {
     auto& rt = RectTransform::Create("Element", &parent);
     rt.anchorMin = anchorMin;
     rt.anchorMax = anchorMax;
@@ -46,7 +46,9 @@ struct RectCase {
     Rect expected;  // screen pixels
 };
 
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RectLayout : public ::testing::TestWithParam<RectCase> {};
 
@@ -63,25 +65,108 @@ TEST_P(RectLayout, PlacesTheElementOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, RectLayout,
-    ::testing::Values(
-        RectCase{"Centred", 1920, 1080, 0, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {860, 490, 200, 100}},
-        RectCase{"BottomLeftCorner", 1920, 1080, 0, {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
-        RectCase{"TopRightCorner", 1920, 1080, 0, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {1810, 1010, 100, 50}},
-        RectCase{"PivotAtTopLeftOfCentre", 1920, 1080, 0, {.5f, .5f}, {.5f, .5f}, {0, 1}, {0, 0}, {100, 100},
-                 {960, 440, 100, 100}},
-        RectCase{"StretchedFull", 1920, 1080, 0, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0, 1920, 1080}},
-        RectCase{"StretchedWithInsets", 1920, 1080, 0, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -100},
-                 {20, 50, 1880, 980}},
-        RectCase{"BottomBarStretchedAcross", 1920, 1080, 0, {0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {-100, 80},
-                 {50, 30, 1820, 80}},
-        // 2400 x 1080 following the width: 1.25 pixels per unit, a 1920 x 864 canvas.
-        RectCase{"PhoneMatchWidthTopRight", 2400, 1080, 0, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-                 {2262.5f, 992.5f, 125, 62.5f}},
-        // Following the height: scale 1, a 2400 x 1080 canvas.
-        RectCase{"PhoneMatchHeightTopRight", 2400, 1080, 1, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
-                 {2290, 1010, 100, 50}},
-        RectCase{"PhoneMatchHeightStretched", 2400, 1080, 1, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-200, 0},
-                 {100, 0, 2200, 1080}}),
+    ::testing::Values(RectCase{"Centred",
+                               1920,
+                               1080,
+                               0,
+                               {.5f, .5f},
+                               {.5f, .5f},
+                               {.5f, .5f},
+                               {0, 0},
+                               {200, 100},
+                               {860, 490, 200, 100}},
+                      RectCase{"BottomLeftCorner",
+                               1920,
+                               1080,
+                               0,
+                               {0, 0},
+                               {0, 0},
+                               {0, 0},
+                               {10, 20},
+                               {100, 50},
+                               {10, 20, 100, 50}},
+                      RectCase{"TopRightCorner",
+                               1920,
+                               1080,
+                               0,
+                               {1, 1},
+                               {1, 1},
+                               {1, 1},
+                               {-10, -20},
+                               {100, 50},
+                               {1810, 1010, 100, 50}},
+                      RectCase{"PivotAtTopLeftOfCentre",
+                               1920,
+                               1080,
+                               0,
+                               {.5f, .5f},
+                               {.5f, .5f},
+                               {0, 1},
+                               {0, 0},
+                               {100, 100},
+                               {960, 440, 100, 100}},
+                      RectCase{"StretchedFull",
+                               1920,
+                               1080,
+                               0,
+                               {0, 0},
+                               {1, 1},
+                               {.5f, .5f},
+                               {0, 0},
+                               {0, 0},
+                               {0, 0, 1920, 1080}},
+                      RectCase{"StretchedWithInsets",
+                               1920,
+                               1080,
+                               0,
+                               {0, 0},
+                               {1, 1},
+                               {.5f, .5f},
+                               {0, 0},
+                               {-40, -100},
+                               {20, 50, 1880, 980}},
+                      RectCase{"BottomBarStretchedAcross",
+                               1920,
+                               1080,
+                               0,
+                               {0, 0},
+                               {1, 0},
+                               {.5f, 0},
+                               {0, 30},
+                               {-100, 80},
+                               {50, 30, 1820, 80}},
+                      // 2400 x 1080 following the width: 1.25 pixels per unit, a 1920 x 864 canvas.
+                      RectCase{"PhoneMatchWidthTopRight",
+                               2400,
+                               1080,
+                               0,
+                               {1, 1},
+                               {1, 1},
+                               {1, 1},
+                               {-10, -20},
+                               {100, 50},
+                               {2262.5f, 992.5f, 125, 62.5f}},
+                      // Following the height: scale 1, a 2400 x 1080 canvas.
+                      RectCase{"PhoneMatchHeightTopRight",
+                               2400,
+                               1080,
+                               1,
+                               {1, 1},
+                               {1, 1},
+                               {1, 1},
+                               {-10, -20},
+                               {100, 50},
+                               {2290, 1010, 100, 50}},
+                      RectCase{"PhoneMatchHeightStretched",
+                               2400,
+                               1080,
+                               1,
+                               {0, 0},
+                               {1, 1},
+                               {.5f, .5f},
+                               {0, 0},
+                               {-200, 0},
+                               {100, 0, 2200, 1080}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ScalerCase {
@@ -94,10 +179,13 @@ struct ScalerCase {
 TEST(CanvasScalerTest, ScaleFactorForScreenShapes) {
     using M = CanvasScaler::ScreenMatchMode;
     const ScalerCase cases[] = {
-        {1920, 1080, M::MatchWidthOrHeight, 0, 1},        {3840, 2160, M::MatchWidthOrHeight, 0.5f, 2},
-        {2400, 1080, M::MatchWidthOrHeight, 0, 1.25f},    {2400, 1080, M::MatchWidthOrHeight, 1, 1},
+        {1920, 1080, M::MatchWidthOrHeight, 0, 1},
+        {3840, 2160, M::MatchWidthOrHeight, 0.5f, 2},
+        {2400, 1080, M::MatchWidthOrHeight, 0, 1.25f},
+        {2400, 1080, M::MatchWidthOrHeight, 1, 1},
         {2400, 1080, M::MatchWidthOrHeight, 0.5f, std::sqrt(1.25f)},
-        {1440, 1080, M::Expand, 0, 0.75f},                {1440, 1080, M::Shrink, 0, 1},
+        {1440, 1080, M::Expand, 0, 0.75f},
+        {1440, 1080, M::Shrink, 0, 1},
     };
     engine::testing::World world;
     auto& scaler = GameObject::Create("s").AddComponent<CanvasScaler>();
@@ -115,7 +203,8 @@ TEST(CanvasScalerTest, ScaleFactorForScreenShapes) {
 TEST(RectTransformTest, ScaledParentScalesAndMovesItsChildren) {
     engine::testing::World world;
     auto& canvas = MakeCanvas();
-    auto& panel = MakeChild(canvas.transform(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400});
+    auto& panel =
+        MakeChild(canvas.transform(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400});
     panel.transform().SetLocalScale({2, 2, 1});
     auto& corner = MakeChild(panel.transform(), {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
     auto& fill = MakeChild(panel.transform(), {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20});
@@ -178,7 +267,8 @@ TEST(RectTransformTest, OffsetsMoveSingleEdges) {
 TEST(RectTransformTest, HitTestHonoursRotationAndZeroScale) {
     engine::testing::World world;
     auto& canvas = MakeCanvas();
-    auto& el = MakeChild(canvas.transform(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 200});
+    auto& el =
+        MakeChild(canvas.transform(), {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 200});
     const Vector2 centre{960, 540}, nearCorner{960 + 95, 540 + 95}, outside{960 + 101, 540};
     EXPECT_TRUE(el.ContainsScreenPoint(centre));
     EXPECT_TRUE(el.ContainsScreenPoint(nearCorner));
