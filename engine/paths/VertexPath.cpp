@@ -30,10 +30,19 @@ double ArcLength(const std::array<Vector3, 4>& p, double t0, double t1) {
     return sum * (t1 - t0);
 }
 
-float SqrDistanceToBox(Vector3 p, Vector3 lo, Vector3 hi) {
-    const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x});
-    const float dy = std::max({lo.y - p.y, 0.0f, p.y - hi.y});
-    const float dz = std::max({lo.z - p.z, 0.0f, p.z - hi.z});
+// Three-point rule for the part of one sub-interval that a query needs: exact to degree 5,
+// which over a sixteenth of a segment is still well inside float precision.
+float PartialArcLength(const std::array<Vector3, 4>& p, float t0, float t1) {
+    constexpr float x0 = 0.1127016654f, x2 = 0.8872983346f, w0 = 5.0f / 18.0f, w1 = 8.0f / 18.0f;
+    const float h = t1 - t0;
+    const auto speed = [&](float t) { return BezierPath::EvaluateCubicDerivative(p, t).magnitude(); };
+    return h * (w0 * speed(t0 + h * x0) + w1 * speed(t0 + h * 0.5f) + w0 * speed(t0 + h * x2));
+}
+
+inline float SqrDistanceToBox(Vector3 p, Vector3 lo, Vector3 hi) {
+    const float dx = p.x < lo.x ? lo.x - p.x : (p.x > hi.x ? p.x - hi.x : 0.0f);
+    const float dy = p.y < lo.y ? lo.y - p.y : (p.y > hi.y ? p.y - hi.y : 0.0f);
+    const float dz = p.z < lo.z ? lo.z - p.z : (p.z > hi.z ? p.z - hi.z : 0.0f);
     return dx * dx + dy * dy + dz * dz;
 }
 
@@ -151,6 +160,11 @@ void VertexPath::BuildTree() {
     nodes_.clear();
     const int segments = NumSegments();
     if (segments <= 0) return;
+    invLengthSq_.resize(static_cast<size_t>(segments));
+    for (int s = 0; s < segments; ++s) {
+        const float len2 = (points_[static_cast<size_t>(Next(s))] - points_[static_cast<size_t>(s)]).sqrMagnitude();
+        invLengthSq_[static_cast<size_t>(s)] = len2 > 0 ? 1.0f / len2 : 0.0f;
+    }
     nodes_.reserve(static_cast<size_t>(2 * (segments / kLeafSegments + 1)));
     BuildNode(0, segments);
 }
@@ -191,26 +205,26 @@ PathProjection VertexPath::Project(Vector3 p) const {
         return out;
     }
 
-    struct Entry {
-        int node;
-        float bound;
-    };
-    std::array<Entry, kMaxStack> stack;
-    int top = 0;
+    // Nodes still to visit and their squared box distances, in two arrays: a record written
+    // field by field and read back whole stalls on store forwarding.
+    std::array<int, kMaxStack> pending;
+    std::array<float, kMaxStack> bounds;
+    pending[0] = 0;
+    bounds[0] = SqrDistanceToBox(p, nodes_[0].lo, nodes_[0].hi);
+    int top = 1;
     float best = Mathf::Infinity;
     int bestSeg = 0;
     float bestT = 0;
-    stack[top++] = {0, SqrDistanceToBox(p, nodes_[0].lo, nodes_[0].hi)};
+    const int last = NumPoints() - 1;
     while (top > 0) {
-        const Entry e = stack[--top];
-        if (e.bound >= best) continue;
-        const Node& n = nodes_[static_cast<size_t>(e.node)];
+        --top;
+        if (bounds[static_cast<size_t>(top)] >= best) continue;
+        const Node& n = nodes_[static_cast<size_t>(pending[static_cast<size_t>(top)])];
         if (n.count > 0) {
             for (int s = n.first; s < n.first + n.count; ++s) {
                 const Vector3 a = points_[static_cast<size_t>(s)];
-                const Vector3 ab = points_[static_cast<size_t>(Next(s))] - a;
-                const float len2 = ab.sqrMagnitude();
-                const float t = len2 > 0 ? Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2) : 0.0f;
+                const Vector3 ab = points_[static_cast<size_t>(s < last ? s + 1 : 0)] - a;
+                const float t = Mathf::Clamp01(Vector3::Dot(p - a, ab) * invLengthSq_[static_cast<size_t>(s)]);
                 const float d = (a + ab * t - p).sqrMagnitude();
                 if (d < best) best = d, bestSeg = s, bestT = t;
             }
@@ -218,13 +232,13 @@ PathProjection VertexPath::Project(Vector3 p) const {
         }
         const Node& l = nodes_[static_cast<size_t>(n.first)];
         const Node& r = nodes_[static_cast<size_t>(n.right)];
-        Entry el{n.first, SqrDistanceToBox(p, l.lo, l.hi)};
-        Entry er{n.right, SqrDistanceToBox(p, r.lo, r.hi)};
-        if (el.bound > er.bound) std::swap(el, er);
+        float bl = SqrDistanceToBox(p, l.lo, l.hi), br = SqrDistanceToBox(p, r.lo, r.hi);
+        int il = n.first, ir = n.right;
+        if (bl > br) std::swap(bl, br), std::swap(il, ir);
         assert(top + 2 <= kMaxStack && "search stack too small");
         // Nearer child on top, so it is searched first and tightens `best` for the other.
-        if (er.bound < best) stack[top++] = er;
-        if (el.bound < best) stack[top++] = el;
+        if (br < best) pending[static_cast<size_t>(top)] = ir, bounds[static_cast<size_t>(top)] = br, ++top;
+        if (bl < best) pending[static_cast<size_t>(top)] = il, bounds[static_cast<size_t>(top)] = bl, ++top;
     }
 
     out.point = PointAt(Lookup{bestSeg, bestT});
@@ -295,8 +309,8 @@ float VertexPath::ArcLengthAt(int curve, float u) const {
     const float scaled = Mathf::Clamp01(u) * kSubIntervals;
     const int k = std::min(static_cast<int>(scaled), kSubIntervals - 1);
     const size_t cell = static_cast<size_t>(curve * kSubIntervals + k);
-    const double from = double(k) / kSubIntervals;
-    return arcTable_[cell] + static_cast<float>(ArcLength(curves_[static_cast<size_t>(curve)], from, scaled / kSubIntervals));
+    const float from = static_cast<float>(k) / kSubIntervals;
+    return arcTable_[cell] + PartialArcLength(curves_[static_cast<size_t>(curve)], from, scaled / kSubIntervals);
 }
 
 float VertexPath::TimeAfter(int index) const {

@@ -107,6 +107,7 @@ private:
     std::vector<Vector3> points_, tangents_, normals_;
     std::vector<float> cumulative_, times_;
     std::vector<Node> nodes_;
+    std::vector<float> invLengthSq_;               // 1 / squared chord length per segment
     std::vector<std::array<Vector3, 4>> curves_;  // Bezier segments in world space
     std::vector<float> arcTable_;                  // arc length at each curve sub-interval start
     Vector3 up_ = Vector3::up();
