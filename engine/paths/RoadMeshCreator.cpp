@@ -1,0 +1,121 @@
+#include "engine/paths/RoadMeshCreator.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/paths/PathCreator.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+using Handler = Delegate<void()>;
+
+}  // namespace
+
+void RoadMeshCreator::SetPathCreator(PathCreator* creator) {
+    if (creator == pathCreator_.get()) return;
+    Unsubscribe();
+    pathCreator_ = creator;
+    if (isActiveAndEnabled()) Subscribe();
+}
+
+void RoadMeshCreator::Awake() {
+    if (!pathCreator_) pathCreator_ = GetComponent<PathCreator>();
+}
+
+void RoadMeshCreator::OnEnable() { Subscribe(); }
+void RoadMeshCreator::OnDisable() { Unsubscribe(); }
+
+void RoadMeshCreator::Subscribe() {
+    if (subscribed_ || !pathCreator_) return;
+    pathCreator_->pathUpdated.Add(Handler::Bind<&RoadMeshCreator::OnPathUpdated>(this));
+    subscribed_ = pathCreator_;
+}
+
+void RoadMeshCreator::Unsubscribe() {
+    if (subscribed_) subscribed_->pathUpdated.Remove(Handler::Bind<&RoadMeshCreator::OnPathUpdated>(this));
+    subscribed_ = nullptr;
+}
+
+void RoadMeshCreator::OnPathUpdated() {
+    if (autoUpdate) CreateRoadMesh();
+}
+
+std::shared_ptr<Mesh> RoadMeshCreator::BuildMesh() const {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Road Mesh";
+    if (!pathCreator_) return mesh;
+    const VertexPath& path = pathCreator_->path();
+    const int n = path.NumPoints();
+    if (n < 2) return mesh;
+
+    const Transform& self = transform();
+    const Matrix4x4 toLocal = self.worldToLocalMatrix();
+    const int rings = path.isClosed() ? n + 1 : n;
+    const float half = roadWidth * 0.5f;
+    mesh->vertices.reserve(static_cast<size_t>(rings) * 8);
+    mesh->normals.reserve(static_cast<size_t>(rings) * 8);
+    mesh->uv.reserve(static_cast<size_t>(rings) * 8);
+
+    for (int r = 0; r < rings; ++r) {
+        const int i = r % n;
+        const Vector3 p = path.GetPoint(i);
+        const Vector3 tangent = path.GetTangent(i);
+        const Vector3 side = path.GetNormal(i);
+        Vector3 up = flattenSurface ? path.up() : Vector3::Cross(tangent, side).normalized();
+        if (up.sqrMagnitude() < 0.5f) up = path.up();
+        const float v = (r == n ? path.length() : path.cumulativeLengthAtEachVertex()[static_cast<size_t>(i)]) *
+                        textureTiling;
+
+        const Vector3 topLeft = p - side * half, topRight = p + side * half;
+        const Vector3 down = up * -thickness;
+        const Vector3 world[8] = {topLeft,        topRight, topLeft + down,  topRight + down,
+                                  topLeft,        topLeft + down, topRight, topRight + down};
+        const Vector3 normal[8] = {up, up, -up, -up, -side, -side, side, side};
+        const Vector2 uv[8] = {{0, v}, {1, v}, {0, v}, {1, v}, {0, v}, {1, v}, {0, v}, {1, v}};
+        for (int k = 0; k < 8; ++k) {
+            mesh->vertices.push_back(toLocal.MultiplyPoint3x4(world[k]));
+            mesh->normals.push_back(self.InverseTransformDirection(normal[k]));
+            mesh->uv.push_back(uv[k]);
+        }
+    }
+
+    // Clockwise winding faces the viewer (left-handed world).
+    std::vector<int> top, bottom, sides;
+    const size_t quads = static_cast<size_t>(rings - 1);
+    top.reserve(quads * 6);
+    bottom.reserve(quads * 6);
+    sides.reserve(quads * 12);
+    for (int r = 0; r + 1 < rings; ++r) {
+        const int a = r * 8, b = a + 8;
+        top.insert(top.end(), {a + 0, b + 0, a + 1, a + 1, b + 0, b + 1});
+        bottom.insert(bottom.end(), {a + 2, a + 3, b + 2, a + 3, b + 3, b + 2});
+        sides.insert(sides.end(), {a + 4, a + 5, b + 4, a + 5, b + 5, b + 4});
+        sides.insert(sides.end(), {a + 6, b + 6, a + 7, a + 7, b + 6, b + 7});
+    }
+    mesh->SetSubMeshCount(3);
+    mesh->SetTriangles(std::move(top), 0);
+    mesh->SetTriangles(std::move(bottom), 1);
+    mesh->SetTriangles(std::move(sides), 2);
+    return mesh;
+}
+
+void RoadMeshCreator::CreateRoadMesh() {
+    if (!pathCreator_) {
+        Debug::LogWarning("RoadMeshCreator on " + gameObject().name + " has no path to follow");
+        return;
+    }
+    auto* filter = GetComponent<MeshFilter>();
+    if (!filter) filter = &gameObject().AddComponent<MeshFilter>();
+    auto* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) renderer = &gameObject().AddComponent<MeshRenderer>();
+    filter->sharedMesh = BuildMesh();
+    if (roadMaterial) {
+        auto under = undersideMaterial ? undersideMaterial : roadMaterial;
+        renderer->SetSharedMaterials({roadMaterial, under, under});
+    }
+}
+
+}  // namespace engine
