@@ -15,7 +15,9 @@ namespace {
 std::atomic<long long> g_allocations{0};
 
 // Out of line so the compiler does not pair the inlined malloc and free across the operators.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
 
 }  // namespace
 
@@ -24,11 +26,21 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -41,9 +53,10 @@ using engine::VertexPath;
 VertexPath MakeTrack() {
     const float r = 35, L = 70, k = r * 4 * (std::sqrt(2.0f) - 1) / 3;
     const Vector3 pts[18] = {
-        {0, 0, L + r}, {k, 0, L + r},  {r, 0, L + k},  {r, 0, L},      {r, 0, L - k},   {r, 0, -L + k},
-        {r, 0, -L},    {r, 0, -L - k}, {k, 0, -L - r}, {0, 0, -L - r}, {-k, 0, -L - r}, {-r, 0, -L - k},
-        {-r, 0, -L},   {-r, 0, -L + k}, {-r, 0, L - k}, {-r, 0, L},    {-r, 0, L + k},  {-k, 0, L + r},
+        {0, 0, L + r},   {k, 0, L + r},   {r, 0, L + k},  {r, 0, L},       {r, 0, L - k},
+        {r, 0, -L + k},  {r, 0, -L},      {r, 0, -L - k}, {k, 0, -L - r},  {0, 0, -L - r},
+        {-k, 0, -L - r}, {-r, 0, -L - k}, {-r, 0, -L},    {-r, 0, -L + k}, {-r, 0, L - k},
+        {-r, 0, L},      {-r, 0, L + k},  {-k, 0, L + r},
     };
     BezierPath bezier({{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, -1}, {-2, 0, 0}, {-1, 0, 1}}, true,
                       engine::PathSpace::xz);
@@ -88,13 +101,16 @@ void BM_ClosestDistanceAlongPath(benchmark::State& state) {
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = g_allocations.load(std::memory_order_relaxed);
-        for (const Vector3& p : kBikes) benchmark::DoNotOptimize(path.GetClosestDistanceAlongPath(p));
+        for (const Vector3& p : kBikes)
+            benchmark::DoNotOptimize(path.GetClosestDistanceAlongPath(p));
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
-    const double tree = NanosPerQuery([&](Vector3 p) { return path.GetClosestDistanceAlongPath(p); });
+    const double tree =
+        NanosPerQuery([&](Vector3 p) { return path.GetClosestDistanceAlongPath(p); });
     const double brute = NanosPerQuery([&](Vector3 p) { return BruteForceDistance(path, p); });
     state.counters["vertices"] = path.NumPoints();
-    state.counters["allocs_per_call"] = static_cast<double>(allocations) / (4.0 * static_cast<double>(state.iterations()));
+    state.counters["allocs_per_call"] =
+        static_cast<double>(allocations) / (4.0 * static_cast<double>(state.iterations()));
     state.counters["ns_per_query"] = tree;
     state.counters["brute_ns_per_query"] = brute;
     state.counters["ratio_to_brute_force"] = tree / brute;
@@ -120,7 +136,8 @@ void BM_PointAndNormalAtDistance(benchmark::State& state) {
         benchmark::DoNotOptimize(path.GetPointAtDistance(d) + path.GetNormalAtDistance(d));
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
-    state.counters["allocs_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_call"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PointAndNormalAtDistance)->MinTime(0.1);
 

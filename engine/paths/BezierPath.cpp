@@ -28,8 +28,8 @@ float HandleLength(Vector3 tangent, Vector3 chord) {
 }  // namespace
 
 BezierPath::BezierPath(Vector3 centre, bool isClosed, PathSpace space)
-    : BezierPath(std::vector<Vector3>{centre + Vector3{-2, 0, 0}, centre + Vector3{2, 0, 0}}, isClosed,
-                 space) {}
+    : BezierPath(std::vector<Vector3>{centre + Vector3{-2, 0, 0}, centre + Vector3{2, 0, 0}},
+                 isClosed, space) {}
 
 BezierPath::BezierPath(const std::vector<Vector3>& anchors, bool isClosed, PathSpace space)
     : closed_(isClosed), space_(space) {
@@ -120,7 +120,8 @@ void BezierPath::SetSpace(PathSpace space) {
 std::array<Vector3, 4> BezierPath::GetPointsInSegment(int segment) const {
     assert(segment >= 0 && segment < NumSegments() && "segment index out of range");
     const size_t i = static_cast<size_t>(segment) * 3;
-    return {points_[i], points_[i + 1], points_[i + 2], points_[static_cast<size_t>(LoopIndex(segment * 3 + 3))]};
+    return {points_[i], points_[i + 1], points_[i + 2],
+            points_[static_cast<size_t>(LoopIndex(segment * 3 + 3))]};
 }
 
 Vector3 BezierPath::EvaluateSegment(int segment, float t) const {
@@ -139,7 +140,8 @@ void BezierPath::AutoSetControlPoints() {
         const Vector3 toPrev = (anchor(a - 1) - anchor(a)).normalized();
         Vector3 t = toNext - toPrev;
         // Both neighbours in the same direction (a two-anchor loop): turn across the chord.
-        tangents[static_cast<size_t>(a)] = t.sqrMagnitude() < 1e-10f ? Perpendicular(toNext) : t.normalized();
+        tangents[static_cast<size_t>(a)] =
+            t.sqrMagnitude() < 1e-10f ? Perpendicular(toNext) : t.normalized();
     }
     if (!closed_) {
         const Vector3 c0 = (anchor(1) - anchor(0)).normalized();
@@ -152,7 +154,8 @@ void BezierPath::AutoSetControlPoints() {
             const Vector3 t1 = tangents[1];
             tangents[0] = (c0 * (2.0f * Vector3::Dot(c0, t1)) - t1).normalized();
             const Vector3 tm = tangents[static_cast<size_t>(n - 2)];
-            tangents[static_cast<size_t>(n - 1)] = (cn * (2.0f * Vector3::Dot(cn, tm)) - tm).normalized();
+            tangents[static_cast<size_t>(n - 1)] =
+                (cn * (2.0f * Vector3::Dot(cn, tm)) - tm).normalized();
         }
     }
 
@@ -174,11 +177,13 @@ Vector3 BezierPath::EvaluateCubic(Vector3 a, Vector3 b, Vector3 c, Vector3 d, fl
 
 Vector3 BezierPath::EvaluateCubicDerivative(const std::array<Vector3, 4>& p, float t) {
     const float u = 1.0f - t;
-    return (p[1] - p[0]) * (3.0f * u * u) + (p[2] - p[1]) * (6.0f * u * t) + (p[3] - p[2]) * (3.0f * t * t);
+    return (p[1] - p[0]) * (3.0f * u * u) + (p[2] - p[1]) * (6.0f * u * t) +
+           (p[3] - p[2]) * (3.0f * t * t);
 }
 
 Vector3 BezierPath::EvaluateCubicSecondDerivative(const std::array<Vector3, 4>& p, float t) {
-    return (p[2] - p[1] * 2.0f + p[0]) * (6.0f * (1.0f - t)) + (p[3] - p[2] * 2.0f + p[1]) * (6.0f * t);
+    return (p[2] - p[1] * 2.0f + p[0]) * (6.0f * (1.0f - t)) +
+           (p[3] - p[2] * 2.0f + p[1]) * (6.0f * t);
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ namespace engine {
 class BezierPath {
 public:
     // An open path of two anchors 2 units either side of `centre` along x.
-    explicit BezierPath(Vector3 centre = {}, bool isClosed = false, PathSpace space = PathSpace::xyz);
+    explicit BezierPath(Vector3 centre = {}, bool isClosed = false,
+                        PathSpace space = PathSpace::xyz);
     // A path through these anchors (at least two) with smooth, automatically placed controls.
     explicit BezierPath(const std::vector<Vector3>& anchors, bool isClosed = false,
                         PathSpace space = PathSpace::xyz);
@@ -74,7 +75,9 @@ public:
 
 private:
     int LoopIndex(int i) const;
-    Vector3 Constrain(Vector3 p) const { return space_ == PathSpace::xz ? Vector3{p.x, 0, p.z} : p; }
+    Vector3 Constrain(Vector3 p) const {
+        return space_ == PathSpace::xz ? Vector3{p.x, 0, p.z} : p;
+    }
     void Changed() { ++version_; }
 
     std::vector<Vector3> points_;

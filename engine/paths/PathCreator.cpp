@@ -15,8 +15,8 @@ void PathCreator::SetBezierPath(BezierPath path) {
 
 const VertexPath& PathCreator::path() const {
     const Transform& t = transform();
-    if (!built_ || builtBezierVersion_ != bezier_.version() || builtTransformVersion_ != t.version() ||
-        builtSpacing_ != vertexSpacing_) {
+    if (!built_ || builtBezierVersion_ != bezier_.version() ||
+        builtTransformVersion_ != t.version() || builtSpacing_ != vertexSpacing_) {
         vertexPath_ = VertexPath(bezier_, vertexSpacing_, t.localToWorldMatrix());
         builtBezierVersion_ = bezier_.version();
         builtTransformVersion_ = t.version();
@@ -33,6 +33,8 @@ void PathCreator::SetVertexSpacing(float spacing) {
     NotifyPathModified();
 }
 
-void PathCreator::NotifyPathModified() { pathUpdated.Invoke(); }
+void PathCreator::NotifyPathModified() {
+    pathUpdated.Invoke();
+}
 
 }  // namespace engine

@@ -24,8 +24,12 @@ void PathPlacer::Awake() {
     if (!pathCreator_) pathCreator_ = GetComponent<PathCreator>();
 }
 
-void PathPlacer::OnEnable() { Subscribe(); }
-void PathPlacer::OnDisable() { Unsubscribe(); }
+void PathPlacer::OnEnable() {
+    Subscribe();
+}
+void PathPlacer::OnDisable() {
+    Unsubscribe();
+}
 
 void PathPlacer::Subscribe() {
     if (subscribed_ || !pathCreator_) return;
@@ -34,7 +38,8 @@ void PathPlacer::Subscribe() {
 }
 
 void PathPlacer::Unsubscribe() {
-    if (subscribed_) subscribed_->pathUpdated.Remove(Handler::Bind<&PathPlacer::OnPathUpdated>(this));
+    if (subscribed_)
+        subscribed_->pathUpdated.Remove(Handler::Bind<&PathPlacer::OnPathUpdated>(this));
     subscribed_ = nullptr;
 }
 
@@ -72,15 +77,19 @@ void PathPlacer::Generate() {
         // A small tolerance so a length that is a whole number of spacings gives that number.
         count = static_cast<int>(std::floor(length / spacing + 1e-4f));
     } else {
-        count = startOffset > length ? 0 : static_cast<int>(std::floor((length - startOffset) / spacing + 1e-4f)) + 1;
+        count = startOffset > length
+                    ? 0
+                    : static_cast<int>(std::floor((length - startOffset) / spacing + 1e-4f)) + 1;
     }
     Transform* parent = holder ? holder.get() : &transform();
     const auto end = path.isClosed() ? EndOfPathInstruction::Loop : EndOfPathInstruction::Stop;
     placed_.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
         const float d = startOffset + spacing * static_cast<float>(k);
-        const Vector3 position = path.GetPointAtDistance(d, end) + path.GetNormalAtDistance(d, end) * sideOffset;
-        const Quaternion rotation = alignToPath ? path.GetRotationAtDistance(d, end) : Quaternion::identity();
+        const Vector3 position =
+            path.GetPointAtDistance(d, end) + path.GetNormalAtDistance(d, end) * sideOffset;
+        const Quaternion rotation =
+            alignToPath ? path.GetRotationAtDistance(d, end) : Quaternion::identity();
         placed_.push_back(&Instantiate(prefab, position, rotation, parent));
     }
 }

@@ -19,11 +19,11 @@ class PathPlacer : public Behaviour {
 public:
     Template prefab;
     Ref<Transform> holder;
-    float spacing = 3.0f;       // world units between neighbouring copies
-    float startOffset = 0.0f;   // distance along the path of the first copy
-    float sideOffset = 0.0f;    // world units along the path's normal
+    float spacing = 3.0f;      // world units between neighbouring copies
+    float startOffset = 0.0f;  // distance along the path of the first copy
+    float sideOffset = 0.0f;   // world units along the path's normal
     bool alignToPath = true;
-    bool autoUpdate = true;     // place again whenever the path raises pathUpdated
+    bool autoUpdate = true;  // place again whenever the path raises pathUpdated
 
     PathCreator* pathCreator() const { return pathCreator_.get(); }
     void SetPathCreator(PathCreator* creator);

@@ -25,8 +25,12 @@ void RoadMeshCreator::Awake() {
     if (!pathCreator_) pathCreator_ = GetComponent<PathCreator>();
 }
 
-void RoadMeshCreator::OnEnable() { Subscribe(); }
-void RoadMeshCreator::OnDisable() { Unsubscribe(); }
+void RoadMeshCreator::OnEnable() {
+    Subscribe();
+}
+void RoadMeshCreator::OnDisable() {
+    Unsubscribe();
+}
 
 void RoadMeshCreator::Subscribe() {
     if (subscribed_ || !pathCreator_) return;
@@ -35,7 +39,8 @@ void RoadMeshCreator::Subscribe() {
 }
 
 void RoadMeshCreator::Unsubscribe() {
-    if (subscribed_) subscribed_->pathUpdated.Remove(Handler::Bind<&RoadMeshCreator::OnPathUpdated>(this));
+    if (subscribed_)
+        subscribed_->pathUpdated.Remove(Handler::Bind<&RoadMeshCreator::OnPathUpdated>(this));
     subscribed_ = nullptr;
 }
 
@@ -66,13 +71,14 @@ std::shared_ptr<Mesh> RoadMeshCreator::BuildMesh() const {
         const Vector3 side = path.GetNormal(i);
         Vector3 up = flattenSurface ? path.up() : Vector3::Cross(tangent, side).normalized();
         if (up.sqrMagnitude() < 0.5f) up = path.up();
-        const float v = (r == n ? path.length() : path.cumulativeLengthAtEachVertex()[static_cast<size_t>(i)]) *
-                        textureTiling;
+        const float v =
+            (r == n ? path.length() : path.cumulativeLengthAtEachVertex()[static_cast<size_t>(i)]) *
+            textureTiling;
 
         const Vector3 topLeft = p - side * half, topRight = p + side * half;
         const Vector3 down = up * -thickness;
-        const Vector3 world[8] = {topLeft,        topRight, topLeft + down,  topRight + down,
-                                  topLeft,        topLeft + down, topRight, topRight + down};
+        const Vector3 world[8] = {topLeft, topRight,       topLeft + down, topRight + down,
+                                  topLeft, topLeft + down, topRight,       topRight + down};
         const Vector3 normal[8] = {up, up, -up, -up, -side, -side, side, side};
         const Vector2 uv[8] = {{0, v}, {1, v}, {0, v}, {1, v}, {0, v}, {1, v}, {0, v}, {1, v}};
         for (int k = 0; k < 8; ++k) {

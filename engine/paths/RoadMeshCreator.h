@@ -20,8 +20,8 @@ class PathCreator;
 // space of this component's object.
 class RoadMeshCreator : public Behaviour {
 public:
-    float roadWidth = 1.0f;     // world units across the top surface
-    float thickness = 0.15f;    // world units from the top surface down to the underside
+    float roadWidth = 1.0f;   // world units across the top surface
+    float thickness = 0.15f;  // world units from the top surface down to the underside
     // Keep the surface level across and the sides vertical (the path's up) on climbing paths,
     // rather than tilting with the slope.
     bool flattenSurface = false;

@@ -17,8 +17,9 @@ constexpr int kMaxStack = 64;      // enough for any tree over 2^31 leaves
 // of a cubic is smooth enough that it is accurate to float precision over a sub-interval.
 constexpr std::array<double, 5> kGaussX = {0.0469100770306680, 0.2307653449471585, 0.5,
                                            0.7692346550528415, 0.9530899229693319};
-constexpr std::array<double, 5> kGaussW = {0.1184634425280945, 0.2393143352496832, 0.2844444444444444,
-                                           0.2393143352496832, 0.1184634425280945};
+constexpr std::array<double, 5> kGaussW = {0.1184634425280945, 0.2393143352496832,
+                                           0.2844444444444444, 0.2393143352496832,
+                                           0.1184634425280945};
 
 double Speed(const std::array<Vector3, 4>& p, double t) {
     return BezierPath::EvaluateCubicDerivative(p, static_cast<float>(t)).magnitude();
@@ -26,7 +27,8 @@ double Speed(const std::array<Vector3, 4>& p, double t) {
 
 double ArcLength(const std::array<Vector3, 4>& p, double t0, double t1) {
     double sum = 0;
-    for (size_t i = 0; i < kGaussX.size(); ++i) sum += kGaussW[i] * Speed(p, t0 + (t1 - t0) * kGaussX[i]);
+    for (size_t i = 0; i < kGaussX.size(); ++i)
+        sum += kGaussW[i] * Speed(p, t0 + (t1 - t0) * kGaussX[i]);
     return sum * (t1 - t0);
 }
 
@@ -35,7 +37,9 @@ double ArcLength(const std::array<Vector3, 4>& p, double t0, double t1) {
 float PartialArcLength(const std::array<Vector3, 4>& p, float t0, float t1) {
     constexpr float x0 = 0.1127016654f, x2 = 0.8872983346f, w0 = 5.0f / 18.0f, w1 = 8.0f / 18.0f;
     const float h = t1 - t0;
-    const auto speed = [&](float t) { return BezierPath::EvaluateCubicDerivative(p, t).magnitude(); };
+    const auto speed = [&](float t) {
+        return BezierPath::EvaluateCubicDerivative(p, t).magnitude();
+    };
     return h * (w0 * speed(t0 + h * x0) + w1 * speed(t0 + h * 0.5f) + w0 * speed(t0 + h * x2));
 }
 
@@ -101,7 +105,8 @@ VertexPath::VertexPath(const BezierPath& bezier, float spacing, const Matrix4x4&
     length_ = static_cast<float>(total);
     arcTable_.assign(table.begin(), table.end());
 
-    const int intervals = std::max(closed_ ? 3 : 1, static_cast<int>(std::ceil(total / spacing - 1e-6)));
+    const int intervals =
+        std::max(closed_ ? 3 : 1, static_cast<int>(std::ceil(total / spacing - 1e-6)));
     const int count = closed_ ? intervals : intervals + 1;
     const double step = total / intervals;
     step_ = static_cast<float>(step);
@@ -144,11 +149,13 @@ VertexPath::VertexPath(const BezierPath& bezier, float spacing, const Matrix4x4&
         if (tangents_[i].sqrMagnitude() < 0.5f) {
             // Degenerate curve: fall back to the chord towards a neighbour.
             const size_t j = static_cast<size_t>(Next(v));
-            Vector3 chord = j != i ? points_[j] - points_[i] : points_[i] - points_[static_cast<size_t>(std::max(v - 1, 0))];
+            Vector3 chord = j != i ? points_[j] - points_[i]
+                                   : points_[i] - points_[static_cast<size_t>(std::max(v - 1, 0))];
             tangents_[i] = chord.sqrMagnitude() > 1e-12f ? chord.normalized() : Vector3::forward();
         }
         Vector3 n = Vector3::Cross(up_, tangents_[i]);
-        if (n.sqrMagnitude() < 1e-10f) n = v > 0 ? normals_[i - 1] : Vector3::Cross(tangents_[i], Vector3::forward());
+        if (n.sqrMagnitude() < 1e-10f)
+            n = v > 0 ? normals_[i - 1] : Vector3::Cross(tangents_[i], Vector3::forward());
         if (n.sqrMagnitude() < 1e-10f) n = Vector3::right();
         normals_[i] = n.normalized();
     }
@@ -162,7 +169,8 @@ void VertexPath::BuildTree() {
     if (segments <= 0) return;
     invLengthSq_.resize(static_cast<size_t>(segments));
     for (int s = 0; s < segments; ++s) {
-        const float len2 = (points_[static_cast<size_t>(Next(s))] - points_[static_cast<size_t>(s)]).sqrMagnitude();
+        const float len2 = (points_[static_cast<size_t>(Next(s))] - points_[static_cast<size_t>(s)])
+                               .sqrMagnitude();
         invLengthSq_[static_cast<size_t>(s)] = len2 > 0 ? 1.0f / len2 : 0.0f;
     }
     nodes_.reserve(static_cast<size_t>(2 * (segments / kLeafSegments + 1)));
@@ -224,7 +232,8 @@ PathProjection VertexPath::Project(Vector3 p) const {
             for (int s = n.first; s < n.first + n.count; ++s) {
                 const Vector3 a = points_[static_cast<size_t>(s)];
                 const Vector3 ab = points_[static_cast<size_t>(s < last ? s + 1 : 0)] - a;
-                const float t = Mathf::Clamp01(Vector3::Dot(p - a, ab) * invLengthSq_[static_cast<size_t>(s)]);
+                const float t =
+                    Mathf::Clamp01(Vector3::Dot(p - a, ab) * invLengthSq_[static_cast<size_t>(s)]);
                 const float d = (a + ab * t - p).sqrMagnitude();
                 if (d < best) best = d, bestSeg = s, bestT = t;
             }
@@ -237,8 +246,10 @@ PathProjection VertexPath::Project(Vector3 p) const {
         if (bl > br) std::swap(bl, br), std::swap(il, ir);
         assert(top + 2 <= kMaxStack && "search stack too small");
         // Nearer child on top, so it is searched first and tightens `best` for the other.
-        if (br < best) pending[static_cast<size_t>(top)] = ir, bounds[static_cast<size_t>(top)] = br, ++top;
-        if (bl < best) pending[static_cast<size_t>(top)] = il, bounds[static_cast<size_t>(top)] = bl, ++top;
+        if (br < best)
+            pending[static_cast<size_t>(top)] = ir, bounds[static_cast<size_t>(top)] = br, ++top;
+        if (bl < best)
+            pending[static_cast<size_t>(top)] = il, bounds[static_cast<size_t>(top)] = bl, ++top;
     }
 
     out.point = PointAt(Lookup{bestSeg, bestT});
@@ -310,7 +321,8 @@ float VertexPath::ArcLengthAt(int curve, float u) const {
     const int k = std::min(static_cast<int>(scaled), kSubIntervals - 1);
     const size_t cell = static_cast<size_t>(curve * kSubIntervals + k);
     const float from = static_cast<float>(k) / kSubIntervals;
-    return arcTable_[cell] + PartialArcLength(curves_[static_cast<size_t>(curve)], from, scaled / kSubIntervals);
+    return arcTable_[cell] +
+           PartialArcLength(curves_[static_cast<size_t>(curve)], from, scaled / kSubIntervals);
 }
 
 float VertexPath::TimeAfter(int index) const {
@@ -340,15 +352,18 @@ VertexPath::Lookup VertexPath::AtTime(float t, EndOfPathInstruction end) const {
 }
 
 Vector3 VertexPath::PointAt(Lookup l) const {
-    return Vector3::LerpUnclamped(points_[static_cast<size_t>(l.index)], points_[static_cast<size_t>(Next(l.index))], l.t);
+    return Vector3::LerpUnclamped(points_[static_cast<size_t>(l.index)],
+                                  points_[static_cast<size_t>(Next(l.index))], l.t);
 }
 
 Vector3 VertexPath::TangentAt(Lookup l) const {
-    return LerpDirection(tangents_[static_cast<size_t>(l.index)], tangents_[static_cast<size_t>(Next(l.index))], l.t);
+    return LerpDirection(tangents_[static_cast<size_t>(l.index)],
+                         tangents_[static_cast<size_t>(Next(l.index))], l.t);
 }
 
 Vector3 VertexPath::NormalAt(Lookup l) const {
-    return LerpDirection(normals_[static_cast<size_t>(l.index)], normals_[static_cast<size_t>(Next(l.index))], l.t);
+    return LerpDirection(normals_[static_cast<size_t>(l.index)],
+                         normals_[static_cast<size_t>(Next(l.index))], l.t);
 }
 
 Vector3 VertexPath::GetPointAtDistance(float distance, EndOfPathInstruction end) const {

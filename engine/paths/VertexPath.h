@@ -41,7 +41,8 @@ public:
     // Samples `bezier` with vertices at most `spacing` world units apart. `localToWorld` places
     // the path (its control points are transformed before sampling, so spacing and lengths are
     // in world units under any scale).
-    VertexPath(const BezierPath& bezier, float spacing, const Matrix4x4& localToWorld = Matrix4x4::identity());
+    VertexPath(const BezierPath& bezier, float spacing,
+               const Matrix4x4& localToWorld = Matrix4x4::identity());
 
     bool isClosed() const { return closed_; }
     float length() const { return length_; }
@@ -60,32 +61,39 @@ public:
     Vector3 GetTangent(int index) const { return tangents_.at(static_cast<size_t>(index)); }
     Vector3 GetNormal(int index) const { return normals_.at(static_cast<size_t>(index)); }
 
-    Vector3 GetPointAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    Vector3 GetPointAtDistance(float distance,
+                               EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     // Unit tangent in the direction of increasing distance.
-    Vector3 GetDirectionAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
-    Vector3 GetNormalAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    Vector3 GetDirectionAtDistance(float distance,
+                                   EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    Vector3 GetNormalAtDistance(float distance,
+                                EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     // Forward along the direction, up as the path's up.
-    Quaternion GetRotationAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    Quaternion GetRotationAtDistance(float distance,
+                                     EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
 
     // Time t is the Bezier path's parameter spread over its segments: 0 at the first anchor,
     // 1 at the last (closed: back at the first), segment s covering s/n .. (s+1)/n.
     Vector3 GetPointAtTime(float t, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
-    Vector3 GetDirectionAtTime(float t, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    Vector3 GetDirectionAtTime(float t,
+                               EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     Vector3 GetNormalAtTime(float t, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
 
     PathProjection Project(Vector3 worldPoint) const;
     Vector3 GetClosestPointOnPath(Vector3 worldPoint) const { return Project(worldPoint).point; }
-    float GetClosestDistanceAlongPath(Vector3 worldPoint) const { return Project(worldPoint).distance; }
+    float GetClosestDistanceAlongPath(Vector3 worldPoint) const {
+        return Project(worldPoint).distance;
+    }
     float GetClosestTimeOnPath(Vector3 worldPoint) const { return Project(worldPoint).time; }
 
 private:
     struct Node {
-        Vector3 lo, hi;      // bounds of the segments below
-        int first = 0;       // leaf: first segment; inner: index of the left child
-        int count = 0;       // leaf: number of segments; inner: 0
-        int right = 0;       // inner: index of the right child
+        Vector3 lo, hi;  // bounds of the segments below
+        int first = 0;   // leaf: first segment; inner: index of the left child
+        int count = 0;   // leaf: number of segments; inner: 0
+        int right = 0;   // inner: index of the right child
     };
-    struct Lookup {          // where a query landed: segment start vertex and fraction
+    struct Lookup {  // where a query landed: segment start vertex and fraction
         int index;
         float t;
     };
@@ -94,7 +102,9 @@ private:
     int BuildNode(int first, int count);
     Lookup AtDistance(float distance, EndOfPathInstruction end) const;
     Lookup AtTime(float t, EndOfPathInstruction end) const;
-    int Next(int index) const { return index + 1 < NumPoints() ? index + 1 : (closed_ ? 0 : index); }
+    int Next(int index) const {
+        return index + 1 < NumPoints() ? index + 1 : (closed_ ? 0 : index);
+    }
     float TimeAfter(int index) const;
     Vector3 PointAt(Lookup l) const;
     Vector3 TangentAt(Lookup l) const;
@@ -107,9 +117,9 @@ private:
     std::vector<Vector3> points_, tangents_, normals_;
     std::vector<float> cumulative_, times_;
     std::vector<Node> nodes_;
-    std::vector<float> invLengthSq_;               // 1 / squared chord length per segment
+    std::vector<float> invLengthSq_;              // 1 / squared chord length per segment
     std::vector<std::array<Vector3, 4>> curves_;  // Bezier segments in world space
-    std::vector<float> arcTable_;                  // arc length at each curve sub-interval start
+    std::vector<float> arcTable_;                 // arc length at each curve sub-interval start
     Vector3 up_ = Vector3::up();
     float length_ = 0;
     float step_ = 0;

@@ -12,7 +12,8 @@ namespace {
 
 void ExpectSegmentsJoin(const BezierPath& path) {
     for (int s = 0; s + 1 < path.NumSegments(); ++s)
-        EXPECT_EQ(path.GetPointsInSegment(s)[3], path.GetPointsInSegment(s + 1)[0]) << "segment " << s;
+        EXPECT_EQ(path.GetPointsInSegment(s)[3], path.GetPointsInSegment(s + 1)[0])
+            << "segment " << s;
     const auto last = path.GetPointsInSegment(path.NumSegments() - 1);
     EXPECT_EQ(last[3], path.isClosed() ? path.GetPoint(0) : path.GetPoint(path.NumPoints() - 1));
 }
@@ -65,11 +66,12 @@ TEST(BezierPath, MovePointCarriesAnAnchorsControlsAndNothingElse) {
         int index;
         std::set<int> moved;
     };
-    const std::vector<Vector3> anchors = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}, {-5, 0, 5}, {-5, 0, 0}};
+    const std::vector<Vector3> anchors = {{0, 0, 0},  {10, 0, 0}, {10, 0, 10},
+                                          {0, 0, 10}, {-5, 0, 5}, {-5, 0, 0}};
     const Case cases[] = {
-        {true, 0, {17, 0, 1}}, {true, 3, {2, 3, 4}},  {true, 15, {14, 15, 16}}, {true, 4, {4}},
-        {true, 17, {17}},      {false, 0, {0, 1}},    {false, 15, {14, 15}},    {false, 9, {8, 9, 10}},
-        {false, 14, {14}},
+        {true, 0, {17, 0, 1}}, {true, 3, {2, 3, 4}},   {true, 15, {14, 15, 16}},
+        {true, 4, {4}},        {true, 17, {17}},       {false, 0, {0, 1}},
+        {false, 15, {14, 15}}, {false, 9, {8, 9, 10}}, {false, 14, {14}},
     };
     const Vector3 delta{1.5f, 2.0f, -3.0f};
     for (const Case& c : cases) {
@@ -79,8 +81,10 @@ TEST(BezierPath, MovePointCarriesAnAnchorsControlsAndNothingElse) {
         path.MovePoint(c.index, before[static_cast<size_t>(c.index)] + delta);
         EXPECT_GT(path.version(), version);
         for (int i = 0; i < path.NumPoints(); ++i) {
-            const Vector3 expected = before[static_cast<size_t>(i)] + (c.moved.count(i) ? delta : Vector3{});
-            EXPECT_EQ(path.GetPoint(i), expected) << "closed=" << c.closed << " moved " << c.index << ", point " << i;
+            const Vector3 expected =
+                before[static_cast<size_t>(i)] + (c.moved.count(i) ? delta : Vector3{});
+            EXPECT_EQ(path.GetPoint(i), expected)
+                << "closed=" << c.closed << " moved " << c.index << ", point " << i;
         }
     }
 }
@@ -110,16 +114,22 @@ TEST(BezierPath, FlatSpaceKeepsEveryPointOnTheGround) {
 }
 
 TEST(BezierPath, CubicDerivativeMatchesAFiniteDifference) {
-    const std::array<Vector3, 4> p = {Vector3{0, 0, 0}, Vector3{3, 1, 0}, Vector3{7, -2, 4}, Vector3{10, 0, 1}};
+    const std::array<Vector3, 4> p = {Vector3{0, 0, 0}, Vector3{3, 1, 0}, Vector3{7, -2, 4},
+                                      Vector3{10, 0, 1}};
     EXPECT_EQ(BezierPath::EvaluateCubic(p, 0), p[0]);
     EXPECT_EQ(BezierPath::EvaluateCubic(p, 1), p[3]);
     for (float t : {0.1f, 0.5f, 0.85f}) {
         const float h = 1e-3f;
-        const Vector3 numeric = (BezierPath::EvaluateCubic(p, t + h) - BezierPath::EvaluateCubic(p, t - h)) / (2 * h);
-        EXPECT_LT(Vector3::Distance(BezierPath::EvaluateCubicDerivative(p, t), numeric), 0.02f) << t;
+        const Vector3 numeric =
+            (BezierPath::EvaluateCubic(p, t + h) - BezierPath::EvaluateCubic(p, t - h)) / (2 * h);
+        EXPECT_LT(Vector3::Distance(BezierPath::EvaluateCubicDerivative(p, t), numeric), 0.02f)
+            << t;
         const Vector3 numeric2 = (BezierPath::EvaluateCubicDerivative(p, t + h) -
-                                  BezierPath::EvaluateCubicDerivative(p, t - h)) / (2 * h);
-        EXPECT_LT(Vector3::Distance(BezierPath::EvaluateCubicSecondDerivative(p, t), numeric2), 0.05f) << t;
+                                  BezierPath::EvaluateCubicDerivative(p, t - h)) /
+                                 (2 * h);
+        EXPECT_LT(Vector3::Distance(BezierPath::EvaluateCubicSecondDerivative(p, t), numeric2),
+                  0.05f)
+            << t;
     }
 }
 

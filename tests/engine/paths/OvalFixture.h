@@ -23,13 +23,14 @@ struct Oval {
         const float k = r * 4.0f * (std::sqrt(2.0f) - 1.0f) / 3.0f;  // quarter-circle handle
         const float d = std::fmin(2.0f * L, k);
         const Vector3 pts[18] = {
-            {0, 0, L + r},  {k, 0, L + r},  {r, 0, L + k},   {r, 0, L},         {r, 0, L - d},  {r, 0, -L + d},
-            {r, 0, -L},     {r, 0, -L - k}, {k, 0, -L - r},  {0, 0, -L - r},    {-k, 0, -L - r}, {-r, 0, -L - k},
-            {-r, 0, -L},    {-r, 0, -L + d}, {-r, 0, L - d}, {-r, 0, L},        {-r, 0, L + k}, {-k, 0, L + r},
+            {0, 0, L + r},   {k, 0, L + r},   {r, 0, L + k},  {r, 0, L},       {r, 0, L - d},
+            {r, 0, -L + d},  {r, 0, -L},      {r, 0, -L - k}, {k, 0, -L - r},  {0, 0, -L - r},
+            {-k, 0, -L - r}, {-r, 0, -L - k}, {-r, 0, -L},    {-r, 0, -L + d}, {-r, 0, L - d},
+            {-r, 0, L},      {-r, 0, L + k},  {-k, 0, L + r},
         };
         // Start from any closed path of six anchors and place every point exactly.
-        BezierPath path({{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, -1}, {-2, 0, 0}, {-1, 0, 1}}, true,
-                        engine::PathSpace::xz);
+        BezierPath path({{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, -1}, {-2, 0, 0}, {-1, 0, 1}},
+                        true, engine::PathSpace::xz);
         for (int i = 0; i < 18; ++i) path.SetPoint(i, pts[i]);
         return path;
     }
@@ -71,7 +72,9 @@ struct Oval {
     }
 
 private:
-    Vector3 Bend(float cz, float phi) const { return {r * std::sin(phi), 0, cz + r * std::cos(phi)}; }
+    Vector3 Bend(float cz, float phi) const {
+        return {r * std::sin(phi), 0, cz + r * std::cos(phi)};
+    }
 };
 
 // Difference of two distances along a closed path of this length, the short way round.

@@ -53,17 +53,23 @@ TEST(PathCreator, PathIsInWorldSpaceThroughTheTransform) {
 
     const VertexPath& path = creator.path();
     for (float d : {0.0f, 37.5f, 120.0f, 300.0f}) {
-        EXPECT_LT(Vector3::Distance(path.GetPointAtDistance(d), t.TransformPoint(local.GetPointAtDistance(d))), 1e-3f);
-        EXPECT_LT(Vector3::Distance(path.GetNormalAtDistance(d), t.TransformDirection(local.GetNormalAtDistance(d))), 1e-3f);
+        EXPECT_LT(Vector3::Distance(path.GetPointAtDistance(d),
+                                    t.TransformPoint(local.GetPointAtDistance(d))),
+                  1e-3f);
+        EXPECT_LT(Vector3::Distance(path.GetNormalAtDistance(d),
+                                    t.TransformDirection(local.GetNormalAtDistance(d))),
+                  1e-3f);
     }
     const Vector3 probe{33, 0, 12};
-    EXPECT_NEAR(path.GetClosestDistanceAlongPath(t.TransformPoint(probe)), local.GetClosestDistanceAlongPath(probe), 1e-2f);
+    EXPECT_NEAR(path.GetClosestDistanceAlongPath(t.TransformPoint(probe)),
+                local.GetClosestDistanceAlongPath(probe), 1e-2f);
 
     // Moving a parent moves the path too.
     auto& parent = GameObject::Create("Stadium");
     t.SetParent(&parent.transform());
     parent.transform().SetPosition({0, 0, 100});
-    EXPECT_NEAR(creator.path().GetPointAtDistance(0).z, t.TransformPoint(local.GetPointAtDistance(0)).z, 1e-3f);
+    EXPECT_NEAR(creator.path().GetPointAtDistance(0).z,
+                t.TransformPoint(local.GetPointAtDistance(0)).z, 1e-3f);
 }
 
 class RoadMeshTest : public ::testing::Test {
@@ -105,7 +111,8 @@ TEST_F(RoadMeshTest, FacesWindTowardsTheirNormals) {
     const std::vector<Vector3> given = mesh->normals;
     mesh->RecalculateNormals();  // from the winding
     for (size_t i = 0; i < given.size(); i += 97)
-        EXPECT_GT(Vector3::Dot(given[i], mesh->normals[i]), 0.99f) << "vertex " << i << " (slot " << i % 8 << ")";
+        EXPECT_GT(Vector3::Dot(given[i], mesh->normals[i]), 0.99f)
+            << "vertex " << i << " (slot " << i % 8 << ")";
     EXPECT_GT(given[0].y, 0.99f);
     EXPECT_LT(given[2].y, -0.99f);
 }
@@ -120,7 +127,8 @@ TEST_F(RoadMeshTest, FollowsThePathIntoTheMeshFilter) {
 
     world.RunFrames(1);  // awake and enabled: listening to the path
     creator.SetBezierPath(Oval{.r = 10, .L = 15}.MakePath());
-    EXPECT_EQ(filter->sharedMesh->vertices.size(), static_cast<size_t>((creator.path().NumPoints() + 1) * 8));
+    EXPECT_EQ(filter->sharedMesh->vertices.size(),
+              static_cast<size_t>((creator.path().NumPoints() + 1) * 8));
     EXPECT_LT(filter->sharedMesh->vertices.size(), before);
 
     road.autoUpdate = false;
@@ -135,7 +143,8 @@ TEST_F(RoadMeshTest, OpenPathHasOneRingPerVertexInLocalSpace) {
     const auto mesh = road.BuildMesh();
     ASSERT_EQ(mesh->vertices.size(), static_cast<size_t>(creator.path().NumPoints() * 8));
     // Path and mesh share the object, so the mesh sits at the path's local coordinates.
-    EXPECT_LT(Vector3::Distance((mesh->vertices[0] + mesh->vertices[1]) * 0.5f, Vector3{0, 0, 0}), 1e-4f);
+    EXPECT_LT(Vector3::Distance((mesh->vertices[0] + mesh->vertices[1]) * 0.5f, Vector3{0, 0, 0}),
+              1e-4f);
 }
 
 class PathPlacerTest : public ::testing::Test {
@@ -165,7 +174,9 @@ TEST_F(PathPlacerTest, PlacesCopiesAtEvenSpacingBesideThePath) {
         const PathProjection hit = path.Project(t.position());
         EXPECT_NEAR(std::sqrt(hit.sqrDistance), 2.0f, 1e-2f) << "copy " << k;
         EXPECT_NEAR(hit.distance, d, 0.05f);
-        EXPECT_GT(Vector3::Dot(t.position() - path.GetPointAtDistance(d), path.GetNormalAtDistance(d)), 1.99f);
+        EXPECT_GT(
+            Vector3::Dot(t.position() - path.GetPointAtDistance(d), path.GetNormalAtDistance(d)),
+            1.99f);
         EXPECT_LT(Vector3::Distance(t.forward(), path.GetDirectionAtDistance(d)), 1e-3f);
         EXPECT_EQ(copies[k]->tag, "Post");
     }
@@ -183,7 +194,8 @@ TEST_F(PathPlacerTest, PlacesAgainWhenThePathChanges) {
     const auto now = placer.placed();
     EXPECT_EQ(now.size(), static_cast<size_t>(std::floor(small.length() / 10.0f)));
     EXPECT_EQ(creator.transform().childCount(), static_cast<int>(now.size()));
-    EXPECT_NEAR(std::sqrt(creator.path().Project(now.back()->transform().position()).sqrDistance), 2.0f, 1e-2f);
+    EXPECT_NEAR(std::sqrt(creator.path().Project(now.back()->transform().position()).sqrDistance),
+                2.0f, 1e-2f);
 
     placer.autoUpdate = false;
     creator.SetBezierPath(oval.MakePath());

@@ -46,17 +46,31 @@ TEST_F(OvalPathTest, ClosestDistanceMatchesTheExactShape) {
     };
     const float q = paths_test::kPi * oval.r / 2;
     const Case cases[] = {
-        {0.5f, 0, 0},         {10, 0, 0},       {q, 0, 0},          {q + 5, 0, 0},     {q + 40, 3, 0},
-        {q + 79, -12, 0},     {2 * q + 80, 0, 0}, {150, 25, 0},      {200, -20, 0},     {250, 0, 2},
-        {q * 4 + 120, -5, 0}, {340, 100, 0},    {oval.length() - 0.2f, 0, 0},          {q + 40, 300, 0},
-        {q * 3 + 80, -15, 0}, {60, 0, -3},
+        {0.5f, 0, 0},
+        {10, 0, 0},
+        {q, 0, 0},
+        {q + 5, 0, 0},
+        {q + 40, 3, 0},
+        {q + 79, -12, 0},
+        {2 * q + 80, 0, 0},
+        {150, 25, 0},
+        {200, -20, 0},
+        {250, 0, 2},
+        {q * 4 + 120, -5, 0},
+        {340, 100, 0},
+        {oval.length() - 0.2f, 0, 0},
+        {q + 40, 300, 0},
+        {q * 3 + 80, -15, 0},
+        {60, 0, -3},
     };
     for (const Case& c : cases) {
-        const Vector3 p = oval.PointAt(c.s) + oval.OutwardAt(c.s) * c.outward + Vector3{0, c.height, 0};
+        const Vector3 p =
+            oval.PointAt(c.s) + oval.OutwardAt(c.s) * c.outward + Vector3{0, c.height, 0};
         const float expected = oval.DistanceAlong(p);
         const float got = path.GetClosestDistanceAlongPath(p);
         EXPECT_LT(LoopDifference(got, expected, oval.length()), 0.05f)
-            << "probe at s=" << c.s << " outward=" << c.outward << " got " << got << " want " << expected;
+            << "probe at s=" << c.s << " outward=" << c.outward << " got " << got << " want "
+            << expected;
         EXPECT_GE(got, 0.0f);
         EXPECT_LT(got, path.length());
         const Vector3 foot = path.GetClosestPointOnPath(p);
@@ -71,7 +85,8 @@ TEST_F(OvalPathTest, TreeSearchFindsTheSameNearestSegmentAsAFullScan) {
         const Vector3 p{xz(rng), y(rng), xz(rng)};
         const PathProjection hit = path.Project(p);
         const float brute = BruteForceSqrDistance(path, p);
-        ASSERT_NEAR(hit.sqrDistance, brute, 1e-4f * (1.0f + brute)) << "probe " << p.x << "," << p.y << "," << p.z;
+        ASSERT_NEAR(hit.sqrDistance, brute, 1e-4f * (1.0f + brute))
+            << "probe " << p.x << "," << p.y << "," << p.z;
         ASSERT_NEAR((hit.point - p).sqrMagnitude(), brute, 1e-3f * (1.0f + brute));
         // The distance may slide off the chord foot by at most offset x the angle between
         // neighbouring chords (0.5 / 30 here).
@@ -96,7 +111,9 @@ TEST_F(OvalPathTest, DistanceIsTheArcLengthOfTheFootOnTheCurve) {
             const double t = k / 20000.0, u = 1 - t;
             const double w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
             P3 q{0, 0};
-            for (int j = 0; j < 4; ++j) q.x += w[j] * c[static_cast<size_t>(j)].x, q.z += w[j] * c[static_cast<size_t>(j)].z;
+            for (int j = 0; j < 4; ++j)
+                q.x += w[j] * c[static_cast<size_t>(j)].x,
+                    q.z += w[j] * c[static_cast<size_t>(j)].z;
             if (!samples.empty()) run += std::hypot(q.x - samples.back().x, q.z - samples.back().z);
             samples.push_back(q);
             arc.push_back(run);
@@ -116,23 +133,32 @@ TEST_F(OvalPathTest, DistanceIsTheArcLengthOfTheFootOnTheCurve) {
             const double d = std::hypot(samples[k].x - p.x, samples[k].z - p.z);
             if (d < best) best = d, nearest = k;
         }
-        EXPECT_LT(LoopDifference(path.GetClosestDistanceAlongPath(p), float(arc[nearest]), path.length()), 0.005f)
+        EXPECT_LT(
+            LoopDifference(path.GetClosestDistanceAlongPath(p), float(arc[nearest]), path.length()),
+            0.005f)
             << "probe " << p.x << "," << p.z;
     }
 }
 
 TEST_F(OvalPathTest, PointAtDistanceFollowsTheShapeAndWraps) {
     for (float s = 0; s < oval.length(); s += 7.3f)
-        EXPECT_LT(Vector3::Distance(path.GetPointAtDistance(s), oval.PointAt(s)), 0.05f) << "s=" << s;
+        EXPECT_LT(Vector3::Distance(path.GetPointAtDistance(s), oval.PointAt(s)), 0.05f)
+            << "s=" << s;
     const float len = path.length();
     struct Wrap {
         float d, same;
     };
     for (Wrap w : {Wrap{-1, len - 1}, Wrap{len + 1, 1}, Wrap{len, 0}, Wrap{-len - 2.5f, len - 2.5f},
                    Wrap{3 * len + 4, 4}}) {
-        EXPECT_LT(Vector3::Distance(path.GetPointAtDistance(w.d), path.GetPointAtDistance(w.same)), 1e-3f) << w.d;
-        EXPECT_LT(Vector3::Distance(path.GetNormalAtDistance(w.d), path.GetNormalAtDistance(w.same)), 1e-3f);
-        EXPECT_LT(Vector3::Distance(path.GetDirectionAtDistance(w.d), path.GetDirectionAtDistance(w.same)), 1e-3f);
+        EXPECT_LT(Vector3::Distance(path.GetPointAtDistance(w.d), path.GetPointAtDistance(w.same)),
+                  1e-3f)
+            << w.d;
+        EXPECT_LT(
+            Vector3::Distance(path.GetNormalAtDistance(w.d), path.GetNormalAtDistance(w.same)),
+            1e-3f);
+        EXPECT_LT(Vector3::Distance(path.GetDirectionAtDistance(w.d),
+                                    path.GetDirectionAtDistance(w.same)),
+                  1e-3f);
     }
 }
 
@@ -165,7 +191,8 @@ TEST_F(OvalPathTest, VerticesAreEvenlySpaced) {
         const float chord = Vector3::Distance(path.GetPoint(i), path.GetPoint((i + 1) % n));
         shortest = std::fmin(shortest, chord);
         longest = std::fmax(longest, chord);
-        EXPECT_NEAR(path.cumulativeLengthAtEachVertex()[static_cast<size_t>(i)], i * path.spacing(), 1e-3f);
+        EXPECT_NEAR(path.cumulativeLengthAtEachVertex()[static_cast<size_t>(i)], i * path.spacing(),
+                    1e-3f);
     }
     EXPECT_LE(longest, path.spacing() * 1.0001f);
     EXPECT_GE(shortest, path.spacing() * 0.999f);
@@ -193,14 +220,15 @@ TEST(VertexPath, OpenPathEndsFollowTheInstruction) {
         float z;
     };
     const Case cases[] = {
-        {-1, EndOfPathInstruction::Loop, 9},  {12, EndOfPathInstruction::Loop, 2},
-        {-1, EndOfPathInstruction::Reverse, 1}, {12, EndOfPathInstruction::Reverse, 8},
-        {23, EndOfPathInstruction::Reverse, 3}, {-1, EndOfPathInstruction::Stop, 0},
-        {12, EndOfPathInstruction::Stop, 10},   {10, EndOfPathInstruction::Stop, 10},
+        {-1, EndOfPathInstruction::Loop, 9},        {12, EndOfPathInstruction::Loop, 2},
+        {-1, EndOfPathInstruction::Reverse, 1},     {12, EndOfPathInstruction::Reverse, 8},
+        {23, EndOfPathInstruction::Reverse, 3},     {-1, EndOfPathInstruction::Stop, 0},
+        {12, EndOfPathInstruction::Stop, 10},       {10, EndOfPathInstruction::Stop, 10},
         {4.25f, EndOfPathInstruction::Stop, 4.25f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(path.GetPointAtDistance(c.d, c.end).z, c.z, 1e-4f) << "d=" << c.d << " end=" << int(c.end);
+        EXPECT_NEAR(path.GetPointAtDistance(c.d, c.end).z, c.z, 1e-4f)
+            << "d=" << c.d << " end=" << int(c.end);
     // Beyond the ends the closest point is the end itself.
     EXPECT_NEAR(path.GetClosestDistanceAlongPath({3, 0, 15}), 10.0f, 1e-4f);
     EXPECT_NEAR(path.GetClosestDistanceAlongPath({-3, 0, -4}), 0.0f, 1e-4f);
@@ -208,13 +236,19 @@ TEST(VertexPath, OpenPathEndsFollowTheInstruction) {
 }
 
 TEST(VertexPath, AutomaticControlsFollowACircleThroughItsAnchors) {
-    // Closed loop of six anchors and an open arc of three, on circles of radius 20 about the origin.
+    // Closed loop of six anchors and an open arc of three, on circles of radius 20 about the
+    // origin.
     std::vector<Vector3> loop, arc;
-    for (int i = 0; i < 6; ++i) loop.push_back({20 * std::cos(i * paths_test::kPi / 3), 0, 20 * std::sin(i * paths_test::kPi / 3)});
-    for (int i = 0; i < 3; ++i) arc.push_back({20 * std::cos(i * paths_test::kPi / 4), 0, 20 * std::sin(i * paths_test::kPi / 4)});
+    for (int i = 0; i < 6; ++i)
+        loop.push_back(
+            {20 * std::cos(i * paths_test::kPi / 3), 0, 20 * std::sin(i * paths_test::kPi / 3)});
+    for (int i = 0; i < 3; ++i)
+        arc.push_back(
+            {20 * std::cos(i * paths_test::kPi / 4), 0, 20 * std::sin(i * paths_test::kPi / 4)});
     for (const auto& [anchors, closed] : {std::pair{loop, true}, std::pair{arc, false}}) {
         const VertexPath path(BezierPath(anchors, closed), 0.25f);
-        for (const Vector3& p : path.points()) EXPECT_NEAR(p.magnitude(), 20.0f, 0.02f) << "closed=" << closed;
+        for (const Vector3& p : path.points())
+            EXPECT_NEAR(p.magnitude(), 20.0f, 0.02f) << "closed=" << closed;
         const float arcLength = closed ? 2 * paths_test::kPi * 20 : paths_test::kPi * 10;
         EXPECT_NEAR(path.length(), arcLength, 0.05f);
     }
@@ -224,7 +258,8 @@ TEST(VertexPath, TransformPlacesThePathInWorldUnits) {
     Oval oval;
     const BezierPath bezier = oval.MakePath();
     const VertexPath local(bezier, 0.5f);
-    const Matrix4x4 m = Matrix4x4::TRS({50, 3, -20}, Quaternion::Euler(0, 90, 0), Vector3::one() * 2.0f);
+    const Matrix4x4 m =
+        Matrix4x4::TRS({50, 3, -20}, Quaternion::Euler(0, 90, 0), Vector3::one() * 2.0f);
     const VertexPath world(bezier, 0.5f, m);
     EXPECT_NEAR(world.length(), 2.0f * local.length(), 0.05f);
     EXPECT_LE(world.spacing(), 0.5f);
@@ -234,7 +269,9 @@ TEST(VertexPath, TransformPlacesThePathInWorldUnits) {
     }
     // The frame turns with the object: world normals are the local ones under its rotation.
     const Vector3 localNormal = local.GetNormalAtDistance(12);
-    EXPECT_LT(Vector3::Distance(world.GetNormalAtDistance(24), Quaternion::Euler(0, 90, 0) * localNormal), 1e-3f);
+    EXPECT_LT(
+        Vector3::Distance(world.GetNormalAtDistance(24), Quaternion::Euler(0, 90, 0) * localNormal),
+        1e-3f);
 }
 
 }  // namespace
