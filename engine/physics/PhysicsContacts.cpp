@@ -121,11 +121,11 @@ void WorldImpl::Dispatch() {
             Rigidbody* selfBody = side == 0 ? ev.bodyA.get() : ev.bodyB.get();
             Rigidbody* otherBody = side == 0 ? ev.bodyB.get() : ev.bodyA.get();
             if (ev.trigger) {
-                Ref<Collider> otherRef(other);
+                Ref<Collider> selfRef(self), otherRef(other);
                 const EventKind kind = ev.kind;
                 SendToBoth(*self, selfBody, [&](Behaviour& b) {
                     Collider* o = otherRef.get();
-                    if (!o) return;
+                    if (!o || !selfRef) return;
                     if (kind == EventKind::Enter)
                         b.OnTriggerEnter(*o);
                     else if (kind == EventKind::Stay)
@@ -150,7 +150,9 @@ void WorldImpl::Dispatch() {
                 c.impulse += r.normal * (sign * r.impulse);
             }
             const EventKind kind = ev.kind;
+            Ref<Collider> selfRef(self), otherRef(other);
             SendToBoth(*self, selfBody, [&](Behaviour& b) {
+                if (!otherRef || !selfRef) return;  // an earlier handler destroyed one
                 if (kind == EventKind::Enter)
                     b.OnCollisionEnter(c);
                 else if (kind == EventKind::Stay)
