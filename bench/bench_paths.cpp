@@ -52,15 +52,28 @@ using engine::VertexPath;
 // for ~1,000 vertices.
 VertexPath MakeTrack() {
     const float r = 35, L = 70, k = r * 4 * (std::sqrt(2.0f) - 1) / 3;
-    const Vector3 pts[18] = {
-        {0, 0, L + r},   {k, 0, L + r},   {r, 0, L + k},  {r, 0, L},       {r, 0, L - k},
-        {r, 0, -L + k},  {r, 0, -L},      {r, 0, -L - k}, {k, 0, -L - r},  {0, 0, -L - r},
-        {-k, 0, -L - r}, {-r, 0, -L - k}, {-r, 0, -L},    {-r, 0, -L + k}, {-r, 0, L - k},
-        {-r, 0, L},      {-r, 0, L + k},  {-k, 0, L + r},
-    };
-    BezierPath bezier({{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, -1}, {-2, 0, 0}, {-1, 0, 1}}, true,
-                      engine::PathSpace::xz);
-    for (int i = 0; i < 18; ++i) bezier.SetPoint(i, pts[i]);
+    const BezierPath bezier = BezierPath::FromPoints(
+        {
+            {0, 0, L + r},
+            {k, 0, L + r},
+            {r, 0, L + k},
+            {r, 0, L},
+            {r, 0, L - k},
+            {r, 0, -L + k},
+            {r, 0, -L},
+            {r, 0, -L - k},
+            {k, 0, -L - r},
+            {0, 0, -L - r},
+            {-k, 0, -L - r},
+            {-r, 0, -L - k},
+            {-r, 0, -L},
+            {-r, 0, -L + k},
+            {-r, 0, L - k},
+            {-r, 0, L},
+            {-r, 0, L + k},
+            {-k, 0, L + r},
+        },
+        true, engine::PathSpace::xz);
     return VertexPath(bezier, 0.5f);
 }
 

@@ -40,6 +40,18 @@ BezierPath::BezierPath(const std::vector<Vector3>& anchors, bool isClosed, PathS
     AutoSetControlPoints();
 }
 
+BezierPath BezierPath::FromPoints(std::vector<Vector3> points, bool isClosed, PathSpace space) {
+    [[maybe_unused]] const size_t n = points.size();
+    assert((isClosed ? n >= 6 && n % 3 == 0 : n >= 4 && n % 3 == 1) &&
+           "closed paths take 3 points per anchor, open ones 3 per anchor less 2");
+    BezierPath path;
+    path.closed_ = isClosed;
+    path.space_ = space;
+    path.points_ = std::move(points);
+    for (auto& p : path.points_) p = path.Constrain(p);
+    return path;
+}
+
 int BezierPath::LoopIndex(int i) const {
     const int n = NumPoints();
     return ((i % n) + n) % n;

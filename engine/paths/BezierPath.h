@@ -25,6 +25,11 @@ public:
     explicit BezierPath(const std::vector<Vector3>& anchors, bool isClosed = false,
                         PathSpace space = PathSpace::xyz);
 
+    // A path from its full point list in the layout above (layout tools that place every
+    // point). Closed: a multiple of three, at least six; open: 3N - 2 for N >= 2 anchors.
+    static BezierPath FromPoints(std::vector<Vector3> points, bool isClosed,
+                                 PathSpace space = PathSpace::xyz);
+
     int NumPoints() const { return static_cast<int>(points_.size()); }
     int NumSegments() const { return NumPoints() / 3; }
     int NumAnchorPoints() const { return closed_ ? NumPoints() / 3 : (NumPoints() + 2) / 3; }

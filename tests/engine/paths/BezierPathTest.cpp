@@ -60,6 +60,19 @@ TEST(BezierPath, OvalLayoutHasEighteenPointsInSixSegments) {
     ExpectSegmentsJoin(oval);
 }
 
+TEST(BezierPath, FromPointsKeepsThePointsAsGiven) {
+    const std::vector<Vector3> pts = {{0, 1, 0}, {1, 0, 0}, {2, 0, 1}, {3, 0, 0},
+                                      {4, 2, 0}, {5, 0, 3}, {6, 0, 0}};
+    const BezierPath open = BezierPath::FromPoints(pts, false);
+    EXPECT_EQ(open.points(), pts);
+    EXPECT_EQ(open.NumAnchorPoints(), 3);
+    const BezierPath flat =
+        BezierPath::FromPoints({pts.begin(), pts.begin() + 6}, true, PathSpace::xz);
+    EXPECT_EQ(flat.NumSegments(), 2);
+    EXPECT_EQ(flat.GetPoint(0), (Vector3{0, 0, 0}));
+    ExpectSegmentsJoin(flat);
+}
+
 TEST(BezierPath, MovePointCarriesAnAnchorsControlsAndNothingElse) {
     struct Case {
         bool closed;

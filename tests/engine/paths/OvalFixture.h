@@ -22,17 +22,28 @@ struct Oval {
     BezierPath MakePath() const {
         const float k = r * 4.0f * (std::sqrt(2.0f) - 1.0f) / 3.0f;  // quarter-circle handle
         const float d = std::fmin(2.0f * L, k);
-        const Vector3 pts[18] = {
-            {0, 0, L + r},   {k, 0, L + r},   {r, 0, L + k},  {r, 0, L},       {r, 0, L - d},
-            {r, 0, -L + d},  {r, 0, -L},      {r, 0, -L - k}, {k, 0, -L - r},  {0, 0, -L - r},
-            {-k, 0, -L - r}, {-r, 0, -L - k}, {-r, 0, -L},    {-r, 0, -L + d}, {-r, 0, L - d},
-            {-r, 0, L},      {-r, 0, L + k},  {-k, 0, L + r},
-        };
-        // Start from any closed path of six anchors and place every point exactly.
-        BezierPath path({{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, -1}, {-2, 0, 0}, {-1, 0, 1}},
-                        true, engine::PathSpace::xz);
-        for (int i = 0; i < 18; ++i) path.SetPoint(i, pts[i]);
-        return path;
+        return BezierPath::FromPoints(
+            {
+                {0, 0, L + r},
+                {k, 0, L + r},
+                {r, 0, L + k},
+                {r, 0, L},
+                {r, 0, L - d},
+                {r, 0, -L + d},
+                {r, 0, -L},
+                {r, 0, -L - k},
+                {k, 0, -L - r},
+                {0, 0, -L - r},
+                {-k, 0, -L - r},
+                {-r, 0, -L - k},
+                {-r, 0, -L},
+                {-r, 0, -L + d},
+                {-r, 0, L - d},
+                {-r, 0, L},
+                {-r, 0, L + k},
+                {-k, 0, L + r},
+            },
+            true, engine::PathSpace::xz);
     }
 
     // Exact point at arc length s from the apex (s in 0 .. length()), at height 0.
