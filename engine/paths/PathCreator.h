@@ -23,7 +23,8 @@ public:
     // The sampled path in world space through this object's transform. Rebuilt on first use
     // after the Bezier path, the spacing or the transform (or a parent's) changed; moving the
     // object raises no pathUpdated. The reference stays valid for the component's life; do not
-    // keep copies of its vectors across changes.
+    // keep copies of its vectors across changes. Main thread only (the rebuild is lazy); the
+    // VertexPath's own queries are safe to share.
     const VertexPath& path() const;
 
     // Maximum world units between sampled vertices.
