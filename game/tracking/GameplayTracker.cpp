@@ -1,0 +1,41 @@
+#include "game/tracking/GameplayTracker.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/core/UserPreferences.h"
+#include "game/tracking/GameplayActions.h"
+
+namespace Trackers {
+
+namespace {
+using Handler = engine::Event<const std::string&, float>::Handler;
+}
+
+void GameplayTracker::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+    if (UserPreferences* prefs = UserPreferences::instance())
+        eventsProgressTracker = &prefs->playerData.EventsProgress();
+    if (!gameplayEventsList) return;
+    for (const GameplayEvent& e : gameplayEventsList->GameplayEvents) {
+        if (!gameplayEvents.emplace(e.type, e).second)
+            engine::Debug::LogError("GameplayTracker: the events list holds \"" + e.type +
+                                    "\" twice; the first one is used");
+    }
+}
+
+void GameplayTracker::OnEnable() {
+    GameplayActions::OnEventUpdated().Add(Handler::Bind<&GameplayTracker::OnEventUpdated>(this));
+}
+
+void GameplayTracker::OnDisable() {
+    GameplayActions::OnEventUpdated().Remove(Handler::Bind<&GameplayTracker::OnEventUpdated>(this));
+}
+
+void GameplayTracker::OnEventUpdated(const std::string& eventType, float value) {
+    if (!eventsProgressTracker) return;
+    if (gameplayEvents.find(eventType) == gameplayEvents.end()) return;
+    eventsProgressTracker->UpdateEventProgress(eventType, value);
+}
+
+}  // namespace Trackers
