@@ -372,7 +372,7 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
         body.forceActivationState(DISABLE_DEACTIVATION);
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
-        body.setCcdMotionThreshold(0);
+        b.sweepThreshold = 0;
     } else {
         btVector3 diag(inertia[0][0], inertia[1][1], inertia[2][2]);
         if (b.members.empty()) diag = btVector3(mass, mass, mass) / 6.0f;  // a unit cube
@@ -381,15 +381,15 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
         body.setMassProps(mass, diag);
         if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
         // Swept tests against thin walls once a step moves the body by more than its half size.
+        // (Bullet's own continuous detection skips compound shapes.)
+        b.sweepThreshold = 0;
         if (!b.members.empty()) {
             btVector3 lo, hi;
             compound.getAabb(btTransform::getIdentity(), lo, hi);
             const btVector3 half = (hi - lo) * 0.5f;
             const btScalar smallest = std::max(btScalar(1e-3f), std::min({half.x(), half.y(), half.z()}));
-            body.setCcdMotionThreshold(smallest);
-            body.setCcdSweptSphereRadius(smallest * 0.5f);
-        } else {
-            body.setCcdMotionThreshold(0);
+            b.sweepThreshold = smallest;
+            b.sweepRadius = smallest * 0.5f;
         }
     }
     body.updateInertiaTensor();
@@ -644,6 +644,7 @@ void WorldImpl::PreStep(float dt) {
             body.setLinearVelocity(v);
             body.setAngularVelocity(w);
             b.preStepVelocity = FromBt(v);
+            b.preStepOrigin = body.getWorldTransform().getOrigin();
         }
         b.accel = b.deltaV = b.torque = b.angularImpulse = b.angularAccel = b.angularDeltaV = Vector3{};
     }
@@ -653,6 +654,52 @@ void WorldImpl::Step(float dt) {
     if (dt <= 0) return;
     // One step of exactly dt; no sub-steps, no interpolation.
     world.stepSimulation(dt, 0);
+}
+
+namespace {
+
+// Closest solid thing met by a sphere swept along a body's motion of one step.
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback(const WorldImpl& w, const btCollisionObject& me, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), world(w), self(me) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != &self && o->hasContactResponse() && world.ShouldPair(&self, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // Surfaces the body slides along or moves away from don't stop it.
+        if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    const WorldImpl& world;
+    const btCollisionObject& self;
+};
+
+}  // namespace
+
+void WorldImpl::ClampFastMotion() {
+    for (auto& bp : bodies) {
+        BodyProxy& b = *bp;
+        if (!b.inWorld || b.kinematic || b.sweepThreshold <= 0) continue;
+        btRigidBody& body = *b.body;
+        const btVector3 from = b.preStepOrigin, to = body.getWorldTransform().getOrigin();
+        if ((to - from).length2() <= b.sweepThreshold * b.sweepThreshold) continue;
+        btSphereShape sphere(b.sweepRadius);
+        SweepCallback cb(*this, body, from, to);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                              btTransform(btQuaternion::getIdentity(), to), cb);
+        if (!cb.hasHit()) continue;
+        // Stop where the sweep met the surface and keep the velocity: the next step's contact
+        // then resolves the impact at full speed.
+        btTransform pose = body.getWorldTransform();
+        pose.setOrigin(from.lerp(to, cb.m_closestHitFraction));
+        const btVector3 v = body.getLinearVelocity(), w = body.getAngularVelocity();
+        body.setCenterOfMassTransform(pose);
+        body.setLinearVelocity(v);
+        body.setAngularVelocity(w);
+    }
 }
 
 void WorldImpl::PullPoses() {
@@ -705,6 +752,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
     w.Sync();
     w.PreStep(dt);
     w.Step(dt);
+    w.ClampFastMotion();
     w.PullPoses();
     w.GatherContacts();
     w.Dispatch();

@@ -91,6 +91,10 @@ struct BodyProxy {
     Quaternion moveRotation;
 
     Vector3 preStepVelocity;
+    btVector3 preStepOrigin{0, 0, 0};
+    // Swept test for fast bodies: moving more than sweepThreshold in a step sweeps a sphere of
+    // sweepRadius along the motion and stops the body where it first meets something solid.
+    btScalar sweepThreshold = 0, sweepRadius = 0;
 };
 
 // A touching point between two colliders; `a` has the smaller id, normal points towards `a`.
@@ -165,6 +169,7 @@ struct WorldImpl {
     void Sync();
     void PreStep(float dt);
     void Step(float dt);
+    void ClampFastMotion();
     void PullPoses();
     void GatherContacts();
     void Dispatch();

@@ -6,6 +6,9 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/testing/World.h"
 
@@ -265,4 +268,31 @@ TEST(ContactsTest, DeactivatedColliderLeavesItsPairsSilently) {
     ball.SetActive(true);
     world.RunFrames(3);
     EXPECT_EQ(gateLog.Count("TriggerEnter:Ball"), 2) << "a fresh contact when it comes back";
+}
+
+TEST(ContactsTest, FastBodyDoesNotTunnelThroughAMeshWall) {
+    // The band: a vertical wall of two triangles, no thickness.
+    auto wallMesh = std::make_shared<Mesh>();
+    wallMesh->vertices = {{0, -5, -5}, {0, 5, -5}, {0, 5, 5}, {0, -5, 5}};
+    wallMesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    for (float speed : {30.0f, 90.0f}) {
+        engine::testing::World world;
+        Physics::SetGravity(Vector3::zero());
+        GameObject& band = GameObject::Create("Band");
+        band.transform().SetPosition({10, 0, 0});
+        band.AddComponent<MeshCollider>().sharedMesh = wallMesh;
+        GameObject& bike = GameObject::Create("Bike");
+        Rigidbody& rb = bike.AddComponent<Rigidbody>();
+        auto& capsule = bike.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.4f;
+        capsule.direction = 2;
+        Recorder& log = bike.AddComponent<Recorder>();
+        rb.SetVelocity({speed, 0, 0});
+
+        world.RunSeconds(1);
+        EXPECT_LT(bike.transform().position().x, 10.0f) << "speed " << speed;
+        ASSERT_EQ(log.enters.size(), 1u) << "speed " << speed;
+        EXPECT_NEAR(log.enters[0].relativeVelocity.magnitude(), speed, 0.05f * speed);
+        EXPECT_NEAR(log.enters[0].GetContact(0).normal.x, -1.0f, 0.01f);
+    }
 }
