@@ -1,0 +1,48 @@
+// How many lootboxes of each type the player has opened; kept in PlayerData's
+// "howManyTimesOpenedLootBoxTypes". The counts choose the unlock row of a type's table.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/core/JsonFields.h"
+#include "game/economy/LootBoxType.h"
+
+struct HowManyTimesOpenedLootBoxType {
+    LootBoxType lootBoxType = LootBoxType::COMMON;
+    uint32_t count = 0;
+
+    bool operator==(const HowManyTimesOpenedLootBoxType&) const = default;
+};
+
+// In the order in which types were first counted.
+struct HowManyTimesOpenedLootBoxTypes {
+    std::vector<HowManyTimesOpenedLootBoxType> list;
+
+    bool operator==(const HowManyTimesOpenedLootBoxTypes&) const = default;
+};
+
+template <JsonFields::JsonValue Json>
+void to_json(Json& j, const HowManyTimesOpenedLootBoxType& e) {
+    j = Json::object();
+    JsonFields::Write(j, "lootBoxType", e.lootBoxType);
+    JsonFields::Write(j, "count", e.count);
+}
+
+template <JsonFields::JsonValue Json>
+void from_json(const Json& j, HowManyTimesOpenedLootBoxType& e) {
+    e = HowManyTimesOpenedLootBoxType{};
+    JsonFields::Read(j, "lootBoxType", e.lootBoxType);
+    JsonFields::Read(j, "count", e.count);
+}
+
+template <JsonFields::JsonValue Json>
+void to_json(Json& j, const HowManyTimesOpenedLootBoxTypes& t) {
+    j = Json::object();
+    JsonFields::Write(j, "list", t.list);
+}
+
+template <JsonFields::JsonValue Json>
+void from_json(const Json& j, HowManyTimesOpenedLootBoxTypes& t) {
+    t = HowManyTimesOpenedLootBoxTypes{};
+    JsonFields::Read(j, "list", t.list);
+}
