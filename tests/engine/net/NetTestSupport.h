@@ -42,8 +42,14 @@ public:
     bool Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        return true;
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            listenEnded_ = true;
+        });
+        // stop() does nothing until the accept loop runs, so a quick Stop could hang the join.
+        while (!server_.is_running() && !listenEnded_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return !listenEnded_;
     }
 
     void Stop() {
@@ -70,6 +76,7 @@ private:
     httplib::Server server_;
     std::thread thread_;
     std::atomic<bool> release_{false};
+    std::atomic<bool> listenEnded_{false};
     int port_ = 0;
 };
 
