@@ -1,0 +1,54 @@
+// The game server's answers. The game posts to "<script>.php?t=<type>"; of those operations
+// only the server time is served ({"server_time":"2026-12-23T04:30:00Z"}, UTC); every other
+// known operation answers {"result":-1}, which the game reads as a server-side error.
+// Unknown paths and types answer 404, other methods on known paths 405.
+//
+// Answer() is plain request-in, reply-out so tests need no sockets; Install() puts it on a
+// cpp-httplib server and logs one line per request.
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+struct GameServerRequest {
+    std::string method;  // "POST"
+    std::string path;    // "/UserRequests.php"
+    std::string query;   // "t=19", without the '?'
+};
+
+struct GameServerReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+class GameServer {
+public:
+    using Clock = std::chrono::system_clock;
+    using ClockSource = std::function<Clock::time_point()>;
+
+    // clockOffsetSeconds shifts the reported time (tests, trying out time-locked features).
+    explicit GameServer(double clockOffsetSeconds = 0, ClockSource now = &Clock::now);
+
+    GameServerReply Answer(const GameServerRequest& request) const;
+
+    // Routes every request of `server` to Answer and logs method, target and status.
+    void Install(httplib::Server& server) const;
+
+    // The operation's name for a known script path and type ("GetServerTime"), or nullptr.
+    static const char* OperationName(const std::string& path, const std::string& type);
+    // The first value of `key` in a query string ("t=19&x=1" -> "19"); empty when absent.
+    static std::string QueryValue(const std::string& query, const std::string& key);
+    // "2026-12-23T04:30:00Z": UTC, whole seconds (rounded down).
+    static std::string FormatUtc(Clock::time_point t);
+
+    Clock::time_point Now() const;
+
+private:
+    double clockOffsetSeconds_;
+    ClockSource now_;
+};
