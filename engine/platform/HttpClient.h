@@ -7,6 +7,7 @@
 //               [](const HttpResult& r) { ... });
 //
 // Every request has a time-out (a whole-transfer limit, and the connect phase within it).
+// Host names are resolved by curl's threaded resolver, so they do not block a frame either.
 // At shutdown pending requests are dropped without their callbacks: by then the objects a
 // callback would touch are being torn down.
 #pragma once

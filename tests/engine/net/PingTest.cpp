@@ -21,7 +21,8 @@ namespace {
 Ping& ping() { return Runtime::current().GetSystem<Ping>(); }
 
 // Answers are scripted per address: a round trip after a number of polls, a failure, or
-// silence. Records what Ping asked of it.
+// silence. Records what Ping asked of it. It sends nothing; the addresses are documentation
+// addresses that must never see traffic.
 class ScriptedPingSource : public PingSource {
 public:
     struct Script {
@@ -84,10 +85,8 @@ TEST(Ping, LoopbackAnswersWithARoundTrip) {
 TEST(Ping, SeveralLoopbackPingsEachGetTheirOwnAnswer) {
     engine::testing::World world;
     std::vector<std::optional<PingResult>> got(4);
-    for (size_t i = 0; i < got.size(); ++i) {
-        const std::string address = "127.0.0." + std::to_string(i + 1);
-        ping().Send(address, 2.0f, [&got, i](const PingResult& r) { got[i] = r; });
-    }
+    for (size_t i = 0; i < got.size(); ++i)
+        ping().Send("127.0.0.1", 2.0f, [&got, i](const PingResult& r) { got[i] = r; });
     ASSERT_TRUE(RunFramesUntil(world, [&] {
         for (auto& g : got)
             if (!g) return false;
@@ -129,13 +128,13 @@ TEST(Ping, InjectedSourceDecidesTheAnswer) {
     engine::testing::World world;
     auto source = std::make_unique<ScriptedPingSource>();
     ScriptedPingSource& src = *source;
-    src.scripts["10.0.0.1"] = {3, PingResult{true, 42.5f, ""}};
-    src.scripts["10.0.0.2"] = {0, PingResult{false, 0, "unreachable"}};
+    src.scripts["192.0.2.1"] = {3, PingResult{true, 42.5f, ""}};
+    src.scripts["192.0.2.2"] = {0, PingResult{false, 0, "unreachable"}};
     ping().SetSource(std::move(source));
 
     std::optional<PingResult> up, down;
-    ping().Send("10.0.0.1", 5.0f, [&](const PingResult& r) { up = r; });
-    ping().Send("10.0.0.2", 5.0f, [&](const PingResult& r) { down = r; });
+    ping().Send("192.0.2.1", 5.0f, [&](const PingResult& r) { up = r; });
+    ping().Send("192.0.2.2", 5.0f, [&](const PingResult& r) { down = r; });
     world.RunFrames(1);
     ASSERT_TRUE(down);
     EXPECT_FALSE(down->success);
@@ -145,7 +144,7 @@ TEST(Ping, InjectedSourceDecidesTheAnswer) {
     ASSERT_TRUE(up);
     EXPECT_TRUE(up->success);
     EXPECT_FLOAT_EQ(up->roundTripMs, 42.5f);
-    EXPECT_EQ(src.started, (std::vector<std::string>{"10.0.0.1", "10.0.0.2"}));
+    EXPECT_EQ(src.started, (std::vector<std::string>{"192.0.2.1", "192.0.2.2"}));
     EXPECT_TRUE(src.cancelled.empty());
 }
 
@@ -157,7 +156,7 @@ TEST(Ping, SilentTargetTimesOutAndIsForgottenBySource) {
 
     std::optional<PingResult> got;
     const auto start = std::chrono::steady_clock::now();
-    const PingId id = ping().Send("10.0.0.3", 0.2f, [&](const PingResult& r) { got = r; });
+    const PingId id = ping().Send("192.0.2.3", 0.2f, [&](const PingResult& r) { got = r; });
     ASSERT_TRUE(RunFramesUntil(world, [&] { return got.has_value(); }, 3.0));
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -175,10 +174,10 @@ TEST(Ping, CancelledOrShutDownPingsNeverCallBack) {
         engine::testing::World world;
         auto source = std::make_unique<ScriptedPingSource>();
         ScriptedPingSource& src = *source;
-        src.scripts["10.0.0.4"] = {2, PingResult{true, 1.0f, ""}};
+        src.scripts["192.0.2.4"] = {2, PingResult{true, 1.0f, ""}};
         ping().SetSource(std::move(source));
 
-        const PingId a = ping().Send("10.0.0.4", 5.0f, [&](const PingResult&) { called = true; });
+        const PingId a = ping().Send("192.0.2.4", 5.0f, [&](const PingResult&) { called = true; });
         EXPECT_TRUE(ping().Cancel(a));
         EXPECT_FALSE(ping().Cancel(a));
         EXPECT_EQ(src.cancelled, std::vector<PingId>{a});
@@ -186,7 +185,7 @@ TEST(Ping, CancelledOrShutDownPingsNeverCallBack) {
         EXPECT_FALSE(called);
 
         // Pending when the runtime ends.
-        ping().Send("10.0.0.4", 5.0f, [&](const PingResult&) { called = true; });
+        ping().Send("192.0.2.4", 5.0f, [&](const PingResult&) { called = true; });
     }
     EXPECT_FALSE(called);
 }
@@ -194,15 +193,15 @@ TEST(Ping, CancelledOrShutDownPingsNeverCallBack) {
 TEST(Ping, CallbackMaySendTheNextPing) {
     engine::testing::World world;
     auto source = std::make_unique<ScriptedPingSource>();
-    source->scripts["10.0.0.5"] = {0, PingResult{true, 3.0f, ""}};
+    source->scripts["192.0.2.5"] = {0, PingResult{true, 3.0f, ""}};
     ping().SetSource(std::move(source));
 
     int answers = 0;
     std::function<void(const PingResult&)> again = [&](const PingResult& r) {
         EXPECT_TRUE(r.success);
-        if (++answers < 3) ping().Send("10.0.0.5", 1.0f, again);
+        if (++answers < 3) ping().Send("192.0.2.5", 1.0f, again);
     };
-    ping().Send("10.0.0.5", 1.0f, again);
+    ping().Send("192.0.2.5", 1.0f, again);
     world.RunFrames(10);
     EXPECT_EQ(answers, 3);
     EXPECT_EQ(ping().pendingCount(), 0u);
