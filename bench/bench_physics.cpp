@@ -23,7 +23,9 @@ namespace {
 
 std::atomic<long long> g_allocations{0};
 
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
 
 void* Allocate(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -40,18 +42,42 @@ void* AllocateAligned(std::size_t n, std::align_val_t a) {
 
 }  // namespace
 
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void* operator new(std::size_t n) {
+    return Allocate(n);
+}
+void* operator new[](std::size_t n) {
+    return Allocate(n);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+    return AllocateAligned(n, a);
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return AllocateAligned(n, a);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -65,7 +91,8 @@ std::shared_ptr<Mesh> Ground() {
     const int n = 40;
     for (int z = 0; z <= n; ++z)
         for (int x = 0; x <= n; ++x)
-            mesh->vertices.push_back({static_cast<float>(x - n / 2), 0, static_cast<float>(z - n / 2)});
+            mesh->vertices.push_back(
+                {static_cast<float>(x - n / 2), 0, static_cast<float>(z - n / 2)});
     std::vector<int> tris;
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
@@ -90,9 +117,11 @@ struct Scene {
         }
         for (int i = 0; i < 4; ++i) {
             GameObject& go = GameObject::Create("Body");
-            go.transform().SetPosition({static_cast<float>(i) * 4.0f - 6.0f, onGround ? 0.6f : 5.0f, 0});
+            go.transform().SetPosition(
+                {static_cast<float>(i) * 4.0f - 6.0f, onGround ? 0.6f : 5.0f, 0});
             Rigidbody& rb = go.AddComponent<Rigidbody>();
-            rb.constraints = RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+            rb.constraints =
+                RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
             if (i % 2 == 0) {
                 go.AddComponent<BoxCollider>().size = {0.6f, 1.0f, 2.0f};
             } else {
@@ -122,7 +151,8 @@ void RunSteps(benchmark::State& state, Scene& scene, Drive drive) {
         scene.physics->OnFixedStep(kStep);
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(steps);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(steps);
 }
 
 void BM_PhysicsStep_TouchingNothing(benchmark::State& state) {

@@ -25,7 +25,8 @@ struct Frame {
 Frame FrameOf(const Collider& c, const ShapeDesc& d) {
     const Transform& t = c.transform();
     Vector3 s = t.lossyScale();
-    return {t.TransformPoint(d.center), t.rotation(), {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}};
+    return {
+        t.TransformPoint(d.center), t.rotation(), {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}};
 }
 
 // Capsule: half the distance between the cap centres along `axis`, and the radius.
@@ -38,11 +39,15 @@ void CapsuleSize(const ShapeDesc& d, Vector3 s, int& axis, float& halfSegment, f
     halfSegment = std::max(0.0f, std::fabs(d.height) * s[axis] * 0.5f - radius);
 }
 
-Vector3 Axis(int i) { return i == 0 ? Vector3::right() : (i == 1 ? Vector3::up() : Vector3::forward()); }
+Vector3 Axis(int i) {
+    return i == 0 ? Vector3::right() : (i == 1 ? Vector3::up() : Vector3::forward());
+}
 
 }  // namespace
 
-Collider::Collider() { Runtime::current().GetSystem<PhysicsWorld>().Register(*this); }
+Collider::Collider() {
+    Runtime::current().GetSystem<PhysicsWorld>().Register(*this);
+}
 
 Collider::~Collider() {
     if (world_) world_->Unregister(*this);
@@ -62,7 +67,8 @@ Bounds Collider::bounds() const {
         const Matrix4x4 m = transform().localToWorldMatrix();
         bool first = true;
         for (int i = 0; i < 8; ++i) {
-            Vector3 corner{i & 1 ? local.max().x : local.min().x, i & 2 ? local.max().y : local.min().y,
+            Vector3 corner{i & 1 ? local.max().x : local.min().x,
+                           i & 2 ? local.max().y : local.min().y,
                            i & 4 ? local.max().z : local.min().z};
             Vector3 w = m.MultiplyPoint3x4(corner);
             if (first) {
@@ -78,8 +84,10 @@ Bounds Collider::bounds() const {
     Vector3 extents;
     switch (d.type) {
         case ShapeType::Box: {
-            const Vector3 half = Vector3::Scale(Vector3{std::fabs(d.size.x), std::fabs(d.size.y), std::fabs(d.size.z)},
-                                                f.scale) * 0.5f;
+            const Vector3 half = Vector3::Scale(Vector3{std::fabs(d.size.x), std::fabs(d.size.y),
+                                                        std::fabs(d.size.z)},
+                                                f.scale) *
+                                 0.5f;
             for (int j = 0; j < 3; ++j) {
                 const Vector3 a = f.rotation * Axis(j) * half[j];
                 extents += Vector3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
@@ -99,7 +107,8 @@ Bounds Collider::bounds() const {
             extents = Vector3{std::fabs(a.x) + r, std::fabs(a.y) + r, std::fabs(a.z) + r};
             break;
         }
-        case ShapeType::Mesh: break;
+        case ShapeType::Mesh:
+            break;
     }
     return Bounds(f.center, extents * 2.0f);
 }
@@ -115,8 +124,10 @@ Vector3 Collider::ClosestPoint(Vector3 position) const {
     Vector3 nearest = local;
     switch (d.type) {
         case ShapeType::Box: {
-            const Vector3 half = Vector3::Scale(Vector3{std::fabs(d.size.x), std::fabs(d.size.y), std::fabs(d.size.z)},
-                                                f.scale) * 0.5f;
+            const Vector3 half = Vector3::Scale(Vector3{std::fabs(d.size.x), std::fabs(d.size.y),
+                                                        std::fabs(d.size.z)},
+                                                f.scale) *
+                                 0.5f;
             for (int i = 0; i < 3; ++i) nearest[i] = std::clamp(local[i], -half[i], half[i]);
             break;
         }
@@ -135,7 +146,8 @@ Vector3 Collider::ClosestPoint(Vector3 position) const {
             if (out.magnitude() > r) nearest = spine + out.normalized() * r;
             break;
         }
-        case ShapeType::Mesh: break;
+        case ShapeType::Mesh:
+            break;
     }
     return f.center + f.rotation * nearest;
 }

@@ -20,10 +20,10 @@ struct ContactPoint {
 };
 
 struct Collision {
-    Collider* collider = nullptr;      // the other collider
-    GameObject* gameObject = nullptr;  // its object
-    Rigidbody* rigidbody = nullptr;    // its body; null for static geometry
-    Transform* transform = nullptr;    // its body's transform, or the collider's when static
+    Collider* collider = nullptr;        // the other collider
+    GameObject* gameObject = nullptr;    // its object
+    Rigidbody* rigidbody = nullptr;      // its body; null for static geometry
+    Transform* transform = nullptr;      // its body's transform, or the collider's when static
     std::vector<ContactPoint> contacts;  // empty in OnCollisionExit
     // The other object's linear velocity minus this one's, both taken before the physics step
     // that produced this report. On enter that is the step in which the contact began, so the

@@ -9,20 +9,32 @@
 namespace engine {
 
 namespace {
-PhysicsWorld& World() { return Runtime::current().GetSystem<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Runtime::current().GetSystem<PhysicsWorld>();
+}
 }  // namespace
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 Transform* RaycastHit::transform() const {
     if (Rigidbody* rb = rigidbody()) return &rb->transform();
     return collider ? &collider->transform() : nullptr;
 }
 
-Vector3 Physics::gravity() { return World().gravity(); }
-void Physics::SetGravity(Vector3 g) { World().SetGravity(g); }
-bool Physics::queriesHitTriggers() { return World().queriesHitTriggers(); }
-void Physics::SetQueriesHitTriggers(bool hit) { World().SetQueriesHitTriggers(hit); }
+Vector3 Physics::gravity() {
+    return World().gravity();
+}
+void Physics::SetGravity(Vector3 g) {
+    World().SetGravity(g);
+}
+bool Physics::queriesHitTriggers() {
+    return World().queriesHitTriggers();
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    World().SetQueriesHitTriggers(hit);
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     World().IgnoreLayerCollision(layer1, layer2, ignore);

@@ -42,9 +42,10 @@ struct Physics {
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                         RaycastHit* hit = nullptr, LayerMask layerMask = {DefaultRaycastLayers},
                         QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal);
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                        float maxDistance = Mathf::Infinity, LayerMask layerMask = {DefaultRaycastLayers},
-                        QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal) {
+    static bool Raycast(
+        Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+        LayerMask layerMask = {DefaultRaycastLayers},
+        QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::UseGlobal) {
         return Raycast(origin, direction, maxDistance, &hit, layerMask, queryTriggers);
     }
     // Colliders touching or inside the sphere, each once.

@@ -16,7 +16,9 @@ bool PairLess(const PairRecord& x, const PairRecord& y) {
     return x.trigger < y.trigger;
 }
 
-Vector3 VelocityOf(const ColliderProxy& c) { return c.body ? c.body->preStepVelocity : Vector3{}; }
+Vector3 VelocityOf(const ColliderProxy& c) {
+    return c.body ? c.body->preStepVelocity : Vector3{};
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void WorldImpl::GatherContacts() {
                 std::swap(c0, c1);
                 normal = -normal;
             }
-            const Vector3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            const Vector3 point =
+                FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
             raw.push_back(RawContact{c0, c1, point, normal, static_cast<float>(pt.getDistance()),
                                      static_cast<float>(pt.getAppliedImpulse())});
         }
@@ -53,7 +56,8 @@ void WorldImpl::GatherContacts() {
         uint32_t j = i + 1;
         while (j < raw.size() && raw[j].a == raw[i].a && raw[j].b == raw[i].b) ++j;
         const RawContact& r = raw[i];
-        pairs.push_back(PairRecord{r.a, r.b, r.a->id, r.b->id, r.a->trigger || r.b->trigger, i, j - i});
+        pairs.push_back(
+            PairRecord{r.a, r.b, r.a->id, r.b->id, r.a->trigger || r.b->trigger, i, j - i});
         i = j;
     }
     // `previous` is sorted already: it is last step's `pairs`.
@@ -105,7 +109,8 @@ void SendToBoth(Collider& self, Rigidbody* body, F&& call) {
     GameObject& own = self.gameObject();
     Ref<Rigidbody> bodyRef(body);
     SendTo(own, call);
-    if (Rigidbody* rb = bodyRef.get(); rb && &rb->gameObject() != &own) SendTo(rb->gameObject(), call);
+    if (Rigidbody* rb = bodyRef.get(); rb && &rb->gameObject() != &own)
+        SendTo(rb->gameObject(), call);
 }
 
 }  // namespace
@@ -141,12 +146,14 @@ void WorldImpl::Dispatch() {
             c.rigidbody = otherBody;
             c.transform = otherBody ? &otherBody->transform() : &other->transform();
             const float sign = side == 0 ? 1.0f : -1.0f;
-            c.relativeVelocity = side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
+            c.relativeVelocity =
+                side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
             c.impulse = Vector3{};
             c.contacts.clear();
             for (uint32_t k = ev.first; k < ev.first + ev.count; ++k) {
                 const RawContact& r = raw[k];
-                c.contacts.push_back(ContactPoint{r.point, r.normal * sign, r.separation, self, other});
+                c.contacts.push_back(
+                    ContactPoint{r.point, r.normal * sign, r.separation, self, other});
                 c.impulse += r.normal * (sign * r.impulse);
             }
             const EventKind kind = ev.kind;

@@ -15,12 +15,14 @@ using namespace physics_detail;
 namespace {
 
 bool HitsTriggers(const WorldImpl& w, QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
 }
 
 // Broadphase-level test; compound children are tested one by one in the result callbacks.
 bool MayHit(const btCollisionObject* o, uint32_t mask, bool triggers) {
-    if (o->getUserIndex() == kBodyTag) return (static_cast<const BodyProxy*>(o->getUserPointer())->layerMask & mask) != 0;
+    if (o->getUserIndex() == kBodyTag)
+        return (static_cast<const BodyProxy*>(o->getUserPointer())->layerMask & mask) != 0;
     if (o->getUserIndex() != kColliderTag) return false;
     auto* c = static_cast<const ColliderProxy*>(o->getUserPointer());
     return ((1u << c->layer) & mask) && (triggers || !c->trigger);
@@ -36,7 +38,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return MayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderProxy* c = WorldImpl::ColliderOf(r.m_collisionObject, child);
         if (!Accepts(c, mask, triggers)) return m_closestHitFraction;
@@ -54,11 +57,13 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return MayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
         if (cp.getDistance() > 0) return 0;
         const bool selfFirst = w0->getCollisionObject() == self;
-        const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* other =
+            selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
         ColliderProxy* c = WorldImpl::ColliderOf(other, selfFirst ? index1 : index0);
         if (Accepts(c, mask, triggers) && std::find(out.begin(), out.end(), c->owner) == out.end())
             out.push_back(c->owner);
@@ -94,7 +99,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, LayerMask layerMask,
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius,
+                                                   LayerMask layerMask,
                                                    QueryTriggerInteraction queryTriggers) {
     std::vector<Collider*> out;
     WorldImpl& w = *impl_;

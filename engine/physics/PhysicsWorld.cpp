@@ -30,7 +30,9 @@ bool ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1)
 
 constexpr int kAllFilter = btBroadphaseProxy::AllFilter;
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 bool Near(const btTransform& a, const btTransform& b) {
     const btScalar eps = 1e-5f;
@@ -68,7 +70,8 @@ float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
     float volume = 0;
     switch (d.type) {
         case ShapeType::Box: {
-            Vector3 half{positive(std::fabs(d.size.x) * s.x * 0.5f), positive(std::fabs(d.size.y) * s.y * 0.5f),
+            Vector3 half{positive(std::fabs(d.size.x) * s.x * 0.5f),
+                         positive(std::fabs(d.size.y) * s.y * 0.5f),
                          positive(std::fabs(d.size.z) * s.z * 0.5f)};
             auto box = std::make_unique<btBoxShape>(ToBt(half));
             // Bullet keeps the margin inside the box; a thin box needs a thinner margin.
@@ -123,8 +126,9 @@ float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
                 break;
             }
             c.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
-                static_cast<int>(nv), c.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+                static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(nv), c.meshVertices.data(),
+                3 * static_cast<int>(sizeof(btScalar)));
             auto shape = std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true);
             shape->setLocalScaling(ToBt(s));
             c.shape = std::move(shape);
@@ -137,7 +141,8 @@ float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
 
 }  // namespace
 
-// ---- world ---------------------------------------------------------------------------------------
+// ---- world
+// ---------------------------------------------------------------------------------------
 
 WorldImpl::WorldImpl(PhysicsWorld& o) : owner(o) {
     std::fill(std::begin(collidesWith), std::end(collidesWith), 0xFFFFFFFFu);
@@ -278,7 +283,9 @@ void WorldImpl::ApplySettings(BodyProxy& b) {
     const auto flags = static_cast<uint32_t>(rb.constraints);
     if (!b.settingsKnown || flags != b.constraints) {
         b.constraints = flags;
-        auto free = [&](RigidbodyConstraints f) { return HasFlag(rb.constraints, f) ? 0.0f : 1.0f; };
+        auto free = [&](RigidbodyConstraints f) {
+            return HasFlag(rb.constraints, f) ? 0.0f : 1.0f;
+        };
         body.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
                                        free(RigidbodyConstraints::FreezePositionY),
                                        free(RigidbodyConstraints::FreezePositionZ)));
@@ -311,7 +318,8 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
     const bool wasInWorld = b.inWorld;
     RemoveBodyFromWorld(b);
     btCompoundShape& compound = *b.compound;
-    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    while (compound.getNumChildShapes() > 0)
+        compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
 
     const Transform& t = b.owner->transform();
     const Vector3 p = t.position();
@@ -332,7 +340,8 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
     }
     Vector3 comWorld = p;
     if (!b.members.empty())
-        comWorld = totalVolume > 1e-9f ? weighted / totalVolume : plain / static_cast<float>(b.members.size());
+        comWorld = totalVolume > 1e-9f ? weighted / totalVolume
+                                       : plain / static_cast<float>(b.members.size());
     b.comOffset = Quaternion::Inverse(q) * (comWorld - p);
     const btTransform bodyPose(ToBt(q), ToBt(comWorld));
     const btTransform toBody = bodyPose.inverse();
@@ -346,7 +355,8 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
         const btTransform local = toBody * poses[i];
         compound.addChildShape(local, m->shape.get());
         layers |= 1u << m->layer;
-        const float share = totalVolume > 1e-9f ? m->volume / totalVolume : 1.0f / static_cast<float>(b.members.size());
+        const float share = totalVolume > 1e-9f ? m->volume / totalVolume
+                                                : 1.0f / static_cast<float>(b.members.size());
         const float mi = mass * share;
         btVector3 li;
         m->shape->calculateLocalInertia(mi, li);
@@ -357,14 +367,16 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
         const btVector3 d = local.getOrigin();
         btMatrix3x3 shift;
         const btScalar d2 = d.length2();
-        shift.setValue(d2 - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(), d2 - d.y() * d.y(),
-                       -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(), d2 - d.z() * d.z());
+        shift.setValue(d2 - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(),
+                       d2 - d.y() * d.y(), -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(),
+                       d2 - d.z() * d.z());
         for (int row = 0; row < 3; ++row) inertia[row] += rotated[row] + shift[row] * mi;
     }
     b.layerMask = layers;
 
     btRigidBody& body = *b.body;
-    body.setCollisionShape(b.members.empty() ? static_cast<btCollisionShape*>(&b.empty) : &compound);
+    body.setCollisionShape(b.members.empty() ? static_cast<btCollisionShape*>(&b.empty)
+                                             : &compound);
     if (b.kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
         body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -379,7 +391,8 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
         for (int i = 0; i < 3; ++i) diag[i] = std::max(diag[i], btScalar(1e-7f));
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         body.setMassProps(mass, diag);
-        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+        if (body.getActivationState() == DISABLE_DEACTIVATION)
+            body.forceActivationState(ACTIVE_TAG);
         // Swept tests against thin walls once a step moves the body by more than its half size.
         // (Bullet's own continuous detection skips compound shapes.)
         b.sweepThreshold = 0;
@@ -387,7 +400,8 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
             btVector3 lo, hi;
             compound.getAabb(btTransform::getIdentity(), lo, hi);
             const btVector3 half = (hi - lo) * 0.5f;
-            const btScalar smallest = std::max(btScalar(1e-3f), std::min({half.x(), half.y(), half.z()}));
+            const btScalar smallest =
+                std::max(btScalar(1e-3f), std::min({half.x(), half.y(), half.z()}));
             b.sweepThreshold = smallest;
             b.sweepRadius = smallest * 0.5f;
         }
@@ -511,10 +525,12 @@ void WorldImpl::Sync() {
 
         BodyProxy* want = c.body;
         if (moved || attachmentsDirty || c.placement == Placement::None) {
-            Rigidbody* rb = d.type == ShapeType::Mesh ? nullptr : col.GetComponentInParent<Rigidbody>();
+            Rigidbody* rb =
+                d.type == ShapeType::Mesh ? nullptr : col.GetComponentInParent<Rigidbody>();
             want = rb ? &EnsureBody(*rb) : nullptr;
         }
-        const Placement place = (want && !col.isTrigger) ? Placement::Compound : Placement::Standalone;
+        const Placement place =
+            (want && !col.isTrigger) ? Placement::Compound : Placement::Standalone;
         const int layer = std::clamp(col.gameObject().layer, 0, 31);
 
         if (shapeChanged || want != c.body || place != c.placement || col.isTrigger != c.trigger ||
@@ -564,11 +580,13 @@ void WorldImpl::Sync() {
             c.transformVersion = ver;
             if (c.placement == Placement::Compound) {
                 // Did it move relative to its body? (A body's teleport moves every child.)
-                const btTransform expected = c.body->body->getWorldTransform().inverse() * ColliderWorldPose(col, d);
+                const btTransform expected =
+                    c.body->body->getWorldTransform().inverse() * ColliderWorldPose(col, d);
                 btCompoundShape& compound = *c.body->compound;
                 for (int i = 0; i < compound.getNumChildShapes(); ++i) {
                     if (compound.getChildShape(i) != c.shape.get()) continue;
-                    if (!Near(compound.getChildTransform(i), expected)) c.body->compoundDirty = true;
+                    if (!Near(compound.getChildTransform(i), expected))
+                        c.body->compoundDirty = true;
                     break;
                 }
             } else if (c.placement == Placement::Standalone) {
@@ -582,7 +600,8 @@ void WorldImpl::Sync() {
         BodyProxy& b = *bp;
         if (!b.owner->gameObject().activeInHierarchy()) continue;
         if (b.compoundDirty) RebuildCompound(b);
-        if (b.inWorld && (b.readd || refilterAll || b.addedLayerMask != b.layerMask)) RemoveBodyFromWorld(b);
+        if (b.inWorld && (b.readd || refilterAll || b.addedLayerMask != b.layerMask))
+            RemoveBodyFromWorld(b);
         AddBodyToWorld(b);
     }
     attachmentsDirty = false;
@@ -598,8 +617,11 @@ void WorldImpl::PreStep(float dt) {
         const Rigidbody& rb = *b.owner;
         if (b.hasMovePosition || b.hasMoveRotation) {
             const btTransform now = body.getWorldTransform();
-            const Quaternion q = b.hasMoveRotation ? b.moveRotation.normalized() : FromBt(now.getRotation());
-            const Vector3 origin = b.hasMovePosition ? b.movePosition : FromBt(now.getOrigin()) - FromBt(now.getRotation()) * b.comOffset;
+            const Quaternion q =
+                b.hasMoveRotation ? b.moveRotation.normalized() : FromBt(now.getRotation());
+            const Vector3 origin = b.hasMovePosition ? b.movePosition
+                                                     : FromBt(now.getOrigin()) -
+                                                           FromBt(now.getRotation()) * b.comOffset;
             const btTransform target(ToBt(q), ToBt(origin + q * b.comOffset));
             if (b.kinematic) {
                 // Bullet derives the kinematic velocity from the last pose to this one.
@@ -614,7 +636,8 @@ void WorldImpl::PreStep(float dt) {
 
         if (b.kinematic) {
             const btVector3 from = body.getInterpolationWorldTransform().getOrigin();
-            b.preStepVelocity = dt > 0 ? FromBt(body.getWorldTransform().getOrigin() - from) / dt : Vector3{};
+            b.preStepVelocity =
+                dt > 0 ? FromBt(body.getWorldTransform().getOrigin() - from) / dt : Vector3{};
         } else {
             if (rb.drag != b.drag || rb.angularDrag != b.angularDrag || dt != b.dampingDt) {
                 b.drag = rb.drag;
@@ -628,9 +651,10 @@ void WorldImpl::PreStep(float dt) {
                 };
                 body.setDamping(damping(rb.drag), damping(rb.angularDrag));
             }
-            const bool pushed = b.accel.sqrMagnitude() > 0 || b.deltaV.sqrMagnitude() > 0 ||
-                                b.torque.sqrMagnitude() > 0 || b.angularImpulse.sqrMagnitude() > 0 ||
-                                b.angularAccel.sqrMagnitude() > 0 || b.angularDeltaV.sqrMagnitude() > 0;
+            const bool pushed =
+                b.accel.sqrMagnitude() > 0 || b.deltaV.sqrMagnitude() > 0 ||
+                b.torque.sqrMagnitude() > 0 || b.angularImpulse.sqrMagnitude() > 0 ||
+                b.angularAccel.sqrMagnitude() > 0 || b.angularDeltaV.sqrMagnitude() > 0;
             btVector3 v = body.getLinearVelocity();
             btVector3 w = body.getAngularVelocity();
             if (pushed) {
@@ -646,7 +670,8 @@ void WorldImpl::PreStep(float dt) {
             b.preStepVelocity = FromBt(v);
             b.preStepOrigin = body.getWorldTransform().getOrigin();
         }
-        b.accel = b.deltaV = b.torque = b.angularImpulse = b.angularAccel = b.angularDeltaV = Vector3{};
+        b.accel = b.deltaV = b.torque = b.angularImpulse = b.angularAccel = b.angularDeltaV =
+            Vector3{};
     }
 }
 
@@ -660,15 +685,19 @@ namespace {
 
 // Closest solid thing met by a sphere swept along a body's motion of one step.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const WorldImpl& w, const btCollisionObject& me, const btVector3& from, const btVector3& to)
+    SweepCallback(const WorldImpl& w, const btCollisionObject& me, const btVector3& from,
+                  const btVector3& to)
         : ClosestConvexResultCallback(from, to), world(w), self(me) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return o != &self && o->hasContactResponse() && world.ShouldPair(&self, o);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normalInWorldSpace) override {
+        const btVector3 n =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Surfaces the body slides along or moves away from don't stop it.
         if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
@@ -729,7 +758,8 @@ void WorldImpl::PullPoses() {
 
 }  // namespace physics_detail
 
-// ---- the system ------------------------------------------------------------------------------------
+// ---- the system
+// ------------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<WorldImpl>(*this)) {}
 
@@ -787,9 +817,13 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
     rb.world_ = nullptr;
 }
 
-BodyProxy& PhysicsWorld::BodyFor(Rigidbody& rb) { return impl_->EnsureBody(rb); }
+BodyProxy& PhysicsWorld::BodyFor(Rigidbody& rb) {
+    return impl_->EnsureBody(rb);
+}
 
-Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+Vector3 PhysicsWorld::gravity() const {
+    return impl_->gravity;
+}
 
 void PhysicsWorld::SetGravity(Vector3 g) {
     WorldImpl& w = *impl_;
@@ -799,8 +833,12 @@ void PhysicsWorld::SetGravity(Vector3 g) {
         b->body->setGravity(b->useGravity && !b->kinematic ? ToBt(g) : btVector3(0, 0, 0));
 }
 
-bool PhysicsWorld::queriesHitTriggers() const { return impl_->queriesHitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hit) { impl_->queriesHitTriggers = hit; }
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->queriesHitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
+    impl_->queriesHitTriggers = hit;
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) {

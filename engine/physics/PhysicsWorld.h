@@ -25,7 +25,7 @@ class Rigidbody;
 namespace physics_detail {
 struct WorldImpl;
 struct BodyProxy;
-}
+}  // namespace physics_detail
 
 class PhysicsWorld final : public System {
 public:

@@ -13,7 +13,9 @@ namespace engine {
 
 using namespace physics_detail;
 
-Rigidbody::Rigidbody() { Runtime::current().GetSystem<PhysicsWorld>().Register(*this); }
+Rigidbody::Rigidbody() {
+    Runtime::current().GetSystem<PhysicsWorld>().Register(*this);
+}
 
 Rigidbody::~Rigidbody() {
     if (world_) world_->Unregister(*this);
@@ -24,7 +26,9 @@ BodyProxy& Rigidbody::proxy() const {
     return world_->BodyFor(const_cast<Rigidbody&>(*this));
 }
 
-Vector3 Rigidbody::velocity() const { return FromBt(proxy().body->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    return FromBt(proxy().body->getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(Vector3 v) {
     btRigidBody& body = *proxy().body;
@@ -32,7 +36,9 @@ void Rigidbody::SetVelocity(Vector3 v) {
     if (v.sqrMagnitude() > 0) body.activate(true);
 }
 
-Vector3 Rigidbody::angularVelocity() const { return FromBt(proxy().body->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    return FromBt(proxy().body->getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
     btRigidBody& body = *proxy().body;
@@ -44,20 +50,36 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     BodyProxy& b = proxy();
     const float m = std::max(mass, 1e-7f);
     switch (mode) {
-        case ForceMode::Force: b.accel += force / m; break;
-        case ForceMode::Acceleration: b.accel += force; break;
-        case ForceMode::Impulse: b.deltaV += force / m; break;
-        case ForceMode::VelocityChange: b.deltaV += force; break;
+        case ForceMode::Force:
+            b.accel += force / m;
+            break;
+        case ForceMode::Acceleration:
+            b.accel += force;
+            break;
+        case ForceMode::Impulse:
+            b.deltaV += force / m;
+            break;
+        case ForceMode::VelocityChange:
+            b.deltaV += force;
+            break;
     }
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     BodyProxy& b = proxy();
     switch (mode) {
-        case ForceMode::Force: b.torque += torque; break;
-        case ForceMode::Acceleration: b.angularAccel += torque; break;
-        case ForceMode::Impulse: b.angularImpulse += torque; break;
-        case ForceMode::VelocityChange: b.angularDeltaV += torque; break;
+        case ForceMode::Force:
+            b.torque += torque;
+            break;
+        case ForceMode::Acceleration:
+            b.angularAccel += torque;
+            break;
+        case ForceMode::Impulse:
+            b.angularImpulse += torque;
+            break;
+        case ForceMode::VelocityChange:
+            b.angularDeltaV += torque;
+            break;
     }
 }
 
@@ -65,14 +87,15 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
     // Mass-free modes scale to a force first so the spin follows the same lever arm.
     const bool massFree = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     const Vector3 f = massFree ? force * std::max(mass, 1e-7f) : force;
-    const ForceMode m = (mode == ForceMode::Force || mode == ForceMode::Acceleration) ? ForceMode::Force
-                                                                                       : ForceMode::Impulse;
+    const ForceMode m = (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+                            ? ForceMode::Force
+                            : ForceMode::Impulse;
     AddForce(f, m);
     AddTorque(Vector3::Cross(position - worldCenterOfMass(), f), m);
 }
 
-void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
-                                  float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition,
+                                  float explosionRadius, float upwardsModifier, ForceMode mode) {
     if (!(explosionRadius > 0)) return;
     BodyProxy& b = proxy();
     b.world->Sync();  // colliders added this frame count
@@ -81,7 +104,9 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
     if (!b.members.empty()) {
         distance = Mathf::Infinity;
         for (const ColliderProxy* m : b.members)
-            distance = std::min(distance, Vector3::Distance(explosionPosition, m->owner->ClosestPoint(explosionPosition)));
+            distance = std::min(
+                distance,
+                Vector3::Distance(explosionPosition, m->owner->ClosestPoint(explosionPosition)));
     }
     if (distance > explosionRadius) return;
     const Vector3 centre = explosionPosition - Vector3::up() * upwardsModifier;
@@ -90,8 +115,12 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
     AddForce(dir * (explosionForce * (1.0f - distance / explosionRadius)), mode);
 }
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::MovePosition(Vector3 p) {
     BodyProxy& b = proxy();
@@ -125,8 +154,12 @@ void Rigidbody::Sleep() {
     body.setActivationState(ISLAND_SLEEPING);
 }
 
-void Rigidbody::WakeUp() { proxy().body->activate(true); }
+void Rigidbody::WakeUp() {
+    proxy().body->activate(true);
+}
 
-bool Rigidbody::IsSleeping() const { return proxy().body->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const {
+    return proxy().body->getActivationState() == ISLAND_SLEEPING;
+}
 
 }  // namespace engine

@@ -50,7 +50,7 @@ public:
     float drag = 0.0f;          // per step: v *= max(0, 1 - drag·dt)
     float angularDrag = 0.05f;  // the same for the angular velocity
     bool useGravity = true;
-    bool isKinematic = false;   // moved by code (MovePosition), pushes dynamic bodies
+    bool isKinematic = false;  // moved by code (MovePosition), pushes dynamic bodies
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     Vector3 velocity() const;

@@ -16,10 +16,10 @@ enum class ShapeType : uint8_t { Box, Sphere, Capsule, Mesh };
 struct ShapeDesc {
     ShapeType type = ShapeType::Box;
     Vector3 center;
-    Vector3 size;         // box
-    float radius = 0;     // sphere, capsule
-    float height = 0;     // capsule, end to end
-    int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
+    Vector3 size;       // box
+    float radius = 0;   // sphere, capsule
+    float height = 0;   // capsule, end to end
+    int direction = 1;  // capsule axis: 0 x, 1 y, 2 z
     const Mesh* mesh = nullptr;
     uint64_t meshVersion = 0;
     bool operator==(const ShapeDesc&) const = default;

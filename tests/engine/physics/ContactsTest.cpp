@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/Mesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -56,8 +56,10 @@ TEST(ContactsTest, BodyPassingThroughATriggerReportsEnterStayExitOnBothObjects) 
 
         world.RunSeconds(1.5);
         ASSERT_GT(mover.transform().position().x, 5.0f) << "kinematic " << kinematic;
-        const std::vector<std::string> expectedMover = {"TriggerEnter:Gate", "TriggerStay:Gate", "TriggerExit:Gate"};
-        const std::vector<std::string> expectedGate = {"TriggerEnter:Mover", "TriggerStay:Mover", "TriggerExit:Mover"};
+        const std::vector<std::string> expectedMover = {"TriggerEnter:Gate", "TriggerStay:Gate",
+                                                        "TriggerExit:Gate"};
+        const std::vector<std::string> expectedGate = {"TriggerEnter:Mover", "TriggerStay:Mover",
+                                                       "TriggerExit:Mover"};
         EXPECT_EQ(Folded(*moverLog.log), expectedMover) << "kinematic " << kinematic;
         EXPECT_EQ(Folded(*gateLog.log), expectedGate) << "kinematic " << kinematic;
         // 3 m of overlap (ball 1 m, gate 2 m) at 10 m/s: about 15 steps inside.
@@ -107,9 +109,11 @@ TEST(ContactsTest, CollisionReportsImpactSpeedAndEnterStayExitOnBothObjects) {
     rb.SetVelocity({-5, 0, 0});
     world.RunSeconds(0.5);
     EXPECT_EQ(Folded(*ballLog.log),
-              (std::vector<std::string>{"CollisionEnter:Wall", "CollisionStay:Wall", "CollisionExit:Wall"}));
+              (std::vector<std::string>{"CollisionEnter:Wall", "CollisionStay:Wall",
+                                        "CollisionExit:Wall"}));
     EXPECT_EQ(Folded(*wallLog.log),
-              (std::vector<std::string>{"CollisionEnter:Ball", "CollisionStay:Ball", "CollisionExit:Ball"}));
+              (std::vector<std::string>{"CollisionEnter:Ball", "CollisionStay:Ball",
+                                        "CollisionExit:Ball"}));
 }
 
 TEST(ContactsTest, BodiesHittingEachOtherSeeOppositeRelativeVelocities) {
@@ -238,7 +242,8 @@ TEST(ContactsTest, DestroyImmediateOfTheOtherObjectInsideACallbackIsSafe) {
     Recorder& floorLog = floor.AddComponent<Recorder>();
     std::vector<std::shared_ptr<std::vector<std::string>>> logs;
     for (int i = 0; i < 3; ++i) {
-        GameObject& ball = Ball("Ball" + std::to_string(i), {static_cast<float>(i) * 2.0f - 2.0f, 1.2f, 0});
+        GameObject& ball =
+            Ball("Ball" + std::to_string(i), {static_cast<float>(i) * 2.0f - 2.0f, 1.2f, 0});
         logs.push_back(ball.AddComponent<Recorder>().log);
     }
     world.RunSeconds(1);

@@ -38,7 +38,9 @@ public:
     }
 
 private:
-    void Note(const char* kind, Collider& other) { log->push_back(std::string(kind) + ":" + other.gameObject().name); }
+    void Note(const char* kind, Collider& other) {
+        log->push_back(std::string(kind) + ":" + other.gameObject().name);
+    }
 };
 
 inline GameObject& StaticBox(const std::string& name, Vector3 position, Vector3 size) {

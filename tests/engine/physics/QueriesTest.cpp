@@ -35,10 +35,11 @@ TEST(QueriesTest, RaycastFindsTheNearestColliderHonouringMasksAndTriggers) {
     EXPECT_FALSE(Physics::Raycast({0, 4, 0}, Vector3::down(), 3.0f, nullptr, {Physics::AllLayers},
                                   QueryTriggerInteraction::Ignore))
         << "floor beyond maxDistance";
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::up(), 100, nullptr, LayerMask::GetMask("Default"),
-                                  QueryTriggerInteraction::Ignore))
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::up(), 100, nullptr,
+                                  LayerMask::GetMask("Default"), QueryTriggerInteraction::Ignore))
         << "only the wall lies up there, on another layer";
-    ASSERT_TRUE(Physics::Raycast({0, 0.9f, 0}, Vector3::up(), hit, 100, LayerMask::GetMask("Band")));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0.9f, 0}, Vector3::up(), hit, 100, LayerMask::GetMask("Band")));
     EXPECT_EQ(hit.collider, wall.GetComponent<Collider>());
 }
 
@@ -79,6 +80,7 @@ TEST(QueriesTest, OverlapSphereListsTouchingCollidersOnce) {
     EXPECT_TRUE(has(near));
     EXPECT_TRUE(has(box));
     EXPECT_TRUE(has(sensor));
-    found = Physics::OverlapSphere(Vector3::zero(), 1.0f, {Physics::AllLayers}, QueryTriggerInteraction::Ignore);
+    found = Physics::OverlapSphere(Vector3::zero(), 1.0f, {Physics::AllLayers},
+                                   QueryTriggerInteraction::Ignore);
     EXPECT_EQ(found.size(), 2u) << "the ball and the box";
 }

@@ -36,7 +36,8 @@ TEST(RigidbodyTest, FallingSphereLandsOnStaticBoxAndRests) {
     EXPECT_LT(rb.velocity().y, -4.0f);
 
     world.RunSeconds(2.5);
-    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.03f) << "resting on the box top (0.5) by its radius";
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.03f)
+        << "resting on the box top (0.5) by its radius";
     EXPECT_NEAR(ball.transform().position().x, 0.0f, 1e-3f);
     EXPECT_LT(rb.velocity().magnitude(), 0.05f);
 }
@@ -122,7 +123,8 @@ TEST(RigidbodyTest, ConstraintsFreezeRotationAndPosition) {
         rb.AddForceAtPosition({0, 0, 4}, {0.5f, 0, 0}, ForceMode::Impulse);
         world.RunSeconds(0.5);
         const float turned = Quaternion::Angle(Quaternion::identity(), box.transform().rotation());
-        EXPECT_EQ(turned > 5.0f, c.rotates) << "constraints " << static_cast<int>(c.constraints) << ", turned " << turned;
+        EXPECT_EQ(turned > 5.0f, c.rotates)
+            << "constraints " << static_cast<int>(c.constraints) << ", turned " << turned;
         EXPECT_EQ(box.transform().position().y < -0.5f, c.falls) << static_cast<int>(c.constraints);
         if (!c.rotates) {
             EXPECT_NEAR(rb.angularVelocity().magnitude(), 0.0f, 1e-5f);
@@ -202,7 +204,8 @@ TEST(RigidbodyTest, KinematicBodyFollowsMovePositionAndPushesDynamicBodies) {
     }
     EXPECT_NEAR(pusher.transform().position().x, 5.0f, 1e-4f);
     EXPECT_GT(ball.transform().position().x, 5.4f) << "the ball was pushed ahead";
-    EXPECT_NEAR(pusher.transform().position().y, 0.0f, 1e-5f) << "kinematic bodies aren't pushed back";
+    EXPECT_NEAR(pusher.transform().position().y, 0.0f, 1e-5f)
+        << "kinematic bodies aren't pushed back";
 }
 
 TEST(RigidbodyTest, ChildCollidersFormOneCompoundBody) {
