@@ -87,7 +87,9 @@ TEST(DataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         SCOPED_TRACE(c.what);
         const fs::path root = fs::temp_directory_path() / ("speedway-datacheck-" + std::to_string(::getpid()));
         fs::remove_all(root);
-        fs::copy(SPEEDWAY_SOURCE_DATA_DIR, root, fs::copy_options::recursive);
+        fs::create_directories(root);
+        for (const char* folder : {"Languages", "Tracking"})  // the files these checks read
+            fs::copy(fs::path(SPEEDWAY_SOURCE_DATA_DIR) / folder, root / folder, fs::copy_options::recursive);
         if (*c.pattern)
             Edit(root / c.file, c.pattern, c.replacement);
         else
