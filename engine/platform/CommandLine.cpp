@@ -30,7 +30,7 @@ CommandLine CommandLine::Parse(std::span<const OptionSpec> specs,
             for (++i; i < args.size(); ++i) cl.positionals_.emplace_back(args[i]);
             break;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* def = nullptr;
         std::optional<std::string_view> inlineValue;
         if (arg.starts_with("--")) {
             std::string_view body = arg.substr(2);
@@ -38,38 +38,38 @@ CommandLine CommandLine::Parse(std::span<const OptionSpec> specs,
                 inlineValue = body.substr(eq + 1);
                 body = body.substr(0, eq);
             }
-            spec = FindSpec(specs, body);
+            def = FindSpec(specs, body);
         } else if (arg.size() == 2 && arg[0] == '-' && arg[1] != '-') {
-            spec = FindShort(specs, arg[1]);
+            def = FindShort(specs, arg[1]);
         } else if (arg.size() > 1 && arg[0] == '-') {
-            spec = nullptr;  // "-x…": an option we do not know
+            def = nullptr;  // "-x…": an option we do not know
         } else {
             cl.positionals_.emplace_back(arg);
             continue;
         }
-        if (!spec) {
+        if (!def) {
             cl.error_ = "unknown option '" + std::string(arg) + "'";
             return cl;
         }
-        const std::string shown = "--" + std::string(spec->name);
-        if (spec->valueName.empty()) {
+        const std::string shown = "--" + std::string(def->name);
+        if (def->valueName.empty()) {
             if (inlineValue) {
                 cl.error_ = "option '" + shown + "' takes no value";
                 return cl;
             }
-            cl.given_.push_back({std::string(spec->name), {}});
+            cl.given_.push_back({std::string(def->name), {}});
             continue;
         }
         if (!inlineValue) {
             // "--scene --headless" forgot the name; it does not load a scene "--headless".
             if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 cl.error_ = "option '" + shown + "' needs a value (" +
-                            std::string(spec->valueName) + ")";
+                            std::string(def->valueName) + ")";
                 return cl;
             }
             inlineValue = args[++i];
         }
-        cl.given_.push_back({std::string(spec->name), std::string(*inlineValue)});
+        cl.given_.push_back({std::string(def->name), std::string(*inlineValue)});
     }
     return cl;
 }

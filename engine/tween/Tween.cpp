@@ -21,13 +21,13 @@ Color ToColor(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 
 Tween TransformTween(Transform& t, Vector3 to, float seconds,
                      void (*apply)(Object&, const Vector4&), Vector4 (*read)(Object&)) {
-    TweenSpec spec;
-    spec.subject = &t;
-    spec.apply = apply;
-    spec.read = read;
-    spec.to = Vector4(to, 0);
-    spec.duration = seconds;
-    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(spec));
+    TweenSpec def;
+    def.subject = &t;
+    def.apply = apply;
+    def.read = read;
+    def.to = Vector4(to, 0);
+    def.duration = seconds;
+    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(def));
 }
 
 Transform& AsTransform(Object& o) { return static_cast<Transform&>(o); }
@@ -37,43 +37,43 @@ Transform& AsTransform(Object& o) { return static_cast<Transform&>(o); }
 // ---- creation --------------------------------------------------------------------------------
 
 Tween Tween::Value(float from, float to, float seconds, std::function<void(float)> onUpdate) {
-    TweenSpec spec;
-    spec.from = {from, 0, 0, 0};
-    spec.to = {to, 0, 0, 0};
-    spec.hasFrom = true;
-    spec.duration = seconds;
-    if (onUpdate) spec.setter = [f = std::move(onUpdate)](const Vector4& v) { f(v.x); };
-    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(spec));
+    TweenSpec def;
+    def.from = {from, 0, 0, 0};
+    def.to = {to, 0, 0, 0};
+    def.hasFrom = true;
+    def.duration = seconds;
+    if (onUpdate) def.setter = [f = std::move(onUpdate)](const Vector4& v) { f(v.x); };
+    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(def));
 }
 
 Tween Tween::Value(Vector2 from, Vector2 to, float seconds, std::function<void(Vector2)> onUpdate) {
-    TweenSpec spec;
-    spec.from = {from.x, from.y, 0, 0};
-    spec.to = {to.x, to.y, 0, 0};
-    spec.hasFrom = true;
-    spec.duration = seconds;
-    if (onUpdate) spec.setter = [f = std::move(onUpdate)](const Vector4& v) { f({v.x, v.y}); };
-    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(spec));
+    TweenSpec def;
+    def.from = {from.x, from.y, 0, 0};
+    def.to = {to.x, to.y, 0, 0};
+    def.hasFrom = true;
+    def.duration = seconds;
+    if (onUpdate) def.setter = [f = std::move(onUpdate)](const Vector4& v) { f({v.x, v.y}); };
+    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(def));
 }
 
 Tween Tween::Value(Vector3 from, Vector3 to, float seconds, std::function<void(Vector3)> onUpdate) {
-    TweenSpec spec;
-    spec.from = Vector4(from, 0);
-    spec.to = Vector4(to, 0);
-    spec.hasFrom = true;
-    spec.duration = seconds;
-    if (onUpdate) spec.setter = [f = std::move(onUpdate)](const Vector4& v) { f(v.xyz()); };
-    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(spec));
+    TweenSpec def;
+    def.from = Vector4(from, 0);
+    def.to = Vector4(to, 0);
+    def.hasFrom = true;
+    def.duration = seconds;
+    if (onUpdate) def.setter = [f = std::move(onUpdate)](const Vector4& v) { f(v.xyz()); };
+    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(def));
 }
 
 Tween Tween::Value(Color from, Color to, float seconds, std::function<void(Color)> onUpdate) {
-    TweenSpec spec;
-    spec.from = FromColor(from);
-    spec.to = FromColor(to);
-    spec.hasFrom = true;
-    spec.duration = seconds;
-    if (onUpdate) spec.setter = [f = std::move(onUpdate)](const Vector4& v) { f(ToColor(v)); };
-    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(spec));
+    TweenSpec def;
+    def.from = FromColor(from);
+    def.to = FromColor(to);
+    def.hasFrom = true;
+    def.duration = seconds;
+    if (onUpdate) def.setter = [f = std::move(onUpdate)](const Vector4& v) { f(ToColor(v)); };
+    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(def));
 }
 
 Tween Tween::Scale(Transform& t, Vector3 to, float seconds) {

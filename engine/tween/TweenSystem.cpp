@@ -28,7 +28,7 @@ bool Matches(const Object* o, const Object& target, const GameObject* targetObje
 
 TweenSystem::TweenSystem() : id_(g_nextSystemId++) {}
 
-Tween TweenSystem::Create(TweenSpec spec) {
+Tween TweenSystem::Create(TweenSpec def) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -39,15 +39,15 @@ Tween TweenSystem::Create(TweenSpec spec) {
     }
     Slot& s = slots_[index];
     s.phase = Phase::Running;
-    s.duration = std::max(0.0f, spec.duration);
-    s.from = spec.from;
-    s.to = spec.to;
-    s.hasFrom = spec.hasFrom;
-    s.apply = spec.apply;
-    s.read = spec.read;
-    s.setter = std::move(spec.setter);
-    if (spec.subject) {
-        s.subject.Reset(spec.subject);
+    s.duration = std::max(0.0f, def.duration);
+    s.from = def.from;
+    s.to = def.to;
+    s.hasFrom = def.hasFrom;
+    s.apply = def.apply;
+    s.read = def.read;
+    s.setter = std::move(def.setter);
+    if (def.subject) {
+        s.subject.Reset(def.subject);
         s.hasSubject = true;
     }
     running_.push_back(index);

@@ -31,7 +31,7 @@ class TweenSystem final : public System {
 public:
     TweenSystem();
 
-    Tween Create(TweenSpec spec);
+    Tween Create(TweenSpec def);
     void OnAfterCoroutines() override;
     void OnShutdown() override;
 

@@ -14,13 +14,13 @@ namespace {
 
 Tween Create(Object& subject, Vector4 to, float seconds, void (*apply)(Object&, const Vector4&),
              Vector4 (*read)(Object&)) {
-    TweenSpec spec;
-    spec.subject = &subject;
-    spec.apply = apply;
-    spec.read = read;
-    spec.to = to;
-    spec.duration = seconds;
-    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(spec));
+    TweenSpec def;
+    def.subject = &subject;
+    def.apply = apply;
+    def.read = read;
+    def.to = to;
+    def.duration = seconds;
+    return Runtime::current().GetSystem<TweenSystem>().Create(std::move(def));
 }
 
 }  // namespace
