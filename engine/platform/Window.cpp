@@ -1,0 +1,157 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <array>
+
+#include "engine/core/Debug.h"
+#include "engine/input/Screen.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+namespace {
+
+struct ContextTry {
+    bool gles;
+    int samples;
+};
+
+void SetContextAttributes(const ContextTry& t) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        t.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, t.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, t.samples);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::LogWarningFormat("No window: SDL video could not start ({}); running headless",
+                                SDL_GetError());
+        return nullptr;
+    }
+    // Keep a desktop compositor running while the game is in a window.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    std::unique_ptr<Window> w(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+    // Desktop GL first, then GL ES; each with MSAA, then without it (some visuals refuse it).
+    const int msaa = options.msaaSamples > 0 ? options.msaaSamples : 0;
+    const std::array<ContextTry, 4> tries{{{false, msaa}, {false, 0}, {true, msaa}, {true, 0}}};
+    std::string lastError;
+    for (size_t i = 0; i < tries.size(); ++i) {
+        const ContextTry& t = tries[i];
+        if (i % 2 == 1 && msaa == 0) continue;  // same as the try before
+        SetContextAttributes(t);
+        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (!w->window_) {
+            lastError = SDL_GetError();
+            continue;
+        }
+        w->context_ = SDL_GL_CreateContext(w->window_);
+        if (w->context_ && SDL_GL_MakeCurrent(w->window_, w->context_) == 0) {
+            const int version = epoxy_gl_version();
+            if (version >= 30 && (t.gles || version >= 33)) {
+                w->gles_ = t.gles;
+                break;
+            }
+            lastError = "OpenGL " + std::to_string(version / 10) + "." +
+                        std::to_string(version % 10) + " is too old";
+        } else {
+            lastError = SDL_GetError();
+        }
+        if (w->context_) SDL_GL_DeleteContext(w->context_);
+        w->context_ = nullptr;
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+    }
+    if (!w->context_) {
+        Debug::LogWarningFormat(
+            "No window: no OpenGL 3.3 or OpenGL ES 3.0 context ({}); running headless", lastError);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    w->samples_ = samples;
+    if (samples > 0 && !w->gles_) glEnable(GL_MULTISAMPLE);
+    w->token_ = std::make_shared<int>(0);
+    w->RefreshSize(nullptr);
+    Debug::LogFormat("Window {}x{} ({}x{} pixels), {} {}, {}x MSAA", w->width_, w->height_,
+                     w->drawableW_, w->drawableH_, w->gles_ ? "OpenGL ES" : "OpenGL",
+                     reinterpret_cast<const char*>(glGetString(GL_VERSION)), w->samples_);
+    return w;
+}
+
+Window::~Window() {
+    token_.reset();  // GL objects elsewhere stop deleting from here on
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::RefreshSize(SdlInputSource* input) {
+    SDL_GetWindowSize(window_, &width_, &height_);
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    Screen::SetResolution(drawableW_, drawableH_);
+    if (input) input->SetWindowSize(width_, height_);
+}
+
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    RefreshSize(nullptr);
+}
+
+void Window::HandleEvent(const SDL_Event& e, SdlInputSource* input) {
+    switch (e.type) {
+        case SDL_QUIT:
+            closeRequested_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESIZED)
+                RefreshSize(input);
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                closeRequested_ = true;
+            break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            Application::NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Application::NotifyPause(false);
+            break;
+        default:
+            break;
+    }
+    if (input) input->Handle(e);
+}
+
+void Window::PollEvents(SdlInputSource* input) {
+    if (input) input->SetWindowSize(width_, height_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, input);
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

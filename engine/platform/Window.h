@@ -1,0 +1,73 @@
+// The game window: an SDL2 window with an OpenGL 3.3 core context (OpenGL ES 3.0 when the
+// desktop profile is refused), 4x multisampling when the driver offers it. Opening it sets
+// engine::Screen to the drawable size; PollEvents keeps Screen in step with resizes and hands
+// every event to the input source. Nothing here runs in headless builds and tests unless a
+// window is opened on purpose.
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SdlInputSource;
+
+struct WindowOptions {
+    std::string title = "Speedway";
+    int width = 960, height = 540;  // window points; 540 x 960 makes a portrait phone shape
+    bool resizable = true;
+    bool hidden = false;  // tests draw without showing anything
+    int msaaSamples = 4;  // asked for first; 0 is the fallback
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Opens the window and makes its GL context current. On failure (no video device, no GL
+    // context) logs one line saying why and returns nullptr; the caller carries on headless.
+    static std::unique_ptr<Window> Open(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Drains SDL's queue: resizes update Screen and the input source's window size; a close
+    // request sets closeRequested(); app background/foreground notices reach Application.
+    // Every event also goes to `input` when given.
+    void PollEvents(SdlInputSource* input);
+    // Handles one event as PollEvents does (tests push synthetic ones).
+    void HandleEvent(const SDL_Event& e, SdlInputSource* input);
+    void SwapBuffers();
+
+    bool closeRequested() const { return closeRequested_; }
+    // Size in window points and in drawable pixels (they differ on high-density screens).
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int drawableWidth() const { return drawableW_; }
+    int drawableHeight() const { return drawableH_; }
+    // Multisample count of the default framebuffer (0 without MSAA).
+    int samples() const { return samples_; }
+    bool isGles() const { return gles_; }
+    // Alive as long as the GL context is; GL objects held elsewhere check it before they
+    // delete anything, so a backend may outlive the window.
+    std::weak_ptr<void> contextToken() const { return token_; }
+    SDL_Window* sdlWindow() const { return window_; }
+
+    // Sets the window size in points (as a user's resize would) and updates Screen.
+    void SetSize(int width, int height);
+
+private:
+    Window() = default;
+    void RefreshSize(SdlInputSource* input);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::shared_ptr<int> token_;
+    int width_ = 0, height_ = 0, drawableW_ = 0, drawableH_ = 0;
+    int samples_ = 0;
+    bool gles_ = false;
+    bool closeRequested_ = false;
+};
+
+}  // namespace engine
