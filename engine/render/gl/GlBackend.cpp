@@ -1,0 +1,440 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr int kTransparentQueue = 2500;
+
+std::shared_ptr<Texture2D> MakeTexture(const char* name, int w, int h, FilterMode filter,
+                                       TextureWrapMode wrap) {
+    auto t = Texture2D::Create(w, h, Color::white());
+    t->name = name;
+    t->filterMode = filter;
+    t->wrapMode = wrap;
+    return t;
+}
+
+// Three flat bands: shadow, half-lit, lit.
+std::shared_ptr<Texture2D> MakeRamp() {
+    auto t = MakeTexture("Built-in toon ramp", 3, 1, FilterMode::Point, TextureWrapMode::Clamp);
+    for (int i = 0; i < 3; ++i) {
+        const float v = static_cast<float>(i) * 0.5f;
+        t->SetPixel(i, 0, {v, v, v, 1});
+    }
+    t->Apply();
+    return t;
+}
+
+// White disc whose alpha falls smoothly from the centre to the rim.
+std::shared_ptr<Texture2D> MakeSoftParticle() {
+    constexpr int kSize = 64;
+    auto t =
+        MakeTexture("Soft particle", kSize, kSize, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+            const float a = Mathf::Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+            t->SetPixel(x, y, {1, 1, 1, a * a * (3 - 2 * a)});
+        }
+    t->Apply();
+    return t;
+}
+
+// Inverse transpose of the upper 3x3, column-major, for normals.
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    const Matrix4x4 inv = model.inverse();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv(c, r);
+}
+
+float Determinant3(const Matrix4x4& m) {
+    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+}
+
+bool IsShader(const Material* m, std::string_view name) {
+    return m && m->shader && m->shader->name() == name;
+}
+
+}  // namespace
+
+GlBackend::GlBackend(const Window& window)
+    : context_(window.contextToken()), gles_(window.isGles()) {
+    const std::string fog = shaders::kFogFunction;
+    ok_ = toon_.Build("Toon", shaders::kMeshVertex, fog + shaders::kToonFragment, gles_);
+    ok_ = unlit_.Build("Unlit", shaders::kMeshVertex, fog + shaders::kUnlitFragment, gles_) && ok_;
+    ok_ = particles_.Build("Particles", shaders::kMeshVertex, fog + shaders::kParticleFragment,
+                           gles_) &&
+          ok_;
+    ok_ = ui_.Create(gles_) && ok_;
+    stream_.Create();
+    if (!ok_) Debug::LogError("The GL backend draws nothing: a built-in shader failed (see above)");
+
+    white_ = MakeTexture("White", 1, 1, FilterMode::Point, TextureWrapMode::Clamp);
+    ramp_ = MakeRamp();
+    softParticle_ = MakeSoftParticle();
+    defaultParticle_ = Material::Create(Shader::Find("Particles"), "Default-Particle");
+    defaultSprite_ = Material::Create(Shader::Find("Particles"), "Default-Sprite");
+    error_ = Material::Create(Shader::Find("Unlit"), "Error");
+    error_->SetColor({1, 0, 1, 1});
+}
+
+GlBackend::~GlBackend() {
+    // With the context gone its objects went with it; there is nothing left to delete.
+    if (context_.expired()) return;
+    toon_.Delete();
+    unlit_.Delete();
+    particles_.Delete();
+    stream_.Delete();
+    ui_.Delete();
+    meshes_.DeleteAll();
+    textures_.DeleteAll();
+}
+
+void GlBackend::Draw() {
+    if (!ok_ || context_.expired()) return;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    int fbW = 0, fbH = 0;
+    SDL_GL_GetDrawableSize(window, &fbW, &fbH);
+    if (fbW <= 0 || fbH <= 0) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fbW, fbH);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cameras) DrawCamera(*c, fbW, fbH);
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fbW, fbH);
+    ui_.Draw(textures_, textures_.Get(white_));
+
+    if (++frames_ % 120 == 0) {
+        meshes_.Sweep();
+        textures_.Sweep();
+    }
+}
+
+GlBackend::Lighting GlBackend::SceneLighting() {
+    const ShaderProperties& g = Shader::globals();
+    Light* sun = RenderSettings::Get().sun.get();
+    if (sun && (!sun->isActiveAndEnabled() || sun->type != LightType::Directional)) sun = nullptr;
+    if (!sun)
+        for (Light* l : FindObjectsOfType<Light>())
+            if (l->enabled() && l->type == LightType::Directional) {
+                sun = l;
+                break;
+            }
+    Lighting L;
+    L.direction = sun ? sun->direction() : Vector3(0.3f, -1.0f, 0.4f).normalized();
+    if (auto it = g.vectors.find("_lightDir"); it != g.vectors.end()) {
+        const Vector3 d{it->second.x, it->second.y, it->second.z};
+        if (d.sqrMagnitude() > 1e-8f) L.direction = d.normalized();
+    }
+    const Color lightColor = sun ? sun->color * sun->intensity : Color::black();
+    auto primary = g.colors.find("_lightPrimaryColor");
+    auto secondary = g.colors.find("_lightSecondaryColor");
+    L.primary = primary != g.colors.end() ? primary->second : lightColor;
+    L.secondary = secondary != g.colors.end() ? secondary->second : lightColor * 0.35f;
+    auto ramp = g.textures.find("_rampTexture");
+    L.ramp = textures_.Get(ramp != g.textures.end() && ramp->second ? ramp->second : ramp_);
+    const RenderSettingsState& rs = RenderSettings::Get();
+    L.ambient = rs.ambientLight * rs.ambientIntensity;
+    return L;
+}
+
+GlProgram* GlBackend::ProgramFor(const Material* m) {
+    if (IsShader(m, "Toon")) return &toon_;
+    if (IsShader(m, "Particles")) return &particles_;
+    return &unlit_;
+}
+
+void GlBackend::PrepareProgram(GlProgram& p, const Lighting& L) {
+    if (std::find(prepared_.begin(), prepared_.end(), &p) != prepared_.end()) return;
+    prepared_.push_back(&p);
+    p.Set("uView", view_);
+    p.Set("uProjection", projection_);
+    p.Set("uMainTex", 0);
+    p.Set("uRamp", 1);
+    p.Set("uLightDir", L.direction);
+    p.SetRgb("uPrimary", L.primary);
+    p.SetRgb("uSecondary", L.secondary);
+    p.SetRgb("uAmbient", L.ambient);
+    const RenderSettingsState& rs = RenderSettings::Get();
+    int mode = 0;
+    if (rs.fog)
+        mode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
+    p.Set("uFogMode", mode);
+    glUniform3f(p.Location("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+    p.SetRgb("uFogColor", rs.fogColor);
+}
+
+void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
+    const Rect r = camera.pixelRect();
+    const float sx = static_cast<float>(fbW) / static_cast<float>(Screen::width());
+    const float sy = static_cast<float>(fbH) / static_cast<float>(Screen::height());
+    const int x = static_cast<int>(std::lround(r.x * sx)),
+              y = static_cast<int>(std::lround(r.y * sy));
+    const int w = static_cast<int>(std::lround(r.width * sx)),
+              h = static_cast<int>(std::lround(r.height * sy));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox: {
+            const Color c = RenderSettings::skyboxColor();
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::SolidColor: {
+            const Color c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+
+    view_ = camera.worldToCameraMatrix();
+    projection_ = camera.projectionMatrix();
+    const Transform& ct = camera.transform();
+    frame_ = {ct.position(), ct.right(), ct.up(), ct.forward()};
+    const Lighting lighting = SceneLighting();
+    Collect(camera);
+
+    auto opaqueEnd = std::stable_partition(
+        items_.begin(), items_.end(), [](const Item& i) { return i.queue < kTransparentQueue; });
+    std::stable_sort(items_.begin(), opaqueEnd, [this](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        const GlProgram *pa = ProgramFor(a.material), *pb = ProgramFor(b.material);
+        if (pa != pb) return pa < pb;
+        return a.material < b.material;
+    });
+    std::stable_sort(opaqueEnd, items_.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
+
+    prepared_.clear();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const Item& item : items_) DrawItem(item, lighting);
+
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::Collect(Camera& camera) {
+    items_.clear();
+    const Vector3 eye = frame_.position;
+    auto add = [&](Kind kind, Renderer& r, const GlMesh* mesh, int sub, Material* m,
+                   const Matrix4x4& model) {
+        Material* mat = m && m->shader ? m : error_.get();
+        int queue = mat->renderQueue();
+        if (kind != Kind::Mesh) queue = std::max(queue, 3000);  // effects blend over the world
+        const float d = (r.bounds().center - eye).sqrMagnitude();
+        items_.push_back({kind, &r, mesh, sub, mat, model, queue, d});
+    };
+    auto firstMaterial = [](Renderer& r, const std::shared_ptr<Material>& fallback) {
+        std::shared_ptr<Material> m = r.sharedMaterial();
+        return m ? m.get() : fallback.get();
+    };
+    auto addMesh = [&](Renderer& r, const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model) {
+        const GlMesh* gm = meshes_.Get(mesh);
+        if (!gm || gm->subMeshes.empty()) return;
+        const int subCount = static_cast<int>(gm->subMeshes.size());
+        for (size_t i = 0; i < r.sharedMaterials.size(); ++i)
+            add(Kind::Mesh, r, gm, std::min(static_cast<int>(i), subCount - 1),
+                r.sharedMaterials[i].get(), model);
+    };
+
+    Runtime::current().ForEachObject([&](GameObject& go) {
+        if (go.IsDestroyRequested() || !go.activeInHierarchy()) return;
+        if (go.layer < 0 || go.layer > 31 || !(camera.cullingMask & (1 << go.layer))) return;
+        for (const auto& c : go.components()) {
+            auto* r = dynamic_cast<Renderer*>(c.get());
+            if (!r || r->IsDestroyRequested() || !r->enabled()) continue;
+            if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+                addMesh(*mr, mr->drawnMesh(), mr->transform().localToWorldMatrix());
+            } else if (auto* smr = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+                addMesh(*smr, smr->sharedMesh, smr->drawMatrix());
+            } else if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(r)) {
+                const ParticleSystem* ps = go.GetComponent<ParticleSystem>();
+                if (!ps || ps->particleCount() == 0) continue;
+                const GlMesh* gm = pr->renderMode == ParticleSystemRenderMode::Mesh
+                                       ? meshes_.Get(pr->mesh)
+                                       : nullptr;
+                add(gm ? Kind::ParticleMesh : Kind::Particles, *pr, gm, 0,
+                    firstMaterial(*pr, defaultParticle_), {});
+            } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
+                if (tr->positionCount() > 0)
+                    add(Kind::Ribbon, *tr, nullptr, 0, firstMaterial(*tr, defaultParticle_), {});
+            } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+                if (lr->positionCount() > 1)
+                    add(Kind::Ribbon, *lr, nullptr, 0, firstMaterial(*lr, defaultParticle_), {});
+            } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+                if (sr->sprite)
+                    add(Kind::Sprite, *sr, nullptr, 0, firstMaterial(*sr, defaultSprite_), {});
+            }
+        }
+    });
+}
+
+void GlBackend::SetMaterial(GlProgram& p, const Material& m, bool particles) {
+    p.Set("uColor", m.color());
+    const auto& vectors = m.properties().vectors;
+    auto st = vectors.find("_MainTex_ST");
+    p.Set("uMainTexST", st != vectors.end() ? st->second : Vector4{1, 1, 0, 0});
+    const std::shared_ptr<Texture2D> tex = m.mainTexture();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(tex ? tex : particles ? softParticle_ : white_));
+    if (&p == &particles_) p.Set("uAdditive", m.GetFloat("_Additive") > 0.5f ? 1 : 0);
+}
+
+void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
+    const Material& mat = *item.material;
+    GlProgram& p = *ProgramFor(&mat);
+    p.Use();
+    PrepareProgram(p, lighting);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, lighting.ramp);
+
+    const bool blended = item.queue >= kTransparentQueue;
+    if (blended) {
+        glEnable(GL_BLEND);
+        if (&p == &particles_ && mat.GetFloat("_Additive") > 0.5f)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+
+    float normal[9];
+    switch (item.kind) {
+        case Kind::Mesh: {
+            if (mat.GetFloat("_TwoSided") > 0.5f) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+                // Clockwise is the engine's front; a mirroring scale turns it round.
+                glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);
+            }
+            p.Set("uModel", item.model);
+            NormalMatrix(item.model, normal);
+            p.SetMatrix3("uNormalMatrix", normal);
+            SetMaterial(p, mat, false);
+            const GlMesh::Range& range = item.mesh->subMeshes[static_cast<size_t>(item.subMesh)];
+            if (range.count == 0) return;
+            glBindVertexArray(item.mesh->vao);
+            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) *
+                                                         sizeof(uint32_t)));
+            return;
+        }
+        case Kind::ParticleMesh: {
+            glDisable(GL_CULL_FACE);
+            const auto& ps = *item.renderer->GetComponent<ParticleSystem>();
+            const Matrix4x4 toWorld = ps.simulationToWorld();
+            SetMaterial(p, mat, false);
+            const Color tint = mat.color();
+            const GlMesh::Range& range = item.mesh->subMeshes.front();
+            glBindVertexArray(item.mesh->vao);
+            for (const Particle& pt : ps.particles()) {
+                const Matrix4x4 model =
+                    Matrix4x4::TRS(toWorld.MultiplyPoint3x4(pt.position),
+                                   Quaternion::Euler(0, 0, pt.rotation), Vector3::one() * pt.size);
+                p.Set("uModel", model);
+                NormalMatrix(model, normal);
+                p.SetMatrix3("uNormalMatrix", normal);
+                p.Set("uColor", tint * pt.color);
+                glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) *
+                                                             sizeof(uint32_t)));
+            }
+            return;
+        }
+        case Kind::Particles:
+        case Kind::Ribbon:
+        case Kind::Sprite:
+            break;
+    }
+
+    // Geometry made here, in world space.
+    glDisable(GL_CULL_FACE);
+    vertices_.clear();
+    Renderer& r = *item.renderer;
+    if (item.kind == Kind::Particles) {
+        AppendParticles(*r.GetComponent<ParticleSystem>(), static_cast<ParticleSystemRenderer&>(r),
+                        frame_, vertices_);
+    } else if (item.kind == Kind::Ribbon) {
+        if (auto* tr = dynamic_cast<TrailRenderer*>(&r))
+            TrailPoints(*tr, ribbon_);
+        else
+            LinePoints(static_cast<LineRenderer&>(r), ribbon_);
+        AppendRibbon(ribbon_, frame_.position, vertices_);
+    } else {
+        AppendSprite(static_cast<SpriteRenderer&>(r), vertices_);
+    }
+    if (vertices_.empty()) return;
+    p.Set("uModel", Matrix4x4::identity());
+    const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    p.SetMatrix3("uNormalMatrix", identity);
+    SetMaterial(p, mat, item.kind == Kind::Particles);
+    if (item.kind == Kind::Sprite) {
+        const auto& sprite = static_cast<SpriteRenderer&>(r).sprite;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(sprite->texture() ? sprite->texture() : white_));
+    }
+    stream_.Draw(vertices_);
+}
+
+}  // namespace engine::gl

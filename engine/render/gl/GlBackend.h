@@ -1,0 +1,112 @@
+// The OpenGL backend: draws the scene for every enabled camera (by depth, each into its
+// viewport rect) and then the UI, into the window's default framebuffer. Made only once a
+// Window is open, and set with RenderSystem::SetBackend; headless runs keep the null backend.
+//
+// What it reads:
+//  - MeshRenderer / SkinnedMeshRenderer on active objects in the camera's culling mask:
+//    sub-mesh i with material i (extra materials draw the last sub-mesh again).
+//  - Materials by shader name: "Toon" (ramp lighting), "Unlit", "Particles", "UI" (drawn as
+//    unlit); a null material or shader draws magenta. Properties: _Color, _MainTex,
+//    _MainTex_ST (tiling xy, offset zw), _TwoSided (1 = no back-face culling), _Additive
+//    (Particles: 1 = additive blending, else alpha). A render queue from 2500 on is
+//    transparent: blended, drawn back to front after the opaque queue, no depth writes.
+//  - Toon lighting: the globals "_lightPrimaryColor", "_lightSecondaryColor", "_rampTexture"
+//    and "_lightDir" (the way the light travels); when unset, the scene's directional light
+//    (RenderSettings' sun first) gives the direction and the colour (× intensity; the
+//    secondary is 35% of it) and a built-in three-step ramp shades. RenderSettings ambient
+//    light and fog apply to every world shader.
+//  - ParticleSystem + ParticleSystemRenderer (billboards, stretched, horizontal, vertical or
+//    a mesh per particle), TrailRenderer and LineRenderer (camera-facing ribbons) and
+//    SpriteRenderer, all blended; particles without a texture use a soft round sprite.
+//
+// Engine camera space and GL clip space are both left-handed with y up, and
+// Camera::projectionMatrix already maps to GL's clip volume, so the only conversion is the
+// winding: the engine's front faces wind clockwise on screen.
+#pragma once
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/EffectGeometry.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlStream.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiRenderer.h"
+
+namespace engine {
+class Camera;
+class Renderer;
+class Window;
+}  // namespace engine
+
+namespace engine::gl {
+
+class GlBackend final : public RenderBackend {
+public:
+    // The window's context must be current. Logs and stays inert when a shader fails.
+    explicit GlBackend(const Window& window);
+    ~GlBackend() override;
+
+    void Draw() override;
+    // All programs built: the backend draws.
+    bool ok() const { return ok_; }
+
+    GlMeshCache& meshes() { return meshes_; }
+    GlTextureCache& textures() { return textures_; }
+    GlyphAtlas& glyphAtlas() { return ui_.atlas(); }
+
+private:
+    enum class Kind { Mesh, Particles, ParticleMesh, Ribbon, Sprite };
+    struct Item {
+        Kind kind;
+        Renderer* renderer;
+        const GlMesh* mesh;
+        int subMesh;
+        Material* material;
+        Matrix4x4 model;
+        int queue;
+        float distance;  // squared, from the camera
+    };
+    struct Lighting {
+        Vector3 direction;
+        Color primary, secondary, ambient;
+        GLuint ramp;
+    };
+
+    void DrawCamera(Camera& camera, int framebufferWidth, int framebufferHeight);
+    void Collect(Camera& camera);
+    Lighting SceneLighting();
+    GlProgram* ProgramFor(const Material* material);
+    void PrepareProgram(GlProgram& p, const Lighting& lighting);
+    void SetMaterial(GlProgram& p, const Material& m, bool particles);
+    void DrawItem(const Item& item, const Lighting& lighting);
+
+    std::weak_ptr<void> context_;
+    bool gles_ = false;
+    bool ok_ = false;
+    GlProgram toon_, unlit_, particles_;
+    GlStream stream_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    GlUiRenderer ui_;
+
+    std::shared_ptr<Texture2D> white_, ramp_, softParticle_;
+    std::shared_ptr<Material> defaultParticle_, defaultSprite_, error_;
+
+    // Per camera.
+    Matrix4x4 view_, projection_;
+    ViewFrame frame_;
+    std::vector<Item> items_;
+    std::vector<GlProgram*> prepared_;
+    std::vector<StreamVertex> vertices_;
+    std::vector<RibbonPoint> ribbon_;
+    long long frames_ = 0;
+};
+
+}  // namespace engine::gl
