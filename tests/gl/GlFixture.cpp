@@ -1,0 +1,150 @@
+#include "tests/gl/GlFixture.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/Screenshot.h"
+
+using namespace engine;
+
+namespace gltest {
+
+bool Rgb::Near(Color c, int tolerance) const {
+    auto ch = [](float v) { return static_cast<int>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+    return std::abs(r - ch(c.r)) <= tolerance && std::abs(g - ch(c.g)) <= tolerance &&
+           std::abs(b - ch(c.b)) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb Picture::At(int x, int y) const {
+    const size_t i = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
+                      static_cast<size_t>(x)) *
+                     3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+int Picture::CountNot(Color background, int x0, int y0, int x1, int y1, int tolerance) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!At(x, y).Near(background, tolerance)) ++n;
+    return n;
+}
+
+namespace {
+
+void AddFace(Mesh& m, Vector3 normal, Vector3 up, std::vector<int>& tris) {
+    const Vector3 right = Vector3::Cross(up, -normal);  // as seen from outside, left-handed
+    const Vector3 c = normal * 0.5f, r = right * 0.5f, u = up * 0.5f;
+    const int base = static_cast<int>(m.vertices.size());
+    for (Vector3 p : {c - r - u, c - r + u, c + r + u, c + r - u}) {
+        m.vertices.push_back(p);
+        m.normals.push_back(normal);
+    }
+    m.uv.insert(m.uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MakeCube() {
+    auto m = std::make_shared<Mesh>();
+    std::vector<int> tris;
+    AddFace(*m, Vector3::back(), Vector3::up(), tris);
+    AddFace(*m, Vector3::forward(), Vector3::up(), tris);
+    AddFace(*m, Vector3::left(), Vector3::up(), tris);
+    AddFace(*m, Vector3::right(), Vector3::up(), tris);
+    AddFace(*m, Vector3::up(), Vector3::forward(), tris);
+    AddFace(*m, Vector3::down(), Vector3::forward(), tris);
+    m->SetTriangles(std::move(tris));
+    m->RecalculateBounds();
+    return m;
+}
+
+std::shared_ptr<Mesh> MakeQuad() {
+    auto m = std::make_shared<Mesh>();
+    std::vector<int> tris;
+    AddFace(*m, Vector3::back(), Vector3::up(), tris);
+    for (Vector3& v : m->vertices) v.z = 0;
+    m->SetTriangles(std::move(tris));
+    m->RecalculateBounds();
+    return m;
+}
+
+void GlTest::SetUp() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP()
+            << "no DISPLAY: the GL tests need an X server (ctest runs them under xvfb-run)";
+    world_ = std::make_unique<engine::testing::World>();
+    window_ = Window::Open({.title = "gl_tests",
+                            .width = kWidth,
+                            .height = kHeight,
+                            .resizable = true,
+                            .vsync = false});
+    ASSERT_TRUE(window_) << "DISPLAY is set but no GL window opens";
+    auto backend = std::make_unique<gl::GlBackend>(*window_);
+    ASSERT_TRUE(backend->ok());
+    backend_ = backend.get();
+    RenderSystem::Get().SetBackend(std::move(backend));
+}
+
+void GlTest::TearDown() {
+    if (world_) RenderSystem::Get().SetBackend(nullptr);
+    window_.reset();
+    world_.reset();
+}
+
+Picture GlTest::Render(int frames) {
+    world_->RunFrames(frames);
+    const std::string path = (world_->dataDir() / "frame.png").string();
+    Picture p;
+    if (!gl::SaveFramebufferPng(path, window_->drawableWidth(), window_->drawableHeight()))
+        return p;
+    window_->SwapBuffers();
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 3);
+    if (!data) return p;
+    p.rgb.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
+    stbi_image_free(data);
+    return p;
+}
+
+Camera& GlTest::MakeCamera(Vector3 position) {
+    GameObject& go = GameObject::Create("Main Camera");
+    go.tag = "MainCamera";
+    go.transform().SetPosition(position);
+    go.transform().LookAt({0, 0, 0});
+    Camera& cam = go.AddComponent<Camera>();
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = kBackground;
+    return cam;
+}
+
+Light& GlTest::MakeSun(Vector3 euler, Color color) {
+    GameObject& go = GameObject::Create("Sun");
+    go.transform().SetEulerAngles(euler);
+    Light& l = go.AddComponent<Light>();
+    l.color = color;
+    return l;
+}
+
+GameObject& GlTest::MakeMeshObject(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                                   Vector3 position) {
+    GameObject& go = GameObject::Create("Mesh");
+    go.transform().SetPosition(position);
+    go.AddComponent<MeshFilter>().sharedMesh = std::move(mesh);
+    go.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+    return go;
+}
+
+}  // namespace gltest

@@ -1,0 +1,100 @@
+// The window: Screen follows its size, phone shapes draw undistorted, and the program writes
+// its last frame as a PNG.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <stb/stb_image.h>
+
+#include "engine/input/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "tests/gl/GlFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace gltest {
+namespace {
+
+using WindowTest = GlTest;
+
+TEST_F(WindowTest, OpeningAndResizingSetTheScreenSize) {
+    EXPECT_EQ(Screen::width(), window().drawableWidth());
+    EXPECT_EQ(Screen::height(), window().drawableHeight());
+    EXPECT_EQ(Screen::width(), kWidth);
+
+    // A resize as the window manager reports it.
+    SDL_SetWindowSize(window().sdlWindow(), 200, 300);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.windowID = SDL_GetWindowID(window().sdlWindow());
+    window().HandleEvent(e, nullptr);
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 300);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(window().closeRequested());
+    window().HandleEvent(quit, nullptr);
+    EXPECT_TRUE(window().closeRequested());
+}
+
+TEST_F(WindowTest, PortraitAndLandscapePhoneShapesKeepACubeSquare) {
+    auto mat = Material::Create(Shader::Find("Unlit"));
+    mat->SetColor(Color::red());
+    MakeCamera({0, 0, -4});
+    MakeMeshObject(MakeCube(), mat);
+    for (auto [w, h] : {std::pair{180, 320}, {320, 180}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        window().SetSize(w, h);
+        ASSERT_EQ(Screen::width(), w);
+        const Picture p = Render();
+        ASSERT_EQ(p.width, w);
+        ASSERT_EQ(p.height, h);
+        // The red square's width and height on screen, through the middle.
+        int across = 0, down = 0;
+        for (int x = 0; x < w; ++x) across += p.At(x, h / 2).Near(Color::red()) ? 1 : 0;
+        for (int y = 0; y < h; ++y) down += p.At(w / 2, y).Near(Color::red()) ? 1 : 0;
+        EXPECT_GT(across, 10);
+        EXPECT_NEAR(across, down, 2);
+    }
+}
+
+fs::path ProgramPath() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "speedway";
+}
+
+TEST_F(WindowTest, ProgramWritesItsLastFrameAsPng) {
+    ASSERT_TRUE(fs::exists(ProgramPath()))
+        << "build the speedway program first (" << ProgramPath() << ")";
+    const fs::path shot = world().dataDir() / "shot.png";
+    const std::string command =
+        "'" + ProgramPath().string() + "' --frames 3 --seed 1 --data-dir '" +
+        (world().dataDir() / "data").string() + "' --screenshot '" + shot.string() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("Ran 3 frames in the window"), std::string::npos) << output;
+
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
+    ASSERT_TRUE(data) << output;
+    stbi_image_free(data);
+    EXPECT_EQ(w, 960);
+    EXPECT_EQ(h, 540);
+}
+
+}  // namespace
+}  // namespace gltest

@@ -1,0 +1,318 @@
+// The world pass: meshes from the main camera, the engine's winding and axes, the toon
+// lighting inputs, uploads that follow asset changes, and the effect renderers.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/gl/GlFixture.h"
+
+using namespace engine;
+
+namespace gltest {
+namespace {
+
+constexpr int kCx = GlTest::kWidth / 2, kCy = GlTest::kHeight / 2;
+
+std::shared_ptr<Material> Unlit(Color c) {
+    auto m = Material::Create(Shader::Find("Unlit"), "Unlit");
+    m->SetColor(c);
+    return m;
+}
+
+std::shared_ptr<Material> Toon(Color c) {
+    auto m = Material::Create(Shader::Find("Toon"), "Toon");
+    m->SetColor(c);
+    return m;
+}
+
+using WorldRenderTest = GlTest;
+
+TEST_F(WorldRenderTest, RedCubeInFrontOfTheCameraFillsTheCentreOnTheBackground) {
+    MakeCamera({0, 0, -5});
+    MakeSun({0, 0, 0});  // shining along +z, onto the face the camera sees
+    MakeMeshObject(MakeCube(), Toon(Color::red()));
+
+    const Picture p = Render();
+    ASSERT_EQ(p.width, kWidth);
+    ASSERT_EQ(p.height, kHeight);
+    const Rgb centre = p.At(kCx, kCy);
+    EXPECT_GT(centre.r, 180) << centre;
+    EXPECT_LT(centre.g, 60) << centre;
+    EXPECT_LT(centre.b, 60) << centre;
+    for (auto [x, y] :
+         {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+        EXPECT_TRUE(p.At(x, y).Near(kBackground)) << x << "," << y << ": " << p.At(x, y);
+}
+
+TEST_F(WorldRenderTest, EngineAxesReachTheScreenUnmirrored) {
+    // Camera at -z looking along +z: +x is to the right of the screen, +y up.
+    MakeCamera({0, 0, -5});
+    MakeMeshObject(MakeCube(), Unlit(Color::red()), {1.2f, 0, 0});
+    MakeMeshObject(MakeCube(), Unlit(Color::green()), {0, 1.2f, 0});
+
+    const Picture p = Render();
+    const Camera* cam = Camera::main();
+    const Vector3 right = cam->WorldToScreenPoint({1.2f, 0, 0}),
+                  up = cam->WorldToScreenPoint({0, 1.2f, 0});
+    EXPECT_GT(right.x, kCx);
+    EXPECT_GT(up.y, kCy);
+    EXPECT_TRUE(p.At(static_cast<int>(right.x), static_cast<int>(right.y)).Near(Color::red()))
+        << p.At(static_cast<int>(right.x), static_cast<int>(right.y));
+    EXPECT_TRUE(p.At(static_cast<int>(up.x), static_cast<int>(up.y)).Near(Color::green()))
+        << p.At(static_cast<int>(up.x), static_cast<int>(up.y));
+    EXPECT_TRUE(p.At(kCx - (static_cast<int>(right.x) - kCx), kCy).Near(kBackground));
+}
+
+TEST_F(WorldRenderTest, OneSidedQuadShowsFromTheFrontOnly) {
+    struct Case {
+        const char* name;
+        Vector3 camera;
+        float twoSided;
+        bool visible;
+    };
+    for (const Case& c : {Case{"front", {0, 0, -3}, 0, true}, Case{"behind", {0, 0, 3}, 0, false},
+                          Case{"behind, two-sided", {0, 0, 3}, 1, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MakeCamera(c.camera);
+        auto mat = Unlit(Color::white());
+        mat->SetFloat("_TwoSided", c.twoSided);
+        MakeMeshObject(MakeQuad(), mat);
+        const Rgb centre = Render().At(kCx, kCy);
+        EXPECT_EQ(centre.Near(Color::white()), c.visible) << centre;
+        EXPECT_EQ(centre.Near(kBackground), !c.visible) << centre;
+    }
+}
+
+TEST_F(WorldRenderTest, ToonShadingFollowsTheLightGlobalsOrTheSceneLight) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        Color expected;  // the lit face, white material, ambient off
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"primary colour global",
+         [] {
+             Shader::SetGlobalColor("_lightPrimaryColor", {1, 0.5f, 0, 1});
+         },
+         {1, 0.5f, 0},
+         4},
+        {"another primary colour",
+         [] {
+             Shader::SetGlobalColor("_lightPrimaryColor", {0, 0.25f, 1, 1});
+         },
+         {0, 0.25f, 1},
+         4},
+        {"no globals: the sun's colour and intensity", [] {}, {0.3f, 0.5f, 0.15f}, 4},
+        // The light travels away from the camera's face: it is in shadow, the secondary colour.
+        {"light direction global, from behind",
+         [] {
+             Shader::SetGlobalColor("_lightPrimaryColor", Color::white());
+             Shader::SetGlobalColor("_lightSecondaryColor", {0.2f, 0, 0, 1});
+             Shader::SetGlobalVector("_lightDir", {0, 0, -1, 0});
+         },
+         {0.2f, 0, 0},
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        RenderSettings::SetAmbientLight(Color::black());
+        MakeCamera({0, 0, -5});
+        Light& sun = MakeSun({0, 0, 0}, {0.6f, 1.0f, 0.3f});  // along +z, onto the seen face
+        sun.intensity = 0.5f;
+        MakeMeshObject(MakeCube(), Toon(Color::white()));
+        c.setUp();
+        const Rgb centre = Render().At(kCx, kCy);
+        EXPECT_TRUE(centre.Near(c.expected, c.tolerance)) << centre;
+    }
+}
+
+TEST_F(WorldRenderTest, ToonRampTextureGlobalShadesTheLitSide) {
+    RenderSettings::SetAmbientLight(Color::black());
+    MakeCamera({0, 0, -5});
+    MakeSun({0, 0, 0});
+    MakeMeshObject(MakeCube(), Toon(Color::white()));
+    Shader::SetGlobalColor("_lightPrimaryColor", Color::white());
+    Shader::SetGlobalColor("_lightSecondaryColor", Color::black());
+    // A ramp that is half-way grey everywhere: the lit face comes out half-way between.
+    auto ramp = Texture2D::Create(4, 1, Color(0.5f, 0.5f, 0.5f, 1));
+    Shader::SetGlobalTexture("_rampTexture", ramp);
+    EXPECT_TRUE(Render().At(kCx, kCy).Near({0.5f, 0.5f, 0.5f}, 4)) << Render().At(kCx, kCy);
+}
+
+TEST_F(WorldRenderTest, AmbientAndFogFromRenderSettings) {
+    MakeCamera({0, 0, -5});
+    auto& cube = MakeMeshObject(MakeCube(), Toon({0.5f, 0.5f, 0.5f, 1}));
+    (void)cube;
+    // No light at all: only the ambient light shows the cube.
+    RenderSettings::SetAmbientLight({0, 1, 0, 1});
+    EXPECT_TRUE(Render().At(kCx, kCy).Near({0, 0.5f, 0}, 4)) << Render().At(kCx, kCy);
+    // Thick fog swallows it into the fog colour.
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor({1, 0, 1, 1});
+    RenderSettings::Get().fogMode = FogMode::Linear;
+    RenderSettings::Get().fogStartDistance = 0;
+    RenderSettings::Get().fogEndDistance = 1;
+    EXPECT_TRUE(Render().At(kCx, kCy).Near({1, 0, 1}, 4)) << Render().At(kCx, kCy);
+}
+
+TEST_F(WorldRenderTest, ChangedMeshesAndTexturesAreUploadedAgain) {
+    MakeCamera({0, 0, -5});
+    auto mesh = MakeCube();
+    auto tex = Texture2D::Create(2, 2, Color::green());
+    auto mat = Unlit(Color::white());
+    mat->SetMainTexture(tex);
+    MakeMeshObject(mesh, mat);
+    EXPECT_TRUE(Render().At(kCx, kCy).Near(Color::green()));
+
+    tex->SetPixels(std::vector<Color>(4, Color::red()));
+    EXPECT_TRUE(Render().At(kCx, kCy).Near(Color::green())) << "pixels count only once applied";
+    tex->Apply();
+    EXPECT_TRUE(Render().At(kCx, kCy).Near(Color::red()));
+
+    for (Vector3& v : mesh->vertices) v.x += 3;  // move the cube off the centre
+    mesh->MarkChanged();
+    const Picture p = Render();
+    EXPECT_TRUE(p.At(kCx, kCy).Near(kBackground)) << p.At(kCx, kCy);
+    EXPECT_EQ(backend().meshes().size(), 1u);
+}
+
+TEST_F(WorldRenderTest, SubMeshesDrawWithTheirOwnMaterials) {
+    MakeCamera({0, 0, -5});
+    // Two quads side by side in one mesh, one sub-mesh each.
+    auto mesh = std::make_shared<Mesh>();
+    auto left = MakeQuad(), right = MakeQuad();
+    mesh->vertices = left->vertices;
+    for (Vector3 v : right->vertices) mesh->vertices.push_back(v + Vector3(1, 0, 0));
+    for (Vector3& v : mesh->vertices) v.x -= 0.5f;
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1);
+    GameObject& go = MakeMeshObject(mesh, nullptr);
+    go.GetComponent<MeshRenderer>()->SetSharedMaterials(
+        {Unlit(Color::red()), Unlit(Color::green())});
+
+    const Picture p = Render();
+    const Camera* cam = Camera::main();
+    const Vector3 l = cam->WorldToScreenPoint({-0.5f, 0, 0}),
+                  r = cam->WorldToScreenPoint({0.5f, 0, 0});
+    EXPECT_TRUE(p.At(static_cast<int>(l.x), static_cast<int>(l.y)).Near(Color::red()));
+    EXPECT_TRUE(p.At(static_cast<int>(r.x), static_cast<int>(r.y)).Near(Color::green()));
+}
+
+TEST_F(WorldRenderTest, HiddenRenderersDrawNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& cube, Camera& cam)> hide;
+    };
+    const Case cases[] = {
+        {"renderer disabled",
+         [](GameObject& go, Camera&) { go.GetComponent<MeshRenderer>()->SetEnabled(false); }},
+        {"object inactive", [](GameObject& go, Camera&) { go.SetActive(false); }},
+        {"layer outside the culling mask",
+         [](GameObject& go, Camera& cam) {
+             go.layer = 5;
+             cam.cullingMask = ~(1 << 5);
+         }},
+        {"no material",
+         [](GameObject& go, Camera&) { go.GetComponent<MeshRenderer>()->sharedMaterials.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Camera& cam = MakeCamera({0, 0, -5});
+        GameObject& cube = MakeMeshObject(MakeCube(), Unlit(Color::red()));
+        ASSERT_TRUE(Render().At(kCx, kCy).Near(Color::red()));
+        c.hide(cube, cam);
+        EXPECT_TRUE(Render().At(kCx, kCy).Near(kBackground)) << Render().At(kCx, kCy);
+    }
+}
+
+TEST_F(WorldRenderTest, MissingShaderDrawsMagenta) {
+    MakeCamera({0, 0, -5});
+    MakeMeshObject(MakeCube(), Material::Create(nullptr, "Broken"));
+    EXPECT_TRUE(Render().At(kCx, kCy).Near({1, 0, 1}));
+}
+
+TEST_F(WorldRenderTest, EffectsDrawThroughTheCentre) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        Color expected;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"line across the view",
+         [] {
+             auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+             line.SetPositions({{-2, 0, 0}, {2, 0, 0}});
+             line.startWidth = line.endWidth = 0.5f;
+             line.startColor = line.endColor = Color::red();
+         },
+         Color::red(), 3},
+        {"particle billboard",
+         [] {
+             GameObject& go = GameObject::Create("Puff");
+             auto& ps = go.AddComponent<ParticleSystem>();
+             ps.main.startSpeed = 0;
+             ps.main.startSize = 2.0f;
+             ps.main.startColor = Color::green();
+             ps.emission.enabled = false;
+             ps.shape.enabled = false;
+             go.AddComponent<ParticleSystemRenderer>();
+             ps.Emit(1);
+         },
+         // The soft sprite is opaque at its middle.
+         Color::green(), 16},
+        {"additive particles add onto the background",
+         [] {
+             GameObject& go = GameObject::Create("Glow");
+             auto& ps = go.AddComponent<ParticleSystem>();
+             ps.main.startSpeed = 0;
+             ps.main.startSize = 2.0f;
+             ps.main.startColor = Color::red();
+             ps.emission.enabled = false;
+             ps.shape.enabled = false;
+             auto mat = Material::Create(Shader::Find("Particles"), "Additive");
+             mat->SetFloat("_Additive", 1);
+             mat->SetMainTexture(Texture2D::Create(1, 1, Color::white()));
+             go.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(mat);
+             ps.Emit(1);
+         },
+         {1, 0, 0.4f},
+         3},
+        {"sprite",
+         [] {
+             auto& sr = GameObject::Create("Sprite").AddComponent<SpriteRenderer>();
+             sr.sprite = Sprite::Create(Texture2D::Create(100, 100, Color::yellow()));
+         },
+         Color::yellow(), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MakeCamera({0, 0, -5});
+        c.build();
+        const Picture p = Render();
+        EXPECT_TRUE(p.At(kCx, kCy).Near(c.expected, c.tolerance)) << p.At(kCx, kCy);
+        EXPECT_TRUE(p.At(2, 2).Near(kBackground));
+    }
+}
+
+}  // namespace
+}  // namespace gltest
