@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "content/scenes/Scenes.h"
@@ -11,7 +13,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/Screenshot.h"
 
 namespace speedway {
 
@@ -25,14 +33,48 @@ std::string Joined(const std::vector<std::string>& names) {
     return out.empty() ? "(none)" : out;
 }
 
+// The windowed run: real time, SDL events into the input system, the GL backend drawing.
+// Runs until the window closes or the game quits; with a screenshot to take, for the given
+// number of frames, writing the last one.
+int RunWindowed(const Options& options, engine::Window& window, engine::Runtime& runtime) {
+    auto backend = std::make_unique<engine::gl::GlBackend>(window);
+    if (!backend->ok()) return 1;
+    engine::RenderSystem::Get().SetBackend(std::move(backend));
+    auto input = std::make_shared<engine::SdlInputSource>();
+    runtime.GetSystem<engine::InputSystem>().AddSource(input);
+
+    const bool counted = !options.screenshot.empty();
+    const int frameLimit = std::max(options.frames, 1);
+    engine::SystemClock clock;
+    int frames = 0;
+    bool shotOk = true;
+    while (!runtime.quitRequested()) {
+        window.PollEvents(input.get());
+        if (window.closeRequested()) engine::Application::Quit();
+        runtime.Frame(clock.NextFrameSeconds());
+        ++frames;
+        const bool last = counted && frames >= frameLimit;
+        // The back buffer is read before the swap leaves it undefined.
+        if (last)
+            shotOk = engine::gl::SaveFramebufferPng(options.screenshot, window.drawableWidth(),
+                                                    window.drawableHeight());
+        window.SwapBuffers();
+        if (last) break;
+    }
+    Debug::LogFormat("Ran {} frames in the window ({:.2f} s of game time)", frames,
+                     engine::Time::time());
+    engine::RenderSystem::Get().SetBackend(nullptr);
+    return shotOk ? 0 : 1;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
-    // There is no renderer in this build yet, so nothing could be captured.
-    if (!options.screenshot.empty()) {
+    const bool wantWindow = !options.headless && engine::Application::hasDisplay();
+    if (!options.screenshot.empty() && !wantWindow) {
         std::fprintf(stderr,
-                     "speedway: --screenshot needs the window build with the renderer, which "
-                     "this build does not have yet; no screenshot written\n");
+                     "speedway: --screenshot needs the window build: a display and no --headless; "
+                     "no screenshot written\n");
         return 2;
     }
 
@@ -43,18 +85,32 @@ int RunGame(const Options& options) {
         return 2;
     }
 
-    if (!options.headless) {
-        if (!engine::Application::hasDisplay())
-            Debug::Log("No display (DISPLAY and WAYLAND_DISPLAY are not set): running headless");
-        else
-            Debug::Log("The game window comes with the renderer; running headless for now");
-    }
+    if (!options.headless && !wantWindow)
+        Debug::Log("No display (DISPLAY and WAYLAND_DISPLAY are not set): running headless");
 
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Random::InitState(seed);
 
+    // Opened before the runtime so that the backend, which the runtime owns, goes first.
+    std::unique_ptr<engine::Window> window;
+    if (wantWindow) {
+        window = engine::Window::Open({});
+        if (!window && !options.screenshot.empty()) {
+            std::fprintf(
+                stderr,
+                "speedway: no window could be opened (see the log); no screenshot written\n");
+            return 2;
+        }
+    }
+
     engine::Runtime runtime;
+    if (window) {
+        Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
+        if (!runtime.LoadSceneImmediate(options.scene)) return 1;
+        return RunWindowed(options, *window, runtime);
+    }
+
     Debug::LogFormat("Scene '{}', {} frames headless, random seed {}", options.scene,
                      options.frames, seed);
     if (!runtime.LoadSceneImmediate(options.scene)) return 1;
