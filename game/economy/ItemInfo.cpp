@@ -12,17 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-ItemType ReadItemType(const json& v) {
-    if (v.is_string()) {
-        if (auto type = ItemTypeFromName(v.get<std::string>())) return *type;
-    } else if (v.is_number_integer()) {
-        const auto n = v.get<int64_t>();
-        if (n >= INT32_MIN && n <= INT32_MAX && IsItemType(static_cast<int32_t>(n)))
-            return static_cast<ItemType>(n);
-    }
-    throw json::other_error::create(501, "not an item type: " + v.dump(), &v);
-}
-
 template <class T>
 void Optional(const json& j, const char* key, T& out) {
     if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
@@ -33,7 +22,7 @@ void Optional(const json& j, const char* key, T& out) {
 void to_json(json& j, const ItemInfo& item) {
     j = json::object();
     j["chanceToDrop"] = item.chanceToDrop;
-    j["itemType"] = ItemTypeName(item.itemType);
+    j["itemType"] = item.itemType;
     j["alternativePrize"] = item.alternativePrize;
     j["value"] = item.value;
     j["skin"] = item.skin ? json(item.skin->name) : json(nullptr);
@@ -43,7 +32,7 @@ void from_json(const json& j, ItemInfo& item) {
     item = ItemInfo{};
     if (!j.is_object()) throw json::type_error::create(302, "an item is an object: " + j.dump(), &j);
     Optional(j, "chanceToDrop", item.chanceToDrop);
-    if (auto it = j.find("itemType"); it != j.end()) item.itemType = ReadItemType(*it);
+    Optional(j, "itemType", item.itemType);
     Optional(j, "alternativePrize", item.alternativePrize);
     Optional(j, "value", item.value);
 

@@ -1,6 +1,8 @@
 // The kinds of prize: race rewards, level-up rewards and lootbox contents all speak of what
 // they give in these terms. Stored as a 32-bit integer; 11 to 19 are no kind.
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -71,3 +73,8 @@ constexpr bool IsItemType(int32_t number) {
         if (static_cast<int32_t>(entry.type) == number) return true;
     return false;
 }
+
+// JSON of a kind in data files: written as its name; read from its name or its number.
+// Reading anything else throws nlohmann::json::exception.
+void to_json(nlohmann::json& j, ItemType type);
+void from_json(const nlohmann::json& j, ItemType& type);
