@@ -8,10 +8,11 @@
 #include "engine/platform/FileUtil.h"
 #include "game/core/CipherKeys.h"
 #include "game/core/DES.h"
+#include "game/core/GameSettings.h"
 #include "game/core/SaveFileFault.h"
 
 std::string RecordsManager::DESKey() {
-    return CipherKeys::Get("RecordsKey", kDefaultDESKey);
+    return CipherKeys::Get(GameSettings::RecordsKey);
 }
 
 std::string RecordsManager::FilePath() {

@@ -12,10 +12,9 @@
 
 class RecordsManager : public Singleton<RecordsManager> {
 public:
-    static constexpr std::string_view kDefaultDESKey = "gxp6o2cj";
     static constexpr std::string_view kFileName = "/RecordsManager.dat";
 
-    // The records file's cipher key: the setting "RecordsKey", default "gxp6o2cj".
+    // The records file's cipher key: the setting cipher.records_key, default "gxp6o2cj".
     static std::string DESKey();
     // The data folder's path followed by "/RecordsManager.dat".
     static std::string FilePath();

@@ -6,9 +6,10 @@
 #include "engine/platform/FileUtil.h"
 #include "game/core/CipherKeys.h"
 #include "game/core/DES.h"
+#include "game/core/GameSettings.h"
 
 std::string EncryptedFile::KEY() {
-    return CipherKeys::Get("EncryptedFileKey", kDefaultKey);
+    return CipherKeys::Get(GameSettings::EncryptedFileKey);
 }
 
 bool EncryptedFile::FileExists(std::string_view fileName) {

@@ -6,9 +6,8 @@
 #include <string_view>
 
 struct EncryptedFile {
-    // The cipher key: the setting "EncryptedFileKey", default "vme3Hd8u".
+    // The cipher key: the setting cipher.encrypted_file_key, default "vme3Hd8u".
     static std::string KEY();
-    static constexpr std::string_view kDefaultKey = "vme3Hd8u";
     // Sub-folder of the persistent data folder; empty: files lie directly in it.
     static constexpr std::string_view DEEP_PATH = "";
 

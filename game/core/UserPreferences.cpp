@@ -9,11 +9,12 @@
 #include "game/core/CipherKeys.h"
 #include "game/core/DES.h"
 #include "game/core/DateTimeText.h"
+#include "game/core/GameSettings.h"
 #include "game/core/SaveFileFault.h"
 #include "game/tracking/GameplayActions.h"
 
 std::string UserPreferences::DESKey() {
-    return CipherKeys::Get("SaveKey", kDefaultDESKey);
+    return CipherKeys::Get(GameSettings::SaveKey);
 }
 
 std::string UserPreferences::DefaultFilePath() {

@@ -12,9 +12,8 @@
 class UserPreferences : public Singleton<UserPreferences> {
 public:
     static constexpr std::string_view kDefaultFileName = "/userPreferences.dat";
-    static constexpr std::string_view kDefaultDESKey = "qr7t2wz9";
 
-    // The save's cipher key: the setting "SaveKey", default "qr7t2wz9".
+    // The save's cipher key: the setting cipher.save_key, default "qr7t2wz9".
     static std::string DESKey();
     // The save file of the current data folder under the default file name.
     static std::string DefaultFilePath();
