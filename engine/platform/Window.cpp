@@ -117,6 +117,9 @@ void Window::RefreshSize(SdlInputSource* input) {
 
 void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
+    // Some drivers (Mesa's software ones) resize the default framebuffer only at a swap; one
+    // here makes the next frame draw at the new size.
+    SDL_GL_SwapWindow(window_);
     RefreshSize(nullptr);
 }
 

@@ -54,7 +54,8 @@ public:
     std::weak_ptr<void> contextToken() const { return token_; }
     SDL_Window* sdlWindow() const { return window_; }
 
-    // Sets the window size in points (as a user's resize would) and updates Screen.
+    // Sets the window size in points (as a user's resize would) and updates Screen. Swaps
+    // the buffers once, so the frame drawn next has the new size.
     void SetSize(int width, int height);
 
 private:
