@@ -206,7 +206,9 @@ void OpenALBackend::Sync(const AudioSource& owner, uint64_t oneShotId, const Voi
     ApplyFilter(p, st.lowPassGainHF);
 
     // Where the AL source should be, in its (possibly reversed) buffer.
-    const double target = std::clamp(reversed ? length - st.position : st.position, 0.0, length);
+    // AL takes offsets inside the buffer only: the last frame is as far as it goes.
+    const double lastFrame = length - 1.0 / clip.frequency();
+    const double target = std::clamp(reversed ? length - st.position : st.position, 0.0, lastFrame);
     ALint state = AL_INITIAL;
     alGetSourcei(src, AL_SOURCE_STATE, &state);
     ALfloat offset = 0;
