@@ -289,18 +289,17 @@ RenderedNote Bell(long length, float note, float pan) {
     const float hz = MidiToHz(note);
     const long total = length + Seconds(1.2f);
     RenderedNote t(total);
-    float pc = 0, pm = 0, ps = 0;
+    // Carrier and modulator at the same frequency (the tine), a partial at 3.5 x for the bell.
+    float phase = 0, shimmer = 0;
     for (long i = 0; i < total; ++i) {
         const float s = TimeOf(i);
-        pm += hz / kSampleRate;
-        ps += hz * 3.5f / kSampleRate;
-        pc += hz / kSampleRate;
-        pm -= std::floor(pm);
-        ps -= std::floor(ps);
-        pc -= std::floor(pc);
+        phase += hz / kSampleRate;
+        shimmer += hz * 3.5f / kSampleRate;
+        phase -= std::floor(phase);
+        shimmer -= std::floor(shimmer);
         const float index = 2.2f * std::exp(-s / 0.35f) + 0.3f;
-        const float y = std::sin(kTwoPi * pc + index * std::sin(kTwoPi * pm)) +
-                        0.15f * std::exp(-s / 0.2f) * std::sin(kTwoPi * ps);
+        const float y = std::sin(kTwoPi * phase + index * std::sin(kTwoPi * phase)) +
+                        0.15f * std::exp(-s / 0.2f) * std::sin(kTwoPi * shimmer);
         t.AddPanned(i, y * AttackDecay(s, 0.002f, 0.9f) * Gate(i, length, 0.001f, 1.2f), pan);
     }
     return t;
