@@ -1,0 +1,13 @@
+#include "game/frontend/BackActionListener.h"
+
+#include "game/frontend/BackManager.h"
+
+void BackActionListener::OnBackAction() { onBackAction.Invoke(); }
+
+void BackActionListener::OnEnable() {
+    if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
+}
+
+void BackActionListener::OnDisable() {
+    if (BackManager* manager = BackManager::instance()) manager->UnregisterObject(this);
+}
