@@ -52,8 +52,7 @@ std::optional<DateTime> Make(const Fields& f) {
     const year_month_day ymd{year{f.year}, month{static_cast<unsigned>(f.month)},
                              day{static_cast<unsigned>(f.day)}};
     if (!ymd.ok()) return std::nullopt;
-    if (f.hour < 0 || f.hour > 23 || f.minute < 0 || f.minute > 59 || f.second < 0 ||
-        f.second > 59)
+    if (f.hour < 0 || f.hour > 23 || f.minute < 0 || f.minute > 59 || f.second < 0 || f.second > 59)
         return std::nullopt;
     return DateTime(sys_days(ymd)) + hours(f.hour) + minutes(f.minute) + seconds(f.second) +
            milliseconds(f.millisecond);
@@ -186,8 +185,12 @@ std::optional<DateTime> DateTimeParser::Parse(std::string_view text, DateCulture
     const std::string_view t = Trim(text);
     std::optional<DateTime> own;
     switch (culture) {
-        case DateCulture::EnUS: own = ParseEnUs(t); break;
-        case DateCulture::PlPL: own = ParsePlPl(t); break;
+        case DateCulture::EnUS:
+            own = ParseEnUs(t);
+            break;
+        case DateCulture::PlPL:
+            own = ParsePlPl(t);
+            break;
     }
     if (own) return own;
     return ParseIso8601(t);

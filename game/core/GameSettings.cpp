@@ -161,9 +161,13 @@ std::optional<std::string_view> GameSettings::Default(std::string_view key) {
     return kSettings[*i].defaultValue;
 }
 
-bool GameSettings::IsKnown(std::string_view key) { return IndexOf(key).has_value(); }
+bool GameSettings::IsKnown(std::string_view key) {
+    return IndexOf(key).has_value();
+}
 
-std::span<const std::string_view> GameSettings::Keys() { return kKeys; }
+std::span<const std::string_view> GameSettings::Keys() {
+    return kKeys;
+}
 
 bool GameSettings::Override(std::string_view key, std::string_view value) {
     const std::optional<size_t> i = IndexOf(key);
@@ -189,7 +193,9 @@ void GameSettings::Reload(const std::optional<std::filesystem::path>& file) {
     Load(state(), file);
 }
 
-void GameSettings::ResetForTests() { state() = State{}; }
+void GameSettings::ResetForTests() {
+    state() = State{};
+}
 
 std::string GameSettings::ServerUrl() {
     std::string url = Get(ServerUrlKey);
@@ -197,13 +203,23 @@ std::string GameSettings::ServerUrl() {
     return url;
 }
 
-std::string GameSettings::PingAddress() { return Get(PingAddressKey); }
+std::string GameSettings::PingAddress() {
+    return Get(PingAddressKey);
+}
 
 std::string GameSettings::StorePageUrl() {
     return ReplaceAll(Get(StorePageKey), "{0}", Get(PackageIdKey));
 }
 
-std::string GameSettings::StorePageIosUrl() { return Get(StorePageIosKey); }
-std::string GameSettings::MakerPageUrl() { return Get(MakerPageKey); }
-std::string GameSettings::SocialPageUrl() { return Get(SocialPageKey); }
-std::string GameSettings::PrivacyPolicyUrl() { return Get(PrivacyPolicyKey); }
+std::string GameSettings::StorePageIosUrl() {
+    return Get(StorePageIosKey);
+}
+std::string GameSettings::MakerPageUrl() {
+    return Get(MakerPageKey);
+}
+std::string GameSettings::SocialPageUrl() {
+    return Get(SocialPageKey);
+}
+std::string GameSettings::PrivacyPolicyUrl() {
+    return Get(PrivacyPolicyKey);
+}

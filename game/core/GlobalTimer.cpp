@@ -31,7 +31,9 @@ bool GlobalTimer::UnregisterTimer(ITimeElapsed* timer) {
     return false;
 }
 
-void GlobalTimer::Start() { SendRequestTime(); }
+void GlobalTimer::Start() {
+    SendRequestTime();
+}
 
 void GlobalTimer::Update() {
     if (!updateTimers) return;

@@ -21,12 +21,12 @@ public:
     static constexpr int minSecondsRequestDelay = 1;
     static constexpr int maxSecondsRequestDelay = 5;
 
-    std::string lastKnowServerTime;     // server time text of the last good answer; "" before
-    double secondsElapsedInGame = 0;    // real seconds handed out since that answer
+    std::string lastKnowServerTime;   // server time text of the last good answer; "" before
+    double secondsElapsedInGame = 0;  // real seconds handed out since that answer
     std::optional<::HttpRequest> httpRequest;  // the one server-time request, made on first use
     std::vector<InterfaceRef<ITimeElapsed>> timers;  // in registration order
-    bool sendWebRequest = false;        // a server-time request is queued or under way
-    bool updateTimers = false;          // frame time is being handed out
+    bool sendWebRequest = false;                     // a server-time request is queued or under way
+    bool updateTimers = false;                       // frame time is being handed out
     // The next pause notice is the foreground notice platforms send at start-up (ignored).
     bool isStartAppPauseMethod = true;
     int currentSecondsRequestDelay = minSecondsRequestDelay;  // seconds before the next retry

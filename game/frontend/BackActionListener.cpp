@@ -2,7 +2,9 @@
 
 #include "game/frontend/BackManager.h"
 
-void BackActionListener::OnBackAction() { onBackAction.Invoke(); }
+void BackActionListener::OnBackAction() {
+    onBackAction.Invoke();
+}
 
 void BackActionListener::OnEnable() {
     if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);

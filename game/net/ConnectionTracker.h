@@ -12,8 +12,8 @@ public:
     static constexpr int MAX_FAILED_PINGS = 2;  // failed checks in a row that turn it off
 
     engine::Event<bool> onConnectionStateChanged;  // the new state, raised on a change
-    float time = 0;       // real seconds until the next check
-    int failedPings = 0;  // failed checks in a row
+    float time = 0;                                // real seconds until the next check
+    int failedPings = 0;                           // failed checks in a row
 
     bool IsConnected() const { return _isConnected; }
     void OnConnectionResult(bool result);

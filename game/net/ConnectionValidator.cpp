@@ -9,7 +9,9 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameSettings.h"
 
-std::string ConnectionValidator::PING_URL() { return GameSettings::PingAddress(); }
+std::string ConnectionValidator::PING_URL() {
+    return GameSettings::PingAddress();
+}
 
 void ConnectionValidator::Validate(std::function<void(bool)> callbackAction, float executionTime) {
     engine::GameObject& go = engine::GameObject::Create("ConnectionValidator");
@@ -33,9 +35,11 @@ void ConnectionValidator::Report(bool result) {
 engine::Coroutine ConnectionValidator::PingRoutine(float executionTime) {
     auto& ping = engine::Runtime::current().GetSystem<engine::Ping>();
     auto answer = std::make_shared<std::optional<engine::PingResult>>();
-    ping_ = ping.Send(PING_URL(), executionTime, [answer](const engine::PingResult& r) { *answer = r; });
+    ping_ = ping.Send(PING_URL(), executionTime,
+                      [answer](const engine::PingResult& r) { *answer = r; });
     // Whole steps, so 4 s is 40 steps and not 41 through rounding.
-    const int steps = std::max(1, static_cast<int>(std::ceil(executionTime / PING_VALIDATE_STEP - 1e-4f)));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(executionTime / PING_VALIDATE_STEP - 1e-4f)));
     for (int step = 1;; ++step) {
         co_await engine::WaitForSecondsRealtime(PING_VALIDATE_STEP);
         if (answer->has_value() && (*answer)->success && (*answer)->roundTripMs > 0) {

@@ -65,7 +65,8 @@ constexpr bool HttpEndpointsInEnumOrder() {
         if (static_cast<size_t>(kHttpEndpoints[i].type) != i) return false;
     return true;
 }
-static_assert(HttpEndpointsInEnumOrder(), "kHttpEndpoints must list every HttpRequestType in order");
+static_assert(HttpEndpointsInEnumOrder(),
+              "kHttpEndpoints must list every HttpRequestType in order");
 static_assert(static_cast<size_t>(HttpRequestType::GetFriendsMoney) + 1 == kHttpEndpoints.size(),
               "a new HttpRequestType needs its endpoint in kHttpEndpoints");
 

@@ -11,7 +11,8 @@ const NetworkError& HttpResponse::GetDataError() const {
     } else {
         constexpr size_t kShown = 80;
         const auto type = static_cast<size_t>(requestType);
-        const std::string_view name = type < kHttpEndpoints.size() ? kHttpEndpoints[type].name : "?";
+        const std::string_view name =
+            type < kHttpEndpoints.size() ? kHttpEndpoints[type].name : "?";
         engine::Debug::LogWarning("HttpResponse: the answer to " + std::string(name) +
                                   " is not a JSON object: '" + data.substr(0, kShown) +
                                   (data.size() > kShown ? "...'" : "'"));
@@ -35,10 +36,14 @@ HttpResponseResult HttpResponse::GetErrorType() const {
 
 const char* HttpResponseResultName(HttpResponseResult result) {
     switch (result) {
-        case HttpResponseResult::Error: return "Error";
-        case HttpResponseResult::HttpError: return "HttpError";
-        case HttpResponseResult::NetworkError: return "NetworkError";
-        case HttpResponseResult::Ok: return "Ok";
+        case HttpResponseResult::Error:
+            return "Error";
+        case HttpResponseResult::HttpError:
+            return "HttpError";
+        case HttpResponseResult::NetworkError:
+            return "NetworkError";
+        case HttpResponseResult::Ok:
+            return "Ok";
     }
     return "?";
 }

@@ -15,7 +15,7 @@ enum class LittleRequestType { HttpRequest = 0, SpriteDownloadRequest = 1 };
 
 struct LittleResponse {
     std::string address;
-    std::optional<std::string> data;        // the body; none on failure
+    std::optional<std::string> data;         // the body; none on failure
     std::shared_ptr<engine::Sprite> sprite;  // empty for text requests
     bool result = false;                     // true on success
     LittleRequestType requestType = LittleRequestType::HttpRequest;

@@ -72,14 +72,14 @@ TEST(DateTimeParser, InvalidTextsGiveNothing) {
         {"   ", DateCulture::PlPL},
         {"not a date", DateCulture::EnUS},
         {"{\"server_time\":1}", DateCulture::EnUS},
-        {"13/1/2026 1:00:00 AM", DateCulture::EnUS},   // month 13
-        {"2/30/2026", DateCulture::EnUS},              // no 30 February
-        {"2/29/2025", DateCulture::EnUS},              // not a leap year
-        {"1/1/2026 13:00:00 PM", DateCulture::EnUS},   // 13 PM
-        {"1/1/2026 0:00:00 AM", DateCulture::EnUS},    // 0 AM
+        {"13/1/2026 1:00:00 AM", DateCulture::EnUS},  // month 13
+        {"2/30/2026", DateCulture::EnUS},             // no 30 February
+        {"2/29/2025", DateCulture::EnUS},             // not a leap year
+        {"1/1/2026 13:00:00 PM", DateCulture::EnUS},  // 13 PM
+        {"1/1/2026 0:00:00 AM", DateCulture::EnUS},   // 0 AM
         {"1/1/2026 4:30:00 XM", DateCulture::EnUS},
-        {"1/1/26 4:30:00 AM", DateCulture::EnUS},      // two-digit year
-        {"23.12.2026 04:30:00", DateCulture::EnUS},    // the other culture's form
+        {"1/1/26 4:30:00 AM", DateCulture::EnUS},    // two-digit year
+        {"23.12.2026 04:30:00", DateCulture::EnUS},  // the other culture's form
         {"12/23/2026 4:30:00 AM", DateCulture::PlPL},
         {"31.04.2026", DateCulture::PlPL},
         {"23.12.2026 24:00:00", DateCulture::PlPL},
@@ -108,11 +108,12 @@ TEST(DateTimeParser, ReadsBackWhatDateTimeTextWrites) {
         }
         EXPECT_EQ(DateTimeParser::ParseIso8601(DateTimeParser::FormatIso8601(t)), t);
     }
-    EXPECT_EQ(DateTimeText::Format(DateTimeParser::ToTm(At(2026, 12, 23, 16, 30, 5)),
-                                   DateCulture::EnUS),
-              "12/23/2026 4:30:05 PM");
-    EXPECT_EQ(DateTimeText::Format(DateTimeParser::ToTm(At(2026, 1, 2, 4, 3, 0)), DateCulture::PlPL),
-              "02.01.2026 04:03:00");
+    EXPECT_EQ(
+        DateTimeText::Format(DateTimeParser::ToTm(At(2026, 12, 23, 16, 30, 5)), DateCulture::EnUS),
+        "12/23/2026 4:30:05 PM");
+    EXPECT_EQ(
+        DateTimeText::Format(DateTimeParser::ToTm(At(2026, 1, 2, 4, 3, 0)), DateCulture::PlPL),
+        "02.01.2026 04:03:00");
     EXPECT_EQ(DateTimeParser::FormatIso8601(At(2026, 1, 2, 4, 3, 0, 999)), "2026-01-02T04:03:00Z");
 }
 

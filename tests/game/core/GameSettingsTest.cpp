@@ -50,9 +50,8 @@ TEST_F(GameSettingsTest, ShippedFileHoldsTheBuiltInDefaults) {
     EXPECT_EQ(GameSettings::Get(GameSettings::RecordsKey), "gxp6o2cj");
     EXPECT_EQ(GameSettings::ServerUrl(), "http://127.0.0.1:8080/");
     EXPECT_EQ(GameSettings::PingAddress(), "127.0.0.1");
-    for (const std::string& url :
-         {GameSettings::StorePageUrl(), GameSettings::MakerPageUrl(),
-          GameSettings::SocialPageUrl(), GameSettings::PrivacyPolicyUrl()})
+    for (const std::string& url : {GameSettings::StorePageUrl(), GameSettings::MakerPageUrl(),
+                                   GameSettings::SocialPageUrl(), GameSettings::PrivacyPolicyUrl()})
         EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
     EXPECT_EQ(GameSettings::StorePageUrl().find("{0}"), std::string::npos);
 }
@@ -78,7 +77,8 @@ TEST_F(GameSettingsTest, FileValuesReplaceDefaultsKeyByKey) {
 }
 
 TEST_F(GameSettingsTest, BrokenLineIsLoggedAndTheRestIsRead) {
-    const auto path = WriteSettings("[server]\nthis line is not a setting\nping_address = 127.0.0.2\n");
+    const auto path =
+        WriteSettings("[server]\nthis line is not a setting\nping_address = 127.0.0.2\n");
     GameSettings::Reload(path);
     EXPECT_EQ(GameSettings::PingAddress(), "127.0.0.2");
     EXPECT_TRUE(world.log().ContainsSubstring("line 2 could not be read"));

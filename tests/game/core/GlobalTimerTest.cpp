@@ -25,17 +25,17 @@ using testnet::RunFramesUntil;
 class TimeServer {
 public:
     TimeServer() {
-        server_.server().Post("/UserRequests.php", [this](const httplib::Request& req,
-                                                          httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++hits_;
-            if (req.get_param_value("t") != "19" || status_ != 200) {
-                res.status = req.get_param_value("t") != "19" ? 404 : status_;
-                res.set_content("{\"result\":-1}", "application/json");
-                return;
-            }
-            res.set_content("{\"server_time\":\"" + time_ + "\"}", "application/json");
-        });
+        server_.server().Post(
+            "/UserRequests.php", [this](const httplib::Request& req, httplib::Response& res) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                ++hits_;
+                if (req.get_param_value("t") != "19" || status_ != 200) {
+                    res.status = req.get_param_value("t") != "19" ? 404 : status_;
+                    res.set_content("{\"result\":-1}", "application/json");
+                    return;
+                }
+                res.set_content("{\"server_time\":\"" + time_ + "\"}", "application/json");
+            });
         EXPECT_TRUE(server_.Start());
     }
     void SetTime(std::string t) {
@@ -125,7 +125,8 @@ TEST_F(GlobalTimerTest, RetriesAfterOneToFiveSecondsWithoutHandingOutTime) {
 
     // The first good answer resets the delay and starts the counting.
     server.SetTime("2026-12-23T04:30:00Z");
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return timer.updateTimers; }, 10.0));
+    ASSERT_TRUE(RunFramesUntil(
+        world, [&] { return timer.updateTimers; }, 10.0));
     EXPECT_EQ(timer.currentSecondsRequestDelay, GlobalTimer::minSecondsRequestDelay);
     EXPECT_EQ(timer.lastKnowServerTime, "2026-12-23T04:30:00Z");
 }
@@ -176,7 +177,8 @@ TEST_F(GlobalTimerTest, TimeInTheBackgroundArrivesInOneCallFromTheServerClock) {
     server.SetTime("2026-12-23T05:30:05Z");
     const size_t callsBefore = recorder.calls.size();
     engine::Application::NotifyPause(false);
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return timer.lastKnowServerTime == "2026-12-23T05:30:05Z"; }));
+    ASSERT_TRUE(
+        RunFramesUntil(world, [&] { return timer.lastKnowServerTime == "2026-12-23T05:30:05Z"; }));
     ASSERT_GT(recorder.calls.size(), callsBefore);
     EXPECT_NEAR(recorder.calls[callsBefore], 3605.0 - counted, 1e-6)
         << "the whole time away in one call";
@@ -195,7 +197,8 @@ TEST_F(GlobalTimerTest, ServerTimeInTheDevicesCultureIsRead) {
     server.SetTime("2026-12-23T04:40:00Z");  // ISO is read in every culture
     engine::Application::NotifyPause(true);
     engine::Application::NotifyPause(false);
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return timer.lastKnowServerTime.find('T') != std::string::npos; }));
+    ASSERT_TRUE(RunFramesUntil(
+        world, [&] { return timer.lastKnowServerTime.find('T') != std::string::npos; }));
     EXPECT_NEAR(recorder.total(), 600.0, 1e-6);
 }
 
@@ -204,15 +207,17 @@ TEST_F(GlobalTimerTest, UnreadableServerTimeIsALoggedFailureAndRetried) {
     GlobalTimer& timer = StartTimer();
     RecordingTimer recorder;
     timer.RegisterTimer(&recorder);
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return server.hits() >= 2; }, 5.0));
-    EXPECT_TRUE(world.log().ContainsSubstring(
-        "GlobalTimer: server time 'next tuesday' could not be read"));
+    ASSERT_TRUE(RunFramesUntil(
+        world, [&] { return server.hits() >= 2; }, 5.0));
+    EXPECT_TRUE(
+        world.log().ContainsSubstring("GlobalTimer: server time 'next tuesday' could not be read"));
     EXPECT_FALSE(timer.updateTimers);
     EXPECT_TRUE(timer.lastKnowServerTime.empty());
     EXPECT_TRUE(recorder.calls.empty());
 
     server.SetTime("2026-12-23T04:30:00Z");
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return timer.updateTimers; }, 10.0));
+    ASSERT_TRUE(RunFramesUntil(
+        world, [&] { return timer.updateTimers; }, 10.0));
     EXPECT_EQ(timer.lastKnowServerTime, "2026-12-23T04:30:00Z");
 }
 

@@ -145,7 +145,8 @@ TEST(Globals, AddressesFollowTheSettingsInUse) {
     Globals::SetSeedRandomFromClock(false);
     Globals* globals = Globals::instance();
     EXPECT_EQ(globals->privacyPolicyLink, "https://deploy.example/privacy");
-    EXPECT_EQ(globals->rateAppLink_Android, "https://speedwaygame.example/store/org.deploy.speedway");
+    EXPECT_EQ(globals->rateAppLink_Android,
+              "https://speedwaygame.example/store/org.deploy.speedway");
     GameSettings::ResetForTests();
 }
 

@@ -155,8 +155,8 @@ TEST_F(HttpNetworkManagerTest, RequestsGoOneAfterAnotherInQueueOrder) {
     EXPECT_EQ(hits[2].type, "1");
 
     EXPECT_TRUE(world.log().Contains(
-        engine::LogLevel::Info, "URL: " + server.BaseUrl() +
-                                    "UserRequests.php?t=1 Request: {\"n\":1}  Response: {}"));
+        engine::LogLevel::Info,
+        "URL: " + server.BaseUrl() + "UserRequests.php?t=1 Request: {\"n\":1}  Response: {}"));
     EXPECT_TRUE(world.log().Contains(
         engine::LogLevel::Info,
         "URL: " + server.BaseUrl() + "UserRequests.php?t=2 Request:   Response: {}"));
@@ -188,26 +188,87 @@ struct AnswerCase {
 
 TEST_F(HttpNetworkManagerTest, AnswersAndTheirChecks) {
     const std::vector<AnswerCase> cases = {
-        {"empty object", HttpRequestType::Register, {200, "{}"}, 1, HttpResponseResult::Ok, "{}",
-         false, 0, HttpResponseResult::Ok},
-        {"server time", HttpRequestType::GetServerTime,
-         {200, "{\"server_time\":\"2026-12-23T04:30:00Z\"}"}, 1, HttpResponseResult::Ok,
-         "{\"server_time\":\"2026-12-23T04:30:00Z\"}", false, 0, HttpResponseResult::Ok},
-        {"empty body", HttpRequestType::Login, {200, ""}, 1, HttpResponseResult::Ok, "", true, -1,
+        {"empty object",
+         HttpRequestType::Register,
+         {200, "{}"},
+         1,
+         HttpResponseResult::Ok,
+         "{}",
+         false,
+         0,
+         HttpResponseResult::Ok},
+        {"server time",
+         HttpRequestType::GetServerTime,
+         {200, "{\"server_time\":\"2026-12-23T04:30:00Z\"}"},
+         1,
+         HttpResponseResult::Ok,
+         "{\"server_time\":\"2026-12-23T04:30:00Z\"}",
+         false,
+         0,
+         HttpResponseResult::Ok},
+        {"empty body",
+         HttpRequestType::Login,
+         {200, ""},
+         1,
+         HttpResponseResult::Ok,
+         "",
+         true,
+         -1,
          HttpResponseResult::HttpError},
-        {"server-reported error", HttpRequestType::SetFacebookId, {200, "{\"result\":-1}"}, 1,
-         HttpResponseResult::Ok, "{\"result\":-1}", true, -1, HttpResponseResult::HttpError},
-        {"positive result", HttpRequestType::UpdateUserName, {200, "{\"result\":7}"}, 1,
-         HttpResponseResult::Ok, "{\"result\":7}", false, 7, HttpResponseResult::Ok},
-        {"status 500", HttpRequestType::SaveUserPreferences, {500, "{\"result\":5}"}, 2,
-         HttpResponseResult::HttpError, "", true, -1, HttpResponseResult::HttpError},
-        {"not JSON", HttpRequestType::SaveProgress, {200, "<html>Bad gateway</html>"}, 1,
-         HttpResponseResult::Ok, "<html>Bad gateway</html>", true, -1,
+        {"server-reported error",
+         HttpRequestType::SetFacebookId,
+         {200, "{\"result\":-1}"},
+         1,
+         HttpResponseResult::Ok,
+         "{\"result\":-1}",
+         true,
+         -1,
          HttpResponseResult::HttpError},
-        {"JSON but not an object", HttpRequestType::RegisterDevice, {200, "[1,2]"}, 1,
-         HttpResponseResult::Ok, "[1,2]", true, -1, HttpResponseResult::HttpError},
-        {"result not a number", HttpRequestType::GetRanksRanges, {200, "{\"result\":\"-1\"}"}, 1,
-         HttpResponseResult::Ok, "{\"result\":\"-1\"}", true, -1, HttpResponseResult::HttpError},
+        {"positive result",
+         HttpRequestType::UpdateUserName,
+         {200, "{\"result\":7}"},
+         1,
+         HttpResponseResult::Ok,
+         "{\"result\":7}",
+         false,
+         7,
+         HttpResponseResult::Ok},
+        {"status 500",
+         HttpRequestType::SaveUserPreferences,
+         {500, "{\"result\":5}"},
+         2,
+         HttpResponseResult::HttpError,
+         "",
+         true,
+         -1,
+         HttpResponseResult::HttpError},
+        {"not JSON",
+         HttpRequestType::SaveProgress,
+         {200, "<html>Bad gateway</html>"},
+         1,
+         HttpResponseResult::Ok,
+         "<html>Bad gateway</html>",
+         true,
+         -1,
+         HttpResponseResult::HttpError},
+        {"JSON but not an object",
+         HttpRequestType::RegisterDevice,
+         {200, "[1,2]"},
+         1,
+         HttpResponseResult::Ok,
+         "[1,2]",
+         true,
+         -1,
+         HttpResponseResult::HttpError},
+        {"result not a number",
+         HttpRequestType::GetRanksRanges,
+         {200, "{\"result\":\"-1\"}"},
+         1,
+         HttpResponseResult::Ok,
+         "{\"result\":\"-1\"}",
+         true,
+         -1,
+         HttpResponseResult::HttpError},
     };
     for (const AnswerCase& c : cases) {
         const std::string path(HttpEndpointPath(c.type));
@@ -225,8 +286,9 @@ TEST_F(HttpNetworkManagerTest, AnswersAndTheirChecks) {
         EXPECT_EQ(r.GetDataError().result, c.dataError) << c.name;
         EXPECT_EQ(r.GetErrorType(), c.errorType) << c.name;
     }
-    EXPECT_TRUE(world.log().ContainsSubstring(
-        "HttpResponse: the answer to SaveProgress is not a JSON object: '<html>Bad gateway</html>'"));
+    EXPECT_TRUE(
+        world.log().ContainsSubstring("HttpResponse: the answer to SaveProgress is not a JSON "
+                                      "object: '<html>Bad gateway</html>'"));
 }
 
 TEST_F(HttpNetworkManagerTest, UnreachableServerMakesTwoAttemptsThenNetworkError) {
@@ -249,7 +311,8 @@ TEST_F(HttpNetworkManagerTest, SlowAnswerTimesOutOnEachOfTwoAttempts) {
     Receiver receiver;
     const auto start = std::chrono::steady_clock::now();
     manager().HttpRequest(::HttpRequest(&receiver, HttpRequestType::GetServerTime));
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return !receiver.received.empty(); }, 10.0));
+    ASSERT_TRUE(RunFramesUntil(
+        world, [&] { return !receiver.received.empty(); }, 10.0));
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(server.hitCount(), 2u);
@@ -267,7 +330,8 @@ TEST_F(HttpNetworkManagerTest, RetryAfterAFailedFirstAttemptDeliversTheSecondAns
     manager().HttpRequest(::HttpRequest(&receiver, HttpRequestType::Register));
     ASSERT_TRUE(RunFramesUntil(world, [&] { return server.hitCount() == 1; }));
     server.Script("UserRequests.php?t=1", {200, "{\"result\":1}"});
-    ASSERT_TRUE(RunFramesUntil(world, [&] { return !receiver.received.empty(); }, 5.0));
+    ASSERT_TRUE(RunFramesUntil(
+        world, [&] { return !receiver.received.empty(); }, 5.0));
     EXPECT_EQ(server.hitCount(), 2u);
     EXPECT_EQ(receiver.received[0].response.result, HttpResponseResult::Ok);
     EXPECT_EQ(receiver.received[0].response.data, "{\"result\":1}");
@@ -306,7 +370,9 @@ TEST(HttpRequest, EqualityIsSenderTypeAndData) {
 class LittleReceiver : public ILittleReceiver {
 public:
     std::vector<LittleResponse> received;
-    void OnMessageReceived(const LittleResponse& response) override { received.push_back(response); }
+    void OnMessageReceived(const LittleResponse& response) override {
+        received.push_back(response);
+    }
 };
 
 TEST_F(HttpNetworkManagerTest, DirectRequestsMakeOneAttemptEach) {
