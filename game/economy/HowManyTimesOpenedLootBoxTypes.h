@@ -18,6 +18,24 @@ struct HowManyTimesOpenedLootBoxType {
 struct HowManyTimesOpenedLootBoxTypes {
     std::vector<HowManyTimesOpenedLootBoxType> list;
 
+    // The count of the first entry of that type; 0 when there is none.
+    uint32_t GetHowManyTimesOpened(LootBoxType type) const {
+        for (const HowManyTimesOpenedLootBoxType& e : list)
+            if (e.lootBoxType == type) return e.count;
+        return 0;
+    }
+    // Adds to the first entry of that type, appending (type, 0) first when there is none.
+    void AddOpenedTimesCounter(LootBoxType type, uint32_t count) {
+        for (HowManyTimesOpenedLootBoxType& e : list) {
+            if (e.lootBoxType == type) {
+                e.count += count;
+                return;
+            }
+        }
+        list.push_back({type, 0});
+        list.back().count += count;
+    }
+
     bool operator==(const HowManyTimesOpenedLootBoxTypes&) const = default;
 };
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/economy/ItemInfo.h"
 #include "game/economy/LootBoxType.h"
@@ -48,5 +48,8 @@ struct LootBoxInfo {
     int64_t SumOfChances() const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootBoxInfo, type, moneyBuyPrice, itemsInfo,
-                                                unboxingRanges, package, ShowPrizes, ShowRanges)
+// Every key is optional and keeps the default above. "type" is a name ("EPIC") or a number;
+// a type that is no lootbox type or a value of the wrong JSON kind throws
+// nlohmann::json::exception (a data asset then fails whole, with a log line).
+void to_json(nlohmann::json& j, const LootBoxInfo& info);
+void from_json(const nlohmann::json& j, LootBoxInfo& info);

@@ -14,4 +14,5 @@ struct LootBoxUnboxingRange {
     bool operator==(const LootBoxUnboxingRange&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootBoxUnboxingRange, min, max, timeToOpen, openPrice)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootBoxUnboxingRange, min, max, timeToOpen,
+                                                openPrice)

@@ -72,7 +72,8 @@ public:
     // Money that opens the box at once, by the player's current count. 0 without a table.
     int32_t GetMoneyOpenPriceBoxOfType(const LootBoxInInventory& lootBox) const;
     // The open price scaled by the share of the unlock time still left.
-    double GetMoneyOpenPriceBoxOfTypePortion(const LootBoxInInventory& lootBox, double secondsLeft) const;
+    double GetMoneyOpenPriceBoxOfTypePortion(const LootBoxInInventory& lootBox,
+                                             double secondsLeft) const;
     // Seconds of local time since the TimeUnboxing box in that slot started unlocking;
     // nullopt for no box or another state. A start time that cannot be read, or that lies
     // in the future, is set to now (logged, saved) and gives 0: the unlocking restarts, it
