@@ -5,6 +5,7 @@
 
 #include "content/datacheck/GameplayEventsCheck.h"
 #include "content/datacheck/LanguageFilesCheck.h"
+#include "content/datacheck/LootboxTablesCheck.h"
 
 namespace DataCheck {
 
@@ -35,6 +36,7 @@ const std::vector<Check>& AllChecks() {
     static const std::vector<Check> checks = {
         {"language files", &CheckLanguageFiles},
         {"gameplay events", &CheckGameplayEvents},
+        {"lootbox tables", &CheckLootboxTables},
     };
     return checks;
 }
