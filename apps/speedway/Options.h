@@ -21,6 +21,7 @@ struct Options {
     std::string dataDir = {};           // empty: SPEEDWAY_DATA_DIR, else the system's folder
     std::optional<uint32_t> seed = {};  // empty: a fresh seed each run (logged)
     std::string screenshot = {};        // PNG to write after the last frame; empty for none
+    std::vector<std::string> settings = {};  // "key=value" overrides of the game's settings
     bool help = false;
 };
 
@@ -30,7 +31,7 @@ struct ParsedOptions {
     bool ok() const { return error.empty(); }
 };
 
-inline constexpr std::array<engine::OptionSpec, 7> kOptionSpecs{{
+inline constexpr std::array<engine::OptionSpec, 8> kOptionSpecs{{
     {.name = "headless", .help = "run without window or sound on a fixed clock"},
     {.name = "scene", .valueName = "NAME", .help = "scene to load (default Sandbox)"},
     {.name = "frames", .valueName = "N", .help = "frames of 1/60 s to run (default 600)"},
@@ -39,6 +40,8 @@ inline constexpr std::array<engine::OptionSpec, 7> kOptionSpecs{{
     {.name = "seed", .valueName = "N", .help = "seed of the random generator (0 to 4294967295)"},
     {.name = "screenshot", .valueName = "PNG",
      .help = "write the last frame to a PNG file (needs the renderer)"},
+    {.name = "set", .valueName = "KEY=VALUE",
+     .help = "override a game setting, e.g. server.url=http://127.0.0.1:8080/ (repeatable)"},
     {.name = "help", .help = "show this text", .shortName = 'h'},
 }};
 
@@ -80,6 +83,12 @@ inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     if (auto v = cl.Value("screenshot")) {
         if (v->empty()) return fail("option '--screenshot' needs a file name");
         o.screenshot = *v;
+    }
+    for (const std::string& v : cl.Values("set")) {
+        const size_t eq = v.find('=');
+        if (eq == std::string::npos || eq == 0)
+            return fail("option '--set' needs KEY=VALUE, not '" + v + "'");
+        o.settings.push_back(v);
     }
     return out;
 }

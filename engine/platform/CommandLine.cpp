@@ -91,6 +91,13 @@ std::optional<std::string> CommandLine::Value(std::string_view name) const {
     return std::nullopt;
 }
 
+std::vector<std::string> CommandLine::Values(std::string_view name) const {
+    std::vector<std::string> out;
+    for (const Given& g : given_)
+        if (g.name == name) out.push_back(g.value);
+    return out;
+}
+
 std::optional<long long> CommandLine::ParseInteger(std::string_view text, long long min,
                                                    long long max) {
     long long v = 0;

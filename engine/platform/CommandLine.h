@@ -32,6 +32,8 @@ public:
     bool Has(std::string_view name) const;
     // The value given last for an option, or nullopt when absent.
     std::optional<std::string> Value(std::string_view name) const;
+    // Every value given for a repeatable option, in order.
+    std::vector<std::string> Values(std::string_view name) const;
     // Arguments that are not options, in order.
     const std::vector<std::string>& positionals() const { return positionals_; }
 

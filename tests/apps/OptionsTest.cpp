@@ -32,6 +32,11 @@ TEST(SpeedwayOptionsTest, ParsesTheCommandLineOrNamesTheProblem) {
         {{"--seed", "4294967296"},
          "option '--seed' needs a number from 0 to 4294967295, not '4294967296'"},
         {{"Sandbox"}, "unexpected argument 'Sandbox'"},
+        {{"--set", "server.url=http://127.0.0.1:9000/", "--set=ping.address=127.0.0.2"},
+         "",
+         {.settings = {"server.url=http://127.0.0.1:9000/", "ping.address=127.0.0.2"}}},
+        {{"--set", "server.url"}, "option '--set' needs KEY=VALUE, not 'server.url'"},
+        {{"--set", "=x"}, "option '--set' needs KEY=VALUE, not '=x'"},
     };
     for (const OptionsCase& c : cases) {
         std::string shown;
@@ -48,6 +53,7 @@ TEST(SpeedwayOptionsTest, ParsesTheCommandLineOrNamesTheProblem) {
         EXPECT_EQ(o.seed, c.expected.seed);
         EXPECT_EQ(o.screenshot, c.expected.screenshot);
         EXPECT_EQ(o.help, c.expected.help);
+        EXPECT_EQ(o.settings, c.expected.settings);
     }
 }
 
