@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/testing/World.h"
 #include "game/economy/HowManyTimesOpenedLootBoxTypes.h"
 #include "game/economy/LootBoxInfo.h"
@@ -190,6 +191,26 @@ TEST(LootBoxesLoaderTest, TablesLoadInTypeOrderUnderTheirNames) {
     EXPECT_EQ(tables[0].type, LootBoxType::COMMON);
     EXPECT_EQ(tables[1].type, LootBoxType::EPIC);
     EXPECT_EQ(tables[2].type, LootBoxType::LEGENDARY);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
+}
+
+TEST(LootBoxesLoaderTest, TheShippedTablesLoadWithoutAnErrorAndFindTheirSkins) {
+    engine::testing::World world;  // the game's own data folder
+    LootBoxesManager& manager = *LootBoxesManager::instance();
+    ASSERT_EQ(manager.lootBoxesInfo.size(), 3u);
+    int skins = 0;
+    for (const LootBoxInfo& info : manager.lootBoxesInfo) {
+        EXPECT_EQ(info.SumOfChances(), 10000);
+        for (const ItemInfo& item : info.itemsInfo)
+            if (item.itemType == ItemType::CONST_SKIN) skins += item.skin != nullptr;
+    }
+    EXPECT_GT(skins, 0);
+    for (const char* bundle :
+         {"LootboxData/Bundles/Bundle_Starter", "LootboxData/Bundles/Bundle_Champion"}) {
+        const LootBoxInfo* info = engine::Assets::Get<LootBoxInfo>(bundle);
+        ASSERT_NE(info, nullptr) << bundle;
+        EXPECT_TRUE(info->package);
+    }
     EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
 }
 
