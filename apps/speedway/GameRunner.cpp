@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/Clock.h"
@@ -33,6 +35,16 @@ std::string Joined(const std::vector<std::string>& names) {
     return out.empty() ? "(none)" : out;
 }
 
+// Without vsync (or where it has no effect) frames would follow each other as fast as the
+// GPU allows; wait out the rest of the target frame time instead.
+void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    const int fps = engine::Application::targetFrameRate();
+    if (fps <= 0) return;
+    const auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(due);
+}
+
 // The windowed run: real time, SDL events into the input system, the GL backend drawing.
 // Runs until the window closes or the game quits; with a screenshot to take, for the given
 // number of frames, writing the last one.
@@ -48,6 +60,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     engine::SystemClock clock;
     int frames = 0;
     bool shotOk = true;
+    auto frameStart = std::chrono::steady_clock::now();
     while (!runtime.quitRequested()) {
         window.PollEvents(input.get());
         if (window.closeRequested()) engine::Application::Quit();
@@ -60,6 +73,8 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
                                                     window.drawableHeight());
         window.SwapBuffers();
         if (last) break;
+        PaceFrame(frameStart);
+        frameStart = std::chrono::steady_clock::now();
     }
     Debug::LogFormat("Ran {} frames in the window ({:.2f} s of game time)", frames,
                      engine::Time::time());

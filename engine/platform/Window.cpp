@@ -50,9 +50,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
-    // Desktop GL first, then GL ES; each with MSAA, then without it (some visuals refuse it).
+    // Desktop GL first, then GL ES (or the other way round); each with MSAA, then without it
+    // (some visuals refuse it).
     const int msaa = options.msaaSamples > 0 ? options.msaaSamples : 0;
-    const std::array<ContextTry, 4> tries{{{false, msaa}, {false, 0}, {true, msaa}, {true, 0}}};
+    const bool esFirst = options.preferGles;
+    const std::array<ContextTry, 4> tries{
+        {{esFirst, msaa}, {esFirst, 0}, {!esFirst, msaa}, {!esFirst, 0}}};
     std::string lastError;
     for (size_t i = 0; i < tries.size(); ++i) {
         const ContextTry& t = tries[i];

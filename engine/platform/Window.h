@@ -21,6 +21,7 @@ struct WindowOptions {
     bool hidden = false;  // tests draw without showing anything
     int msaaSamples = 4;  // asked for first; 0 is the fallback
     bool vsync = true;
+    bool preferGles = false;  // try OpenGL ES 3.0 before desktop GL (phones' profile)
 };
 
 class Window {

@@ -80,17 +80,18 @@ std::shared_ptr<Mesh> MakeQuad() {
     return m;
 }
 
+WindowOptions GlTest::Options() const {
+    return {
+        .title = "gl_tests", .width = kWidth, .height = kHeight, .resizable = true, .vsync = false};
+}
+
 void GlTest::SetUp() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP()
             << "no DISPLAY: the GL tests need an X server (ctest runs them under xvfb-run)";
     world_ = std::make_unique<engine::testing::World>();
-    window_ = Window::Open({.title = "gl_tests",
-                            .width = kWidth,
-                            .height = kHeight,
-                            .resizable = true,
-                            .vsync = false});
+    window_ = Window::Open(Options());
     ASSERT_TRUE(window_) << "DISPLAY is set but no GL window opens";
     auto backend = std::make_unique<gl::GlBackend>(*window_);
     ASSERT_TRUE(backend->ok());

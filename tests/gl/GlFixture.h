@@ -47,6 +47,8 @@ public:
     static constexpr engine::Color kBackground{0.0f, 0.0f, 0.4f, 1.0f};
 
 protected:
+    // The window the fixture opens (kWidth x kHeight, desktop GL first).
+    virtual engine::WindowOptions Options() const;
     void SetUp() override;
     void TearDown() override;
 

@@ -14,6 +14,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/gl/GlFixture.h"
 
 using namespace engine;
@@ -94,6 +97,46 @@ TEST_F(WindowTest, ProgramWritesItsLastFrameAsPng) {
     stbi_image_free(data);
     EXPECT_EQ(w, 960);
     EXPECT_EQ(h, 540);
+}
+
+}  // namespace
+}  // namespace gltest
+
+namespace gltest {
+namespace {
+
+// The shaders are written for both profiles; under GL ES 3.0 the same scene comes out alike.
+class GlesTest : public GlTest {
+protected:
+    engine::WindowOptions Options() const override {
+        engine::WindowOptions o = GlTest::Options();
+        o.preferGles = true;
+        return o;
+    }
+};
+
+TEST_F(GlesTest, SameSceneUnderOpenGlEs) {
+    if (!window().isGles()) GTEST_SKIP() << "the driver offers no OpenGL ES 3.0 context";
+    auto mat = Material::Create(Shader::Find("Toon"));
+    mat->SetColor(Color::red());
+    MakeCamera({0, 0, -5});
+    MakeSun({0, 0, 0});
+    MakeMeshObject(MakeCube(), mat);
+    RectTransform& canvas = RectTransform::Create("Canvas");
+    canvas.gameObject().AddComponent<Canvas>();
+    RectTransform& label = RectTransform::Create("Label", &canvas.transform());
+    label.anchorMin = label.anchorMax = label.pivot = {0, 0};
+    label.SetSizeDelta({100, 40});
+    Text& text = label.gameObject().AddComponent<Text>();
+    text.text = "Łódź";
+    text.fontSize = 30;
+
+    const Picture p = Render();
+    const Rgb centre = p.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 180) << centre;
+    EXPECT_LT(centre.g, 60) << centre;
+    EXPECT_TRUE(p.At(kWidth - 1, kHeight - 1).Near(kBackground));
+    EXPECT_GT(p.CountNot(kBackground, 0, 0, 100, 40), 50) << "the text";
 }
 
 }  // namespace

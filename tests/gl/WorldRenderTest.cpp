@@ -13,6 +13,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/gl/GlFixture.h"
 
 using namespace engine;
@@ -295,6 +296,16 @@ TEST_F(WorldRenderTest, EffectsDrawThroughTheCentre) {
          },
          {1, 0, 0.4f},
          3},
+        {"trail behind a moving object",
+         [] {
+             auto& trail = GameObject::Create("Trail").AddComponent<TrailRenderer>();
+             trail.startColor = trail.endColor = Color::green();
+             trail.startWidth = trail.endWidth = 0.5f;
+             trail.transform().SetPosition({-2, 0, 0});
+             trail.AddPosition({-2, 0, 0});
+             trail.AddPosition({2, 0, 0});  // as if it had passed through the middle
+         },
+         Color::green(), 3},
         {"sprite",
          [] {
              auto& sr = GameObject::Create("Sprite").AddComponent<SpriteRenderer>();

@@ -13,17 +13,20 @@ namespace engine::gl {
 
 std::vector<uint8_t> ReadFramebufferRgb(int width, int height) {
     if (width <= 0 || height <= 0) return {};
-    const size_t row = static_cast<size_t>(width) * 3;
-    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+    // RGBA is the one read format GL ES guarantees.
+    const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    std::vector<uint8_t> rgba(w * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    std::vector<uint8_t> topDown(bottomUp.size());
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&topDown[static_cast<size_t>(y) * row],
-                    &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
-    return topDown;
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<uint8_t> rgb(w * h * 3);
+    for (size_t y = 0; y < h; ++y) {
+        const uint8_t* src = &rgba[(h - 1 - y) * w * 4];  // GL's rows run bottom-up
+        uint8_t* dst = &rgb[y * w * 3];
+        for (size_t x = 0; x < w; ++x) std::memcpy(dst + x * 3, src + x * 4, 3);
+    }
+    return rgb;
 }
 
 bool SaveFramebufferPng(const std::string& path, int width, int height) {

@@ -1,0 +1,138 @@
+// Text layout on the CPU (SDL_ttf rasterises, no GL or display needed): UTF-8, wrapping,
+// alignment, tags and best fit.
+#include "engine/render/gl/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+using namespace engine::gl;
+
+namespace {
+
+TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
+    struct Case {
+        const char* bytes;
+        std::vector<char32_t> expected;
+    };
+    const Case cases[] = {
+        {"a", {'a'}},
+        {"\xC5\xBC\xC3\xB3\xC5\x82", {0x17C, 0xF3, 0x142}},  // żół
+        {"\xE2\x82\xAC", {0x20AC}},
+        {"\xF0\x9F\x98\x80", {0x1F600}},
+        {"\xC5", {0xFFFD}},              // cut short
+        {"\xC5z", {0xFFFD, 'z'}},        // continuation missing
+        {"\x80z", {0xFFFD, 'z'}},        // stray continuation
+        {"\xC0\xAF", {0xFFFD}},          // overlong '/'
+        {"\xED\xA0\x80", {0xFFFD}},      // surrogate
+        {"\xF4\x90\x80\x80", {0xFFFD}},  // past U+10FFFF
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        std::string_view s = c.bytes;
+        std::vector<char32_t> got;
+        for (size_t i = 0; i < s.size();) got.push_back(NextCodepoint(s, i));
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!atlas.ok()) GTEST_SKIP() << "DejaVu Sans is not installed (fonts-dejavu-core)";
+    }
+    TextLayoutResult Lay(std::string_view text, Rect rect, TextAnchor a = TextAnchor::UpperLeft,
+                         int size = 20) {
+        TextLayoutRequest r;
+        r.text = text;
+        r.fontSize = size;
+        r.alignment = a;
+        r.rect = rect;
+        return LayoutText(atlas, r);
+    }
+    GlyphAtlas atlas;
+};
+
+Rect Ink(const TextLayoutResult& r) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const LaidGlyph& g : r.glyphs) {
+        x0 = std::min(x0, g.quad.xMin()), y0 = std::min(y0, g.quad.yMin());
+        x1 = std::max(x1, g.quad.xMax()), y1 = std::max(y1, g.quad.yMax());
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST_F(LayoutTest, WrapsAtSpacesAndKeepsExplicitBreaks) {
+    const float oneWord = Lay("speedway", {0, 0, 1000, 100}).width;
+    // Room for one word a line: three lines.
+    const TextLayoutResult wrapped = Lay("speedway speedway speedway", {0, 0, oneWord * 1.5f, 300});
+    EXPECT_EQ(wrapped.lines, 3);
+    EXPECT_LE(wrapped.width, oneWord * 1.5f);
+    EXPECT_EQ(wrapped.glyphs.size(), 24u);  // spaces have no ink
+    EXPECT_EQ(Lay("a\nb\n\nc", {0, 0, 1000, 300}).lines, 4);
+    // A word longer than the line breaks between letters rather than overflowing.
+    const TextLayoutResult split = Lay("speedwayspeedway", {0, 0, oneWord * 0.6f, 300});
+    EXPECT_GE(split.lines, 3);
+    EXPECT_LE(Ink(split).xMax(), oneWord * 0.6f + 1.0f);
+    // No width: one line however long.
+    EXPECT_EQ(Lay("speedway speedway speedway", {0, 0, 0, 0}).lines, 1);
+}
+
+TEST_F(LayoutTest, AlignmentPutsTheBlockAtTheRectangle) {
+    const Rect rect{-100, -50, 200, 100};
+    struct Case {
+        TextAnchor a;
+        float x;  // expected ink edge or centre
+        int col;
+        int row;
+    };
+    for (const Case& c :
+         {Case{TextAnchor::UpperLeft, -100, 0, 0}, Case{TextAnchor::MiddleCenter, 0, 1, 1},
+          Case{TextAnchor::LowerRight, 100, 2, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.a));
+        const Rect ink = Ink(Lay("Tor", rect, c.a));
+        const float x = c.col == 0 ? ink.xMin() : c.col == 1 ? ink.center().x : ink.xMax();
+        EXPECT_NEAR(x, c.x, 3.0f);
+        const float y = c.row == 0 ? ink.yMax() : c.row == 1 ? ink.center().y : ink.yMin();
+        const float want = c.row == 0 ? rect.yMax() : c.row == 1 ? 0.0f : rect.yMin();
+        EXPECT_NEAR(y, want, 6.0f);
+    }
+}
+
+TEST_F(LayoutTest, RichTextTagsStyleAndVanishUnknownTagsStay) {
+    const TextLayoutResult tagged =
+        Lay("<b>A</b><color=#00ff00>B</color><size=40>C</size>", {0, 0, 500, 100});
+    ASSERT_EQ(tagged.glyphs.size(), 3u);
+    EXPECT_FALSE(tagged.glyphs[0].hasColor);
+    EXPECT_TRUE(tagged.glyphs[1].hasColor);
+    EXPECT_EQ(tagged.glyphs[1].color.g, 1.0f);
+    EXPECT_EQ(tagged.glyphs[1].color.r, 0.0f);
+    EXPECT_GT(tagged.glyphs[2].quad.height, tagged.glyphs[1].quad.height * 1.5f);
+    EXPECT_EQ(Lay("<x>", {0, 0, 500, 100}).glyphs.size(), 3u);  // not a tag we know: shown
+    TextLayoutRequest plain;
+    plain.text = "<b>A</b>";
+    plain.richText = false;
+    plain.rect = {0, 0, 500, 100};
+    EXPECT_EQ(LayoutText(atlas, plain).glyphs.size(), 8u);
+}
+
+TEST_F(LayoutTest, BestFitPicksTheLargestSizeThatFits) {
+    TextLayoutRequest r;
+    r.text = "Speedway riders race four laps";
+    r.rect = {0, 0, 200, 60};
+    r.bestFit = true;
+    r.minSize = 6;
+    r.maxSize = 80;
+    const TextLayoutResult fit = LayoutText(atlas, r);
+    EXPECT_LE(fit.height, 60.0f);
+    EXPECT_LE(fit.width, 200.0f);
+    EXPECT_GT(fit.fontSize, 6);
+    EXPECT_LT(fit.fontSize, 80);
+    r.bestFit = false;
+    r.fontSize = fit.fontSize + 1;
+    const TextLayoutResult bigger = LayoutText(atlas, r);
+    EXPECT_TRUE(bigger.height > 60.0f || bigger.width > 200.0f) << "one size up no longer fits";
+}
+
+}  // namespace
