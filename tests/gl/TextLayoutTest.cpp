@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace engine;
 using namespace engine::gl;
@@ -133,6 +134,29 @@ TEST_F(LayoutTest, BestFitPicksTheLargestSizeThatFits) {
     r.fontSize = fit.fontSize + 1;
     const TextLayoutResult bigger = LayoutText(atlas, r);
     EXPECT_TRUE(bigger.height > 60.0f || bigger.width > 200.0f) << "one size up no longer fits";
+}
+
+}  // namespace
+
+namespace {
+
+// Characters the regular face lacks come from the fallback face: two different CJK
+// characters get two different glyphs, where the missing-glyph box would be the same twice.
+TEST_F(LayoutTest, PolishMarksAndCjkHaveGlyphsOfTheirOwn) {
+    auto bitmap = [this](char32_t cp) {
+        return atlas.Bitmap(atlas.Glyph(FaceStyle::Regular, 32, cp));
+    };
+    const auto missing = bitmap(0xE000);  // private use: no font has it
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(bitmap(0xE001), missing) << "the missing-glyph box";
+    for (char32_t cp : {U'ą', U'ć', U'ę', U'ł', U'ń', U'ó', U'ś', U'ź', U'ż', U'Ł', U'Ż'}) {
+        SCOPED_TRACE(static_cast<uint32_t>(cp));
+        EXPECT_NE(bitmap(cp), missing);
+    }
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"))
+        GTEST_SKIP() << "fonts-droid-fallback is not installed";
+    EXPECT_NE(bitmap(U'中'), missing);
+    EXPECT_NE(bitmap(U'中'), bitmap(U'文'));
 }
 
 }  // namespace

@@ -188,6 +188,18 @@ const GlyphInfo& GlyphAtlas::Glyph(FaceStyle style, int size, char32_t cp) {
     return glyphs_.emplace(key, g).first->second;
 }
 
+std::vector<uint8_t> GlyphAtlas::Bitmap(const GlyphInfo& g) const {
+    std::vector<uint8_t> out;
+    if (!g.inAtlas) return out;
+    out.reserve(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
+    for (int row = g.height - 1; row >= 0; --row) {
+        const uint8_t* src =
+            &pixels_[static_cast<size_t>(g.atlasY + row) * kSize + static_cast<size_t>(g.atlasX)];
+        out.insert(out.end(), src, src + g.width);
+    }
+    return out;
+}
+
 void GlyphAtlas::Clear() {
     glyphs_.clear();
     std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});

@@ -56,6 +56,9 @@ public:
     void BeginFrame();
     uint64_t generation() const { return generation_; }
 
+    // The glyph's coverage, row by row from its top (empty for a glyph without ink).
+    std::vector<uint8_t> Bitmap(const GlyphInfo& g) const;
+
     // The GL texture with every glyph added so far (uploads what changed).
     GLuint texture();
     void DeleteGl();
