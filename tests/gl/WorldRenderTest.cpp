@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -212,6 +213,21 @@ TEST_F(WorldRenderTest, SubMeshesDrawWithTheirOwnMaterials) {
                   r = cam->WorldToScreenPoint({0.5f, 0, 0});
     EXPECT_TRUE(p.At(static_cast<int>(l.x), static_cast<int>(l.y)).Near(Color::red()));
     EXPECT_TRUE(p.At(static_cast<int>(r.x), static_cast<int>(r.y)).Near(Color::green()));
+}
+
+TEST_F(WorldRenderTest, SkinnedMeshDrawsAtItsRootBone) {
+    MakeCamera({0, 0, -5});
+    GameObject& bone = GameObject::Create("Root bone");
+    bone.transform().SetPosition({1.2f, 0, 0});
+    auto& skinned = GameObject::Create("Rider").AddComponent<SkinnedMeshRenderer>();
+    skinned.sharedMesh = MakeCube();
+    skinned.SetSharedMaterial(Unlit(Color::red()));
+    skinned.rootBone = &bone.transform();
+
+    const Picture p = Render();
+    const Vector3 at = Camera::main()->WorldToScreenPoint({1.2f, 0, 0});
+    EXPECT_TRUE(p.At(static_cast<int>(at.x), static_cast<int>(at.y)).Near(Color::red()));
+    EXPECT_TRUE(p.At(kCx - 30, kCy).Near(kBackground)) << "not at the renderer's own place";
 }
 
 TEST_F(WorldRenderTest, HiddenRenderersDrawNothing) {
