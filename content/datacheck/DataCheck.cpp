@@ -4,8 +4,11 @@
 #include <sstream>
 
 #include "content/datacheck/GameplayEventsCheck.h"
+#include "content/datacheck/ItemTablesCheck.h"
 #include "content/datacheck/LanguageFilesCheck.h"
 #include "content/datacheck/LootboxTablesCheck.h"
+#include "content/datacheck/ProgressionCheck.h"
+#include "content/datacheck/SkinsLibraryCheck.h"
 
 namespace DataCheck {
 
@@ -37,6 +40,10 @@ const std::vector<Check>& AllChecks() {
         {"language files", &CheckLanguageFiles},
         {"gameplay events", &CheckGameplayEvents},
         {"lootbox tables", &CheckLootboxTables},
+        {"skins library", &CheckSkinsLibrary},
+        {"item tables", &CheckItemTables},
+        {"player levels", &CheckPlayerLevels},
+        {"race rewards", &CheckRaceRewards},
     };
     return checks;
 }
