@@ -1,0 +1,78 @@
+// The computer rider's steering: in every physics step it aims at a point on its racing line,
+// feeds the size of the angle between the bike's motion and that point to its PIDController
+// and holds left, right or nothing on the BikeController beside it. The bike drives itself
+// forward; there is no throttle or brake. At the race start it may fire the start boost with
+// its bot's chance.
+//
+// Spawning (BikeController::InitializeAsAI) sets, in order: the two equations, the path
+// (the main track path), the gameplay data, then calls SetAIPath() to take the bot's line
+// from the scene's AIPathsManager.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
+#include "engine/paths/PathCreator.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/PIDController.h"
+#include "game/race/StadiumEquation.h"
+
+class BikeController;
+
+class BikeAI : public engine::Behaviour {
+public:
+    engine::Ref<StadiumEquation> insideStadiumEquation;   // parts of the oval, straight ends
+    engine::Ref<StadiumEquation> outsideStadiumEquation;  // stored only
+    bool newSteering = false;       // not read
+    float angleRange = 0.1f;        // degrees of tolerance of SteeringBasedOnAngle
+    float steerRefreshRate = 0.1f;  // not read
+    float steer = 0.01f;            // the rider steers while the controller output is above it
+    PIDController pid;
+    float previousAngle = 0.0f;  // not read
+
+    BikeController* GetBikeController() const { return bikeControls.get(); }
+    // The racing line followed; nullptr before spawning.
+    engine::PathCreator* GetPathCreator() const { return pathCreator.get(); }
+    // Follows that path from the next step on.
+    void SetPathCreator(engine::PathCreator* path);
+    const AIGameplayData& GetAIGameplayData() const { return aiGameplayData; }
+    void SetAIGameplayData(const AIGameplayData& data) { aiGameplayData = data; }
+
+    // Takes the bot's racing line from the scene's AIPathsManager; without a manager or a
+    // line the path given at spawn stays.
+    void SetAIPath();
+
+    void SteerLeft();
+    void SteerRight();
+    void SteerRelease();
+    // A rule the step does not use: below zero, release when previousAngle < angle - angleRange,
+    // else left; above zero, release when previousAngle > angle + angleRange, else right; at
+    // zero the flags stay.
+    void SteeringBasedOnAngle(float previousAngle, float angle);
+
+    // Where a bike at `position` moving at `velocity` (units per second) aims: on a straight
+    // (judged one second ahead) the path point nearest to the straight's end on the inside
+    // equation, in a bend the path point 2·sqrt(|v|) ahead of the bike's own. The bike itself
+    // when there is no path or no inside equation.
+    engine::Vector3 TargetPoint(engine::Vector3 position, engine::Vector3 velocity) const;
+    // The signed angle in degrees from `velocity` to the target, negative when the target is
+    // to the left; 0 for a bike at rest.
+    float AngleToTarget(engine::Vector3 position, engine::Vector3 velocity) const;
+
+    // The last step's angle (degrees) and controller output, for tools and tests.
+    float LastAngle() const { return lastAngle; }
+    float LastOutput() const { return pid.value; }
+
+    // Draws r from [0, 1] and fires the bike's start boost when boostChance > r.
+    void OnRaceStart();
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::PathCreator> pathCreator;
+    AIGameplayData aiGameplayData;
+    engine::Ref<BikeController> bikeControls;
+    float lastAngle = 0.0f;
+};
