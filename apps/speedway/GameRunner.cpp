@@ -22,6 +22,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/audio/openal/OpenALBackend.h"
+#include "game/core/GameSettings.h"
 
 namespace speedway {
 
@@ -52,6 +54,8 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     auto backend = std::make_unique<engine::gl::GlBackend>(window);
     if (!backend->ok()) return 1;
     engine::RenderSystem::Get().SetBackend(std::move(backend));
+    // Sound only with the window; without a device the silent backend carries on.
+    engine::InstallOpenALBackend();
     auto input = std::make_shared<engine::SdlInputSource>();
     runtime.GetSystem<engine::InputSystem>().AddSource(input);
 
@@ -103,6 +107,12 @@ int RunGame(const Options& options) {
     if (!options.headless && !wantWindow)
         Debug::Log("No display (DISPLAY and WAYLAND_DISPLAY are not set): running headless");
 
+    for (const std::string& setting : options.settings) {
+        if (!GameSettings::OverrideFromArgument(setting)) {
+            std::fprintf(stderr, "speedway: unknown or unusable setting '%s'\n", setting.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Random::InitState(seed);
