@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/testing/World.h"
+#include "game/career/RaceReward.h"
+#include "game/core/GameObservers.h"
+#include "game/core/UserPreferences.h"
+#include "game/economy/LootBoxesManager.h"
+#include "game/economy/PlayerCurrency.h"
+#include "tests/game/economy/EconomyTestSupport.h"
+
+namespace {
+
+struct LootboxAdds {
+    LootboxAdds() {
+        GameObservers::OnTryAddLootbox() += [this](LootBoxType type, bool added) { tries.push_back({type, added}); };
+    }
+    struct Try {
+        LootBoxType type;
+        bool added;
+        bool operator==(const Try&) const = default;
+    };
+    std::vector<Try> tries;
+};
+
+// After a race the controller grants the reward's prize list item by item; the save then
+// holds all of it, whatever order the items come in.
+TEST(RaceRewardGrantTest, AGrantedPrizeListLeavesTheMoneyExperienceAndLootboxInTheSave) {
+    engine::testing::World world;
+    LootboxAdds adds;
+    std::vector<int32_t> moneyEvents;
+    PlayerCurrency::OnMoneyValueChanged() += [&](int32_t v) { moneyEvents.push_back(v); };
+
+    const RaceReward firstPlace{.money = 150, .experience = 100, .chestsCount = 1, .epicChestChance = 100};
+    std::vector<ItemInfo> items = firstPlace.GetItemsList(1.125f);  // 168.75 pays 169
+    ASSERT_EQ(items.size(), 3u);
+    const LootBoxType drawn = items[2].itemType == ItemType::LOOTBOX_EPIC ? LootBoxType::EPIC : LootBoxType::COMMON;
+    items.insert(items.begin() + 1, ItemInfo(ItemType::DIAMONDS, 100, 50, 0));  // not a race prize
+
+    RaceReward::GrantItemsList(items);
+
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Rewards list containst unsupported item type: DIAMONDS"));
+    EXPECT_EQ(moneyEvents, std::vector<int32_t>{1169});
+    EXPECT_EQ(adds.tries, (std::vector<LootboxAdds::Try>{{drawn, true}}));
+    EXPECT_EQ(PlayerCurrency::Gems(), 5);
+
+    const std::optional<PlayerData> saved = economy_test::ReadSave(world);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->money, 1169);
+    EXPECT_EQ(saved->experience, (PlayerXp{.currentLevel = 1, .currentExp = 100}));
+    ASSERT_EQ(saved->lootBoxesInInventory.lootBoxes.size(), 1u);
+    EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes[0].lootBoxType, drawn);
+    EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes[0].slotId, 1);
+    EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes[0].state, LootBoxInInventoryState::TimeLocked);
+}
+
+TEST(RaceRewardGrantTest, ALootboxWonWithEverySlotTakenIsLostButTheRestArrives) {
+    engine::testing::World world;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(LootBoxesManager::instance()->AddLootBoxToInventory(LootBoxType::COMMON));
+    LootboxAdds adds;
+
+    RaceReward::GrantItemsList(std::vector<ItemInfo>{ItemInfo(ItemType::LOOTBOX_LEGENDARY, 100, 1, 1),
+                                                     ItemInfo(ItemType::XP, 100, 40, 0)});
+    EXPECT_EQ(adds.tries, (std::vector<LootboxAdds::Try>{{LootBoxType::LEGENDARY, false}}));
+    const std::optional<PlayerData> saved = economy_test::ReadSave(world);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes.size(), 5u);
+    EXPECT_EQ(saved->experience.currentExp, 40);
+}
+
+}  // namespace
