@@ -1,0 +1,49 @@
+// A curve of keys (time, value), linear between keys and flat beyond the first and the last.
+// An empty curve evaluates to 0, as the engines that authored such data do; one key gives its
+// value everywhere. Keys are kept sorted by time. Evaluate allocates nothing.
+#pragma once
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+};
+
+class AnimationCurve {
+public:
+    AnimationCurve() = default;
+    AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { Sort(); }
+
+    static AnimationCurve Constant(float value) { return AnimationCurve{{0.0f, value}}; }
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
+        return AnimationCurve{{timeStart, valueStart}, {timeEnd, valueEnd}};
+    }
+
+    void AddKey(float time, float value) {
+        keys_.push_back({time, value});
+        Sort();
+    }
+    const std::vector<Keyframe>& keys() const { return keys_; }
+    int length() const { return static_cast<int>(keys_.size()); }
+
+    float Evaluate(float time) const {
+        if (keys_.empty()) return 0.0f;
+        if (time <= keys_.front().time) return keys_.front().value;
+        if (time >= keys_.back().time) return keys_.back().value;
+        auto hi = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                   [](float t, const Keyframe& k) { return t < k.time; });
+        const Keyframe& b = *hi;
+        const Keyframe& a = *(hi - 1);
+        const float span = b.time - a.time;
+        return span > 0.0f ? a.value + (b.value - a.value) * (time - a.time) / span : b.value;
+    }
+
+private:
+    void Sort() {
+        std::stable_sort(keys_.begin(), keys_.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    }
+    std::vector<Keyframe> keys_;
+};
