@@ -1,0 +1,18 @@
+// Runs a layout rebuild at once, for code that reads positions right after changing a
+// layout (rebuilds otherwise wait for the next LateUpdate).
+#pragma once
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutRebuilder {
+public:
+    // Rebuilds the layout `rect` belongs to: from the topmost controller of the chain of
+    // layout controllers above it, through every controller below that.
+    static void ForceRebuildLayoutImmediate(RectTransform& rect);
+    // Marks the layout `rect` belongs to for a rebuild at the next LateUpdate.
+    static void MarkLayoutForRebuild(RectTransform& rect);
+};
+
+}  // namespace engine
