@@ -15,10 +15,9 @@ namespace {
 using nlohmann::json;
 
 // The kinds a lootbox's prize can be: their models are shown when a box opens.
-constexpr std::array<ItemType, 7> kLootboxPrizeKinds = {ItemType::XP,           ItemType::MONEY,
-                                                        ItemType::DIAMONDS,     ItemType::CARD_NORMAL,
-                                                        ItemType::CARD_SPECIAL, ItemType::CARD_LEGENDARY,
-                                                        ItemType::CONST_SKIN};
+constexpr std::array<ItemType, 7> kLootboxPrizeKinds = {
+    ItemType::XP,           ItemType::MONEY,          ItemType::DIAMONDS,  ItemType::CARD_NORMAL,
+    ItemType::CARD_SPECIAL, ItemType::CARD_LEGENDARY, ItemType::CONST_SKIN};
 
 template <class T>
 std::optional<T> ReadAsset(const Context& context, const std::string& file) {
@@ -48,21 +47,25 @@ std::string CheckItemTables(const Context& context) {
             const ItemSprite& entry = sprites->itemSprites[i];
             const std::string at = fmt::format("itemSprites[{}]", i);
             if (entry.sprite.empty()) context.Report(spritesFile, at + ".sprite", "missing");
-            if (!(entry.scale > 0.0f)) context.Report(spritesFile, at + ".scale", "an icon is drawn at a positive size");
+            if (!(entry.scale > 0.0f))
+                context.Report(spritesFile, at + ".scale", "an icon is drawn at a positive size");
         }
         for (const ItemTypeNameEntry& kind : kAllItemTypes)
             if (!sprites->GetSprite(kind.type))
                 context.Report(spritesFile, std::string(kind.name), "no icon for this kind");
     }
     const std::string templatesFile = std::string(ItemsTemplates::kResourcePath) + ".json";
-    if (const std::optional<ItemsTemplates> templates = ReadAsset<ItemsTemplates>(context, templatesFile)) {
+    if (const std::optional<ItemsTemplates> templates =
+            ReadAsset<ItemsTemplates>(context, templatesFile)) {
         models = templates->itemsTemplates.size();
         for (size_t i = 0; i < templates->itemsTemplates.size(); ++i)
             if (templates->itemsTemplates[i].itemTemplate.empty())
-                context.Report(templatesFile, fmt::format("itemsTemplates[{}].itemTemplate", i), "missing");
+                context.Report(templatesFile, fmt::format("itemsTemplates[{}].itemTemplate", i),
+                               "missing");
         for (ItemType kind : kLootboxPrizeKinds)
             if (!templates->GetItemTemplate(kind))
-                context.Report(templatesFile, ItemTypeName(kind), "no model for a kind a lootbox can hold");
+                context.Report(templatesFile, ItemTypeName(kind),
+                               "no model for a kind a lootbox can hold");
     }
     return fmt::format("{} icons, {} models", icons, models);
 }

@@ -19,8 +19,9 @@ struct CareerRaceRewards {
     RaceReward disqualifiedReward;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CareerRaceRewards, basicRaceRewads, minibossRaceRewads,
-                                                bossRaceRewads, disqualifiedReward)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CareerRaceRewards, basicRaceRewads,
+                                                minibossRaceRewads, bossRaceRewads,
+                                                disqualifiedReward)
 
 // The local multiplayer (rivalry) rewards, a RaceRewards asset.
 inline constexpr std::string_view kRivalryRaceRewardsPath = "Rewards/RivalryRaceRewards";

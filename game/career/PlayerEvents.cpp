@@ -9,9 +9,15 @@ struct PlayerEventsState {
     engine::Event<> onTutorialFinished;
 };
 
-PlayerEventsState& State() { return engine::Runtime::current().RunState<PlayerEventsState>(); }
+PlayerEventsState& State() {
+    return engine::Runtime::current().RunState<PlayerEventsState>();
+}
 
 }  // namespace
 
-engine::Event<>& PlayerEvents::OnLevelChanged() { return State().onLevelChanged; }
-engine::Event<>& PlayerEvents::OnTutorialFinished() { return State().onTutorialFinished; }
+engine::Event<>& PlayerEvents::OnLevelChanged() {
+    return State().onLevelChanged;
+}
+engine::Event<>& PlayerEvents::OnTutorialFinished() {
+    return State().onTutorialFinished;
+}

@@ -16,7 +16,9 @@ PlayerXp* Experience() {
 
 }  // namespace
 
-const PlayerLevels* PlayerLevels::Asset() { return engine::Assets::Get<PlayerLevels>(kResourcePath); }
+const PlayerLevels* PlayerLevels::Asset() {
+    return engine::Assets::Get<PlayerLevels>(kResourcePath);
+}
 
 void PlayerLevels::AddExp(int32_t points) {
     UserPreferences* prefs = UserPreferences::instance();
@@ -27,7 +29,8 @@ void PlayerLevels::AddExp(int32_t points) {
 
 bool PlayerLevels::CheckIfUnlockedNextLevel() const {
     const PlayerXp* xp = Experience();
-    if (!xp || xp->currentLevel < 0 || static_cast<size_t>(xp->currentLevel) >= rewards.size()) return false;
+    if (!xp || xp->currentLevel < 0 || static_cast<size_t>(xp->currentLevel) >= rewards.size())
+        return false;
     return xp->currentExp >= rewards[static_cast<size_t>(xp->currentLevel)].expToUnlock;
 }
 
@@ -45,7 +48,8 @@ std::optional<LevelReward> PlayerLevels::TryUnlockNextLevel() const {
 
 float PlayerLevels::LevelProgress() const {
     const PlayerXp* xp = Experience();
-    if (!xp || xp->currentLevel < 0 || static_cast<size_t>(xp->currentLevel) >= rewards.size()) return 1.0f;
+    if (!xp || xp->currentLevel < 0 || static_cast<size_t>(xp->currentLevel) >= rewards.size())
+        return 1.0f;
     const int32_t needed = rewards[static_cast<size_t>(xp->currentLevel)].expToUnlock;
     if (needed <= 0) return 1.0f;
     return static_cast<float>(xp->currentExp) / static_cast<float>(needed);

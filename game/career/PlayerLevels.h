@@ -14,9 +14,9 @@
 
 // What a run of level-ups paid, for the level-up panel.
 struct LevelUpSummary {
-    int32_t money = 0;          // summed over the level-ups
+    int32_t money = 0;  // summed over the level-ups
     int32_t gems = 0;
-    int32_t lootboxesCount = 0;  // one per level-up
+    int32_t lootboxesCount = 0;                         // one per level-up
     LootBoxType lastLootboxType = LootBoxType::COMMON;  // drawn for the last level-up
     int32_t newLevel = 1;
 

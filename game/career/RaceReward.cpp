@@ -14,9 +14,12 @@ namespace {
 
 ItemType LootboxItemType(LootBoxType type) {
     switch (type) {
-        case LootBoxType::COMMON: return ItemType::LOOTBOX_COMMON;
-        case LootBoxType::EPIC: return ItemType::LOOTBOX_EPIC;
-        case LootBoxType::LEGENDARY: return ItemType::LOOTBOX_LEGENDARY;
+        case LootBoxType::COMMON:
+            return ItemType::LOOTBOX_COMMON;
+        case LootBoxType::EPIC:
+            return ItemType::LOOTBOX_EPIC;
+        case LootBoxType::LEGENDARY:
+            return ItemType::LOOTBOX_LEGENDARY;
     }
     return ItemType::LOOTBOX_COMMON;
 }
@@ -33,8 +36,8 @@ std::vector<ItemInfo> RaceReward::GetItemsList(float moneyBonus) const {
     }
     if (experience != 0) items.emplace_back(ItemType::XP, 100, experience, 0);
     for (int32_t i = 0; i < chestsCount; ++i) {
-        const LootBoxType type =
-            LootBoxTypeExtensions::GetRandom(commonChestChance, epicChestChance, legendaryChestChance);
+        const LootBoxType type = LootBoxTypeExtensions::GetRandom(
+            commonChestChance, epicChestChance, legendaryChestChance);
         items.emplace_back(LootboxItemType(type), 100, 1, 1);
     }
     return items;
@@ -56,8 +59,9 @@ void RaceReward::GrantItemsList(std::span<const ItemInfo> items) {
                     boxes->AddLootBoxToInventory(ItemsHelper::ItemTypeToLootboxType(item.itemType));
                 break;
             default:
-                engine::Debug::LogError(StringFormater::Format(
-                    "Rewards list containst unsupported item type: {0}", ItemTypeName(item.itemType)));
+                engine::Debug::LogError(
+                    StringFormater::Format("Rewards list containst unsupported item type: {0}",
+                                           ItemTypeName(item.itemType)));
                 break;
         }
     }

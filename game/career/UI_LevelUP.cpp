@@ -10,10 +10,13 @@
 void UI_LevelUP::Setup(const LevelUpSummary& summary) {
     if (moneyText) moneyText->text = std::to_string(summary.money);
     if (gemsText) gemsText->text = std::to_string(summary.gems);
-    if (lootboxCountText) lootboxCountText->text = StringFormater::Format(kLootboxCountFormat, summary.lootboxesCount);
+    if (lootboxCountText)
+        lootboxCountText->text =
+            StringFormater::Format(kLootboxCountFormat, summary.lootboxesCount);
     if (levelText) {
         const UserPreferences* prefs = UserPreferences::instance();
-        levelText->text = std::to_string(prefs ? prefs->playerData.experience.currentLevel : summary.newLevel);
+        levelText->text =
+            std::to_string(prefs ? prefs->playerData.experience.currentLevel : summary.newLevel);
     }
     if (lootboxImage) {
         const auto index = static_cast<size_t>(summary.lastLootboxType) - 1;
@@ -25,4 +28,6 @@ void UI_LevelUP::Setup(const LevelUpSummary& summary) {
     }
 }
 
-void UI_LevelUP::ClosePanel() { engine::Object::Destroy(&gameObject()); }
+void UI_LevelUP::ClosePanel() {
+    engine::Object::Destroy(&gameObject());
+}

@@ -11,7 +11,7 @@ class UI_PlayerLevel : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Image> levelBar;  // a filled image
-    float maxBarFillUpAmount = 0.615f;   // the bar's fill at a full level
+    float maxBarFillUpAmount = 0.615f;    // the bar's fill at a full level
 
     void Refresh();
 

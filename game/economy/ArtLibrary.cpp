@@ -15,7 +15,9 @@ struct ArtState {
     std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> materials;
 };
 
-ArtState& State() { return engine::Runtime::current().RunState<ArtState>(); }
+ArtState& State() {
+    return engine::Runtime::current().RunState<ArtState>();
+}
 
 template <class Map>
 typename Map::mapped_type Find(const Map& map, std::string_view name) {
@@ -31,14 +33,17 @@ void ArtLibrary::RegisterSprite(const std::string& name, std::shared_ptr<engine:
 void ArtLibrary::RegisterMesh(const std::string& name, std::shared_ptr<engine::Mesh> mesh) {
     State().meshes[name] = std::move(mesh);
 }
-void ArtLibrary::RegisterMaterial(const std::string& name, std::shared_ptr<engine::Material> material) {
+void ArtLibrary::RegisterMaterial(const std::string& name,
+                                  std::shared_ptr<engine::Material> material) {
     State().materials[name] = std::move(material);
 }
 
 std::shared_ptr<engine::Sprite> ArtLibrary::FindSprite(std::string_view name) {
     return Find(State().sprites, name);
 }
-std::shared_ptr<engine::Mesh> ArtLibrary::FindMesh(std::string_view name) { return Find(State().meshes, name); }
+std::shared_ptr<engine::Mesh> ArtLibrary::FindMesh(std::string_view name) {
+    return Find(State().meshes, name);
+}
 std::shared_ptr<engine::Material> ArtLibrary::FindMaterial(std::string_view name) {
     return Find(State().materials, name);
 }

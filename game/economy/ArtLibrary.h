@@ -16,7 +16,8 @@ class Material;
 struct ArtLibrary {
     static void RegisterSprite(const std::string& name, std::shared_ptr<engine::Sprite> sprite);
     static void RegisterMesh(const std::string& name, std::shared_ptr<engine::Mesh> mesh);
-    static void RegisterMaterial(const std::string& name, std::shared_ptr<engine::Material> material);
+    static void RegisterMaterial(const std::string& name,
+                                 std::shared_ptr<engine::Material> material);
 
     static std::shared_ptr<engine::Sprite> FindSprite(std::string_view name);
     static std::shared_ptr<engine::Mesh> FindMesh(std::string_view name);

@@ -32,7 +32,8 @@ void DriverSkinsController::Awake() {
     if (!headRenderer) headRenderer = PartRenderer(transform(), kHeadPart);
     if (!bodyRenderer) bodyRenderer = PartRenderer(transform(), kBodyPart);
     if (!bikeObject)
-        if (engine::Transform* bike = FindDescendant(transform(), kBikePart)) bikeObject = &bike->gameObject();
+        if (engine::Transform* bike = FindDescendant(transform(), kBikePart))
+            bikeObject = &bike->gameObject();
     if (bikeObject) root = bikeObject->transform().parent();
     animationsController = gameObject().GetComponent<IBikeModelReceiver>();
 }
@@ -43,7 +44,9 @@ void DriverSkinsController::EquipSkin(const std::shared_ptr<SkinData>& skin) {
         case SkinType::Helmet:
         case SkinType::Body:
             if (auto* body = dynamic_cast<const BodySkinData*>(skin.get()))
-                ApplyBodySkin((skin->skinType == SkinType::Helmet ? headRenderer : bodyRenderer).get(), *body);
+                ApplyBodySkin(
+                    (skin->skinType == SkinType::Helmet ? headRenderer : bodyRenderer).get(),
+                    *body);
             break;
         case SkinType::Bike:
             if (auto* bike = dynamic_cast<const BikeSkinData*>(skin.get())) ApplyBikeSkin(*bike);
@@ -61,7 +64,8 @@ void DriverSkinsController::ApplyBodySkin(engine::Renderer* renderer, const Body
     std::vector<std::shared_ptr<engine::Material>> materials;
     for (const std::string& name : skin.skinMaterials) {
         materials.push_back(ArtLibrary::FindMaterial(name));
-        if (!materials.back()) engine::Debug::LogWarning("No material '" + name + "' for skin " + skin.name);
+        if (!materials.back())
+            engine::Debug::LogWarning("No material '" + name + "' for skin " + skin.name);
     }
     if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer)) {
         skinned->sharedMesh = mesh;
@@ -74,7 +78,8 @@ void DriverSkinsController::ApplyBodySkin(engine::Renderer* renderer, const Body
 void DriverSkinsController::ApplyBikeSkin(const BikeSkinData& skin) {
     const engine::Template* model = engine::Templates::Find(skin.bikeTemplate);
     if (!model || !*model) {
-        engine::Debug::LogError("No bike template '" + skin.bikeTemplate + "' for skin " + skin.name);
+        engine::Debug::LogError("No bike template '" + skin.bikeTemplate + "' for skin " +
+                                skin.name);
         return;
     }
     if (bikeObject) engine::Object::Destroy(bikeObject.get());
@@ -83,7 +88,8 @@ void DriverSkinsController::ApplyBikeSkin(const BikeSkinData& skin) {
     bikeObject = &bike;
     if (IBikeModelReceiver* animations = animationsController.get()) {
         BikeSkin* parts = bike.GetComponent<BikeSkin>();
-        if (!parts) engine::Debug::LogWarning("Bike template '" + skin.bikeTemplate + "' has no BikeSkin");
+        if (!parts)
+            engine::Debug::LogWarning("Bike template '" + skin.bikeTemplate + "' has no BikeSkin");
         animations->SetBikeModelParts(parts ? parts->steerTransform.get() : nullptr,
                                       parts ? parts->frontWheel.get() : nullptr,
                                       parts ? parts->backWheel.get() : nullptr);
@@ -116,10 +122,12 @@ void DriverSkinsController::EquipSkinByName(std::string_view name) {
 
 void DriverSkinsController::ApplyTrace(const TraceSkinData& skin, engine::TrailRenderer& trail) {
     if (!skin.traceData.material.empty()) {
-        if (std::shared_ptr<engine::Material> material = ArtLibrary::FindMaterial(skin.traceData.material))
+        if (std::shared_ptr<engine::Material> material =
+                ArtLibrary::FindMaterial(skin.traceData.material))
             trail.SetSharedMaterial(std::move(material));
         else
-            engine::Debug::LogWarning("No material '" + skin.traceData.material + "' for skin " + skin.name);
+            engine::Debug::LogWarning("No material '" + skin.traceData.material + "' for skin " +
+                                      skin.name);
     }
     trail.startColor = skin.traceData.startColor;
     trail.endColor = skin.traceData.endColor;

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> bikeObject;        // the current bike model
     engine::Ref<engine::AudioSource> bikeAudioSource;  // for the race's bike audio
     engine::Ref<SkinsManager> manager;
-    engine::Ref<engine::Transform> root;               // where bike models are placed
+    engine::Ref<engine::Transform> root;  // where bike models are placed
     InterfaceRef<IBikeModelReceiver> animationsController;
     engine::Event<> OnDriverSkinChanged;
 

@@ -30,7 +30,8 @@ void to_json(json& j, const ItemInfo& item) {
 
 void from_json(const json& j, ItemInfo& item) {
     item = ItemInfo{};
-    if (!j.is_object()) throw json::type_error::create(302, "an item is an object: " + j.dump(), &j);
+    if (!j.is_object())
+        throw json::type_error::create(302, "an item is an object: " + j.dump(), &j);
     Optional(j, "chanceToDrop", item.chanceToDrop);
     Optional(j, "itemType", item.itemType);
     Optional(j, "alternativePrize", item.alternativePrize);
@@ -41,5 +42,6 @@ void from_json(const json& j, ItemInfo& item) {
     if (skinName.empty()) return;
     std::shared_ptr<SkinsLibrary> library = SkinsLibrary::Shared();
     item.skin = library ? library->FindSkin(skinName) : nullptr;
-    if (!item.skin) engine::Debug::LogError("Prize names a skin the Skins Library lacks: '" + skinName + "'");
+    if (!item.skin)
+        engine::Debug::LogError("Prize names a skin the Skins Library lacks: '" + skinName + "'");
 }

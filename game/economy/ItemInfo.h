@@ -28,7 +28,10 @@ struct ItemInfo {
     ItemInfo() = default;
     ItemInfo(ItemType type, int32_t chance, int32_t val, int32_t alternative,
              std::shared_ptr<SkinData> skinData = nullptr)
-        : chanceToDrop(chance), itemType(type), alternativePrize(alternative), value(val),
+        : chanceToDrop(chance),
+          itemType(type),
+          alternativePrize(alternative),
+          value(val),
           skin(std::move(skinData)) {}
     // Copies all five fields; the copy points at the same skin.
     ItemInfo(const ItemInfo&) = default;

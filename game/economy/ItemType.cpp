@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-void to_json(nlohmann::json& j, ItemType type) { j = ItemTypeName(type); }
+void to_json(nlohmann::json& j, ItemType type) {
+    j = ItemTypeName(type);
+}
 
 void from_json(const nlohmann::json& j, ItemType& type) {
     if (j.is_string()) {

@@ -10,17 +10,17 @@
 #include <string_view>
 
 enum class ItemType : int32_t {
-    XP = 1,                      // value = experience points
-    MONEY = 2,                   // value = money
-    DIAMONDS = 3,                // value = diamonds
-    CARD_NORMAL = 4,             // value = skin cards of rarity Normal
-    CARD_SPECIAL = 5,            // value = skin cards of rarity Special
-    CARD_LEGENDARY = 6,          // value = skin cards of rarity Legendary
-    RANDOM_SKIN_NORMAL = 7,      // a random skin of that rarity
+    XP = 1,                  // value = experience points
+    MONEY = 2,               // value = money
+    DIAMONDS = 3,            // value = diamonds
+    CARD_NORMAL = 4,         // value = skin cards of rarity Normal
+    CARD_SPECIAL = 5,        // value = skin cards of rarity Special
+    CARD_LEGENDARY = 6,      // value = skin cards of rarity Legendary
+    RANDOM_SKIN_NORMAL = 7,  // a random skin of that rarity
     RANDOM_SKIN_SPECIAL = 8,
     RANDOM_SKIN_LEGENDARY = 9,
-    CONST_SKIN = 10,             // the skin named by ItemInfo::skin
-    LOOTBOX_COMMON = 20,         // value = number of lootboxes of that type
+    CONST_SKIN = 10,      // the skin named by ItemInfo::skin
+    LOOTBOX_COMMON = 20,  // value = number of lootboxes of that type
     LOOTBOX_EPIC = 21,
     LOOTBOX_LEGENDARY = 22,
 };

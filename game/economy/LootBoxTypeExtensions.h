@@ -13,6 +13,6 @@ struct LootBoxTypeExtensions {
     // is strictly greater (so (5, 5, 3) sorts to LEGENDARY, EPIC, COMMON); then the first
     // pair at which the running sum of chances reaches r. r = 0 gives the first pair even
     // with chance 0; a roll the sum never reaches gives COMMON.
-    static LootBoxType PickForRoll(int32_t commonChance, int32_t epicChance, int32_t legendaryChance,
-                                   int32_t r);
+    static LootBoxType PickForRoll(int32_t commonChance, int32_t epicChance,
+                                   int32_t legendaryChance, int32_t r);
 };

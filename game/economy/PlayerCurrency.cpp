@@ -11,7 +11,9 @@ struct CurrencyEvents {
     engine::Event<int32_t> onGemsValueChanged;
 };
 
-CurrencyEvents& Events() { return engine::Runtime::current().RunState<CurrencyEvents>(); }
+CurrencyEvents& Events() {
+    return engine::Runtime::current().RunState<CurrencyEvents>();
+}
 
 PlayerData* Data() {
     UserPreferences* prefs = UserPreferences::instance();
@@ -20,17 +22,24 @@ PlayerData* Data() {
 
 int32_t* CardsCounter(PlayerData& data, SkinRarity rarity) {
     switch (rarity) {
-        case SkinRarity::Normal: return &data.cardsSkinNormal;
-        case SkinRarity::Special: return &data.cardsSkinSpecial;
-        case SkinRarity::Legendary: return &data.cardsSkinLegendary;
+        case SkinRarity::Normal:
+            return &data.cardsSkinNormal;
+        case SkinRarity::Special:
+            return &data.cardsSkinSpecial;
+        case SkinRarity::Legendary:
+            return &data.cardsSkinLegendary;
     }
     return nullptr;
 }
 
 }  // namespace
 
-engine::Event<int32_t>& PlayerCurrency::OnMoneyValueChanged() { return Events().onMoneyValueChanged; }
-engine::Event<int32_t>& PlayerCurrency::OnGemsValueChanged() { return Events().onGemsValueChanged; }
+engine::Event<int32_t>& PlayerCurrency::OnMoneyValueChanged() {
+    return Events().onMoneyValueChanged;
+}
+engine::Event<int32_t>& PlayerCurrency::OnGemsValueChanged() {
+    return Events().onGemsValueChanged;
+}
 
 int32_t PlayerCurrency::Money() {
     const PlayerData* data = Data();

@@ -17,7 +17,7 @@ struct PlayerCurrency {
     static int32_t Money();
     static void SetMoney(int32_t value);  // no event
     static int32_t Gems();
-    static void SetGems(int32_t value);   // no event
+    static void SetGems(int32_t value);  // no event
 
     static bool HaveMoney(int32_t value) { return Money() >= value; }
     static bool HaveGems(int32_t value) { return Gems() >= value; }
@@ -36,7 +36,9 @@ struct PlayerCurrency {
     static void AddCards(SkinRarity rarity, int32_t count);
     // The counter of that rarity; -1 for a number that is no rarity.
     static int32_t GetCardsCount(SkinRarity rarity);
-    static bool HaveCards(SkinRarity rarity, int32_t number) { return GetCardsCount(rarity) >= number; }
+    static bool HaveCards(SkinRarity rarity, int32_t number) {
+        return GetCardsCount(rarity) >= number;
+    }
     // Spends number cards when the counter holds them; false otherwise and for a number that
     // is no rarity. No save, no event.
     static bool TryConsumeCards(SkinRarity rarity, int32_t number);

@@ -9,8 +9,11 @@ class RaceParticipantSkinData {
 public:
     RaceParticipantSkinData() = default;
     RaceParticipantSkinData(std::shared_ptr<BodySkinData> head, std::shared_ptr<BodySkinData> body,
-                            std::shared_ptr<BikeSkinData> bike, std::shared_ptr<TraceSkinData> trace)
-        : headSkin(std::move(head)), bodySkin(std::move(body)), bikeSkin(std::move(bike)),
+                            std::shared_ptr<BikeSkinData> bike,
+                            std::shared_ptr<TraceSkinData> trace)
+        : headSkin(std::move(head)),
+          bodySkin(std::move(body)),
+          bikeSkin(std::move(bike)),
           traceSkin(std::move(trace)) {}
 
     const std::shared_ptr<BodySkinData>& HeadSkin() const { return headSkin; }

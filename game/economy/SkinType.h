@@ -11,8 +11,10 @@ enum class SkinType : int32_t { Helmet = 0, Body = 1, Bike = 2, Trace = 3 };
 // Also the kind of skin card that buys a skin of this rarity.
 enum class SkinRarity : int32_t { Normal = 0, Special = 1, Legendary = 2 };
 
-inline constexpr std::array<std::string_view, 4> kSkinTypeNames = {"Helmet", "Body", "Bike", "Trace"};
-inline constexpr std::array<std::string_view, 3> kSkinRarityNames = {"Normal", "Special", "Legendary"};
+inline constexpr std::array<std::string_view, 4> kSkinTypeNames = {"Helmet", "Body", "Bike",
+                                                                   "Trace"};
+inline constexpr std::array<std::string_view, 3> kSkinRarityNames = {"Normal", "Special",
+                                                                     "Legendary"};
 
 // The name of a kind or rarity; empty for a number that is none.
 constexpr std::string_view SkinTypeName(SkinType type) {
@@ -35,5 +37,6 @@ constexpr std::optional<SkinRarity> SkinRarityFromName(std::string_view name) {
     return std::nullopt;
 }
 
-static_assert(SkinTypeFromName("Trace") == SkinType::Trace && SkinRarityName(SkinRarity::Special) == "Special",
+static_assert(SkinTypeFromName("Trace") == SkinType::Trace &&
+                  SkinRarityName(SkinRarity::Special) == "Special",
               "the name tables follow the enumeration numbers");

@@ -39,7 +39,8 @@ void Optional(const json& j, const char* key, T& out) {
 engine::Color ReadColor(const json& v) {
     const auto c = v.get<std::vector<float>>();
     if (c.size() != 3 && c.size() != 4)
-        throw json::other_error::create(501, "a colour is [r, g, b] or [r, g, b, a]: " + v.dump(), &v);
+        throw json::other_error::create(501, "a colour is [r, g, b] or [r, g, b, a]: " + v.dump(),
+                                        &v);
     return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
 }
 
@@ -77,8 +78,10 @@ std::shared_ptr<SkinData> ReadSkin(const json& j) {
             auto trace = std::make_shared<TraceSkinData>();
             if (auto it = j.find("traceData"); it != j.end() && it->is_object()) {
                 Optional(*it, "material", trace->traceData.material);
-                if (auto c = it->find("startColor"); c != it->end()) trace->traceData.startColor = ReadColor(*c);
-                if (auto c = it->find("endColor"); c != it->end()) trace->traceData.endColor = ReadColor(*c);
+                if (auto c = it->find("startColor"); c != it->end())
+                    trace->traceData.startColor = ReadColor(*c);
+                if (auto c = it->find("endColor"); c != it->end())
+                    trace->traceData.endColor = ReadColor(*c);
             }
             skin = trace;
             break;
@@ -108,7 +111,8 @@ std::shared_ptr<T> Member(const SkinsLibrary& library, const json& j, const char
 }
 
 std::shared_ptr<SkinsSet> ReadSet(const SkinsLibrary& library, const json& j) {
-    if (!j.is_object()) throw json::type_error::create(302, "a skin set is an object: " + j.dump(), &j);
+    if (!j.is_object())
+        throw json::type_error::create(302, "a skin set is an object: " + j.dump(), &j);
     auto set = std::make_shared<SkinsSet>();
     Optional(j, "name", set->name);
     Optional(j, "previewImage", set->previewImage);

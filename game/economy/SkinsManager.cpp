@@ -19,7 +19,8 @@ void Save() {
 void SkinsManager::Awake() {
     skinsLibrary = SkinsLibrary::Shared();
     if (!skinsLibrary) {
-        engine::Debug::LogError("SkinsManager: no skins catalogue; the rider keeps the model's own look");
+        engine::Debug::LogError(
+            "SkinsManager: no skins catalogue; the rider keeps the model's own look");
         return;
     }
     for (const std::shared_ptr<SkinData>& skin : skinsLibrary->skins)
@@ -31,7 +32,8 @@ void SkinsManager::Awake() {
             if (std::shared_ptr<SkinData> skin = GetSkin(name))
                 skin->isUnlocked = true;
             else  // kept in the save: the skin may come back with a later catalogue
-                engine::Debug::LogWarning("SkinsManager: unlocked skin '" + name + "' is not in the catalogue");
+                engine::Debug::LogWarning("SkinsManager: unlocked skin '" + name +
+                                          "' is not in the catalogue");
         }
     }
 
@@ -116,10 +118,11 @@ void SkinsManager::UnlockSet(const SkinsSet& set) {
 }
 
 RaceParticipantSkinData SkinsManager::GetRaceParticipantSkinData() const {
-    return RaceParticipantSkinData(std::dynamic_pointer_cast<BodySkinData>(GetEquippedSkin(SkinType::Helmet)),
-                                   std::dynamic_pointer_cast<BodySkinData>(GetEquippedSkin(SkinType::Body)),
-                                   std::dynamic_pointer_cast<BikeSkinData>(GetEquippedSkin(SkinType::Bike)),
-                                   std::dynamic_pointer_cast<TraceSkinData>(GetEquippedSkin(SkinType::Trace)));
+    return RaceParticipantSkinData(
+        std::dynamic_pointer_cast<BodySkinData>(GetEquippedSkin(SkinType::Helmet)),
+        std::dynamic_pointer_cast<BodySkinData>(GetEquippedSkin(SkinType::Body)),
+        std::dynamic_pointer_cast<BikeSkinData>(GetEquippedSkin(SkinType::Bike)),
+        std::dynamic_pointer_cast<TraceSkinData>(GetEquippedSkin(SkinType::Trace)));
 }
 
 std::vector<std::shared_ptr<SkinData>> SkinsManager::GetSkinsListByType(SkinType type) const {
@@ -130,19 +133,25 @@ std::vector<std::shared_ptr<SkinData>> SkinsManager::GetSkinsListByType(SkinType
     return list;
 }
 
-int SkinsManager::SkinsCount(SkinType type) const { return static_cast<int>(GetSkinsListByType(type).size()); }
+int SkinsManager::SkinsCount(SkinType type) const {
+    return static_cast<int>(GetSkinsListByType(type).size());
+}
 
 int SkinsManager::SkinsUnlocked(SkinType type) const {
     int count = 0;
-    for (const std::shared_ptr<SkinData>& skin : GetSkinsListByType(type)) count += skin->isUnlocked ? 1 : 0;
+    for (const std::shared_ptr<SkinData>& skin : GetSkinsListByType(type))
+        count += skin->isUnlocked ? 1 : 0;
     return count;
 }
 
-int SkinsManager::SetsCount() const { return skinsLibrary ? static_cast<int>(skinsLibrary->skinSets.size()) : 0; }
+int SkinsManager::SetsCount() const {
+    return skinsLibrary ? static_cast<int>(skinsLibrary->skinSets.size()) : 0;
+}
 
 int SkinsManager::UnlockedSets() const {
     int count = 0;
     if (skinsLibrary)
-        for (const std::shared_ptr<SkinsSet>& set : skinsLibrary->skinSets) count += (set && set->IsUnlocked()) ? 1 : 0;
+        for (const std::shared_ptr<SkinsSet>& set : skinsLibrary->skinSets)
+            count += (set && set->IsUnlocked()) ? 1 : 0;
     return count;
 }

@@ -10,7 +10,7 @@
 class SkinsSet {
 public:
     std::string name;
-    std::string previewImage;  // sprite name
+    std::string previewImage;                   // sprite name
     SkinRarity setRarity = SkinRarity::Normal;  // the kind of card that buys it
     // Any member may be absent.
     std::shared_ptr<BodySkinData> headSkin;

@@ -15,15 +15,27 @@ struct ShopState {
     engine::Event<SkinsSet&> onSkinSetChanged;
 };
 
-ShopState& State() { return engine::Runtime::current().RunState<ShopState>(); }
+ShopState& State() {
+    return engine::Runtime::current().RunState<ShopState>();
+}
 
 }  // namespace
 
-SkinsShop* SkinsShop::Instance() { return State().instance.get(); }
-engine::Event<SkinData&>& SkinsShop::OnSkinUnlocked() { return State().onSkinUnlocked; }
-engine::Event<SkinsSet&>& SkinsShop::OnSetUnlocked() { return State().onSetUnlocked; }
-engine::Event<SkinData&>& SkinsShop::OnSkinChanged() { return State().onSkinChanged; }
-engine::Event<SkinsSet&>& SkinsShop::OnSkinSetChanged() { return State().onSkinSetChanged; }
+SkinsShop* SkinsShop::Instance() {
+    return State().instance.get();
+}
+engine::Event<SkinData&>& SkinsShop::OnSkinUnlocked() {
+    return State().onSkinUnlocked;
+}
+engine::Event<SkinsSet&>& SkinsShop::OnSetUnlocked() {
+    return State().onSetUnlocked;
+}
+engine::Event<SkinData&>& SkinsShop::OnSkinChanged() {
+    return State().onSkinChanged;
+}
+engine::Event<SkinsSet&>& SkinsShop::OnSkinSetChanged() {
+    return State().onSkinSetChanged;
+}
 
 void SkinsShop::Awake() {
     ShopState& state = State();
@@ -123,7 +135,9 @@ void SkinsShop::ResetPlaySkin() {
     if (skinsController) skinsController->EquipPlayerSkinSet();
 }
 
-void SkinsShop::HideBuyButton() { ShowBuyButton(false); }
+void SkinsShop::HideBuyButton() {
+    ShowBuyButton(false);
+}
 
 void SkinsShop::ShowBuyButton(bool shown) {
     if (buyButton) buyButton->SetActive(shown);
@@ -134,9 +148,11 @@ void SkinsShop::ShowNotEnoughCards(SkinRarity rarity, int32_t missing) {
         engine::Debug::LogError("SkinsShop: no not-enough-cards panel template");
         return;
     }
-    engine::GameObject& panel = engine::Instantiate(notEnoughCardsPanelTemplate, transform().parent());
+    engine::GameObject& panel =
+        engine::Instantiate(notEnoughCardsPanelTemplate, transform().parent());
     if (INotEnoughCardsPanel* view = panel.GetComponent<INotEnoughCardsPanel>())
         view->Show(rarity, missing);
     else
-        engine::Debug::LogError("SkinsShop: the not-enough-cards panel template has no INotEnoughCardsPanel");
+        engine::Debug::LogError(
+            "SkinsShop: the not-enough-cards panel template has no INotEnoughCardsPanel");
 }

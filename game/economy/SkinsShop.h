@@ -14,7 +14,7 @@
 class SkinsShop : public engine::Behaviour {
 public:
     engine::Ref<DriverSkinsController> skinsController;  // the preview model
-    engine::Ref<engine::GameObject> buyButton;          // shown while a locked skin is previewed
+    engine::Ref<engine::GameObject> buyButton;           // shown while a locked skin is previewed
     // Instantiated when a purchase lacks cards; its root carries an INotEnoughCardsPanel.
     engine::Template notEnoughCardsPanelTemplate;
     std::shared_ptr<SkinData> currentSkin;  // being previewed, or null

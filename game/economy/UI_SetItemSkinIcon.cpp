@@ -13,5 +13,6 @@ void UI_SetItemSkinIcon::OnItemInitialize(const ItemInfo& item) {
     image->sprite = ArtLibrary::FindSprite(item.skin->previewImage);
     image->preserveAspect = true;
     if (!image->sprite)
-        engine::Debug::LogWarning("No sprite '" + item.skin->previewImage + "' for skin " + item.skin->name);
+        engine::Debug::LogWarning("No sprite '" + item.skin->previewImage + "' for skin " +
+                                  item.skin->name);
 }

@@ -29,7 +29,9 @@ PlayerLevels ThreeSteps() {
     return levels;
 }
 
-PlayerXp& Xp() { return UserPreferences::instance()->playerData.experience; }
+PlayerXp& Xp() {
+    return UserPreferences::instance()->playerData.experience;
+}
 
 TEST(PlayerLevelsTest, AddExpAccumulatesAndSavesWithoutLevellingUp) {
     engine::testing::World world;
@@ -94,14 +96,18 @@ TEST(PlayerLevelsTest, OpeningTheMenuPaysTheChainOfLevelUpsWithOneLootboxEach) {
     engine::GameObject& chestObject = engine::GameObject::Create("Chest", &panelObject.transform());
     panel.lootboxImage = chestObject.AddComponent<engine::Image>();
     int32_t moneyWhenShown = -1;
-    const std::optional<LevelUpSummary> paid = levels.PayLevelUps([&](const LevelUpSummary& summary) {
-        moneyWhenShown = PlayerCurrency::Money();
-        panel.Setup(summary);
-    });
+    const std::optional<LevelUpSummary> paid =
+        levels.PayLevelUps([&](const LevelUpSummary& summary) {
+            moneyWhenShown = PlayerCurrency::Money();
+            panel.Setup(summary);
+        });
 
     ASSERT_TRUE(paid);
-    EXPECT_EQ(*paid, (LevelUpSummary{.money = 250, .gems = 3, .lootboxesCount = 2,
-                                     .lastLootboxType = LootBoxType::LEGENDARY, .newLevel = 3}));
+    EXPECT_EQ(*paid, (LevelUpSummary{.money = 250,
+                                     .gems = 3,
+                                     .lootboxesCount = 2,
+                                     .lastLootboxType = LootBoxType::LEGENDARY,
+                                     .newLevel = 3}));
     EXPECT_EQ(Xp(), (PlayerXp{.currentLevel = 3, .currentExp = 30}));
     EXPECT_EQ(moneyWhenShown, 1000);
     EXPECT_EQ(panel.lootboxCountText->text, "x2");
@@ -111,7 +117,8 @@ TEST(PlayerLevelsTest, OpeningTheMenuPaysTheChainOfLevelUpsWithOneLootboxEach) {
     EXPECT_EQ(gemEvents, std::vector<int32_t>{8});
 
     // Both lootboxes went to the slots at once, in level order.
-    const std::vector<LootBoxInInventory>& boxes = UserPreferences::instance()->playerData.lootBoxesInInventory.lootBoxes;
+    const std::vector<LootBoxInInventory>& boxes =
+        UserPreferences::instance()->playerData.lootBoxesInInventory.lootBoxes;
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].lootBoxType, LootBoxType::COMMON);
     EXPECT_EQ(boxes[1].lootBoxType, LootBoxType::LEGENDARY);
@@ -134,7 +141,8 @@ TEST(PlayerLevelsTest, ACommonChestIsDrawnSmallerOnThePanel) {
     engine::testing::World world;
     engine::GameObject& panelObject = engine::GameObject::Create("LevelUpPanel");
     UI_LevelUP& panel = panelObject.AddComponent<UI_LevelUP>();
-    engine::Image& chest = engine::GameObject::Create("Chest", &panelObject.transform()).AddComponent<engine::Image>();
+    engine::Image& chest =
+        engine::GameObject::Create("Chest", &panelObject.transform()).AddComponent<engine::Image>();
     panel.lootboxImage = chest;
     chest.rectTransform().SetSizeDelta({200, 100});
 
@@ -147,13 +155,16 @@ TEST(PlayerLevelsTest, ACommonChestIsDrawnSmallerOnThePanel) {
 
 TEST(PlayerLevelsTest, TheBadgeShowsTheLevelAndFollowsLevelUps) {
     engine::testing::World world;
-    economy_test::WriteResource(world, "PlayerLevels.json", R"({"rewards": [{}, {"expToUnlock": 100}, {"expToUnlock": 400}]})");
+    economy_test::WriteResource(world, "PlayerLevels.json",
+                                R"({"rewards": [{}, {"expToUnlock": 100}, {"expToUnlock": 400}]})");
     Xp().currentExp = 50;
 
     engine::GameObject& badge = engine::GameObject::Create("Badge");
     UI_PlayerLevel& level = badge.AddComponent<UI_PlayerLevel>();
-    level.levelText = engine::GameObject::Create("Text", &badge.transform()).AddComponent<engine::Text>();
-    level.levelBar = engine::GameObject::Create("Bar", &badge.transform()).AddComponent<engine::Image>();
+    level.levelText =
+        engine::GameObject::Create("Text", &badge.transform()).AddComponent<engine::Text>();
+    level.levelBar =
+        engine::GameObject::Create("Bar", &badge.transform()).AddComponent<engine::Image>();
     level.Refresh();
     EXPECT_EQ(level.levelText->text, "1");
     EXPECT_FLOAT_EQ(level.levelBar->fillAmount, 0.615f * 0.5f);

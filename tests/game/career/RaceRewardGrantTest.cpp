@@ -14,7 +14,9 @@ namespace {
 
 struct LootboxAdds {
     LootboxAdds() {
-        GameObservers::OnTryAddLootbox() += [this](LootBoxType type, bool added) { tries.push_back({type, added}); };
+        GameObservers::OnTryAddLootbox() += [this](LootBoxType type, bool added) {
+            tries.push_back({type, added});
+        };
     }
     struct Try {
         LootBoxType type;
@@ -32,15 +34,18 @@ TEST(RaceRewardGrantTest, AGrantedPrizeListLeavesTheMoneyExperienceAndLootboxInT
     std::vector<int32_t> moneyEvents;
     PlayerCurrency::OnMoneyValueChanged() += [&](int32_t v) { moneyEvents.push_back(v); };
 
-    const RaceReward firstPlace{.money = 150, .experience = 100, .chestsCount = 1, .epicChestChance = 100};
+    const RaceReward firstPlace{
+        .money = 150, .experience = 100, .chestsCount = 1, .epicChestChance = 100};
     std::vector<ItemInfo> items = firstPlace.GetItemsList(1.125f);  // 168.75 pays 169
     ASSERT_EQ(items.size(), 3u);
-    const LootBoxType drawn = items[2].itemType == ItemType::LOOTBOX_EPIC ? LootBoxType::EPIC : LootBoxType::COMMON;
+    const LootBoxType drawn =
+        items[2].itemType == ItemType::LOOTBOX_EPIC ? LootBoxType::EPIC : LootBoxType::COMMON;
     items.insert(items.begin() + 1, ItemInfo(ItemType::DIAMONDS, 100, 50, 0));  // not a race prize
 
     RaceReward::GrantItemsList(items);
 
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Rewards list containst unsupported item type: DIAMONDS"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                     "Rewards list containst unsupported item type: DIAMONDS"));
     EXPECT_EQ(moneyEvents, std::vector<int32_t>{1169});
     EXPECT_EQ(adds.tries, (std::vector<LootboxAdds::Try>{{drawn, true}}));
     EXPECT_EQ(PlayerCurrency::Gems(), 5);
@@ -57,11 +62,12 @@ TEST(RaceRewardGrantTest, AGrantedPrizeListLeavesTheMoneyExperienceAndLootboxInT
 
 TEST(RaceRewardGrantTest, ALootboxWonWithEverySlotTakenIsLostButTheRestArrives) {
     engine::testing::World world;
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(LootBoxesManager::instance()->AddLootBoxToInventory(LootBoxType::COMMON));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(LootBoxesManager::instance()->AddLootBoxToInventory(LootBoxType::COMMON));
     LootboxAdds adds;
 
-    RaceReward::GrantItemsList(std::vector<ItemInfo>{ItemInfo(ItemType::LOOTBOX_LEGENDARY, 100, 1, 1),
-                                                     ItemInfo(ItemType::XP, 100, 40, 0)});
+    RaceReward::GrantItemsList(std::vector<ItemInfo>{
+        ItemInfo(ItemType::LOOTBOX_LEGENDARY, 100, 1, 1), ItemInfo(ItemType::XP, 100, 40, 0)});
     EXPECT_EQ(adds.tries, (std::vector<LootboxAdds::Try>{{LootBoxType::LEGENDARY, false}}));
     const std::optional<PlayerData> saved = economy_test::ReadSave(world);
     ASSERT_TRUE(saved);

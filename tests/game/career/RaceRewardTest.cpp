@@ -45,7 +45,8 @@ TEST(RaceRewardTest, ThePrizeListHoldsMoneyThenExperienceThenOneItemPerLootbox) 
     EXPECT_EQ(items[0].value, 50);
     for (size_t i = 1; i < 3; ++i) {
         // Chances (0, 100, 0) sort to COMMON, LEGENDARY, EPIC: only the roll 0 is COMMON.
-        EXPECT_TRUE(items[i].itemType == ItemType::LOOTBOX_EPIC || items[i].itemType == ItemType::LOOTBOX_COMMON);
+        EXPECT_TRUE(items[i].itemType == ItemType::LOOTBOX_EPIC ||
+                    items[i].itemType == ItemType::LOOTBOX_COMMON);
         EXPECT_EQ(items[i].value, 1);
         EXPECT_EQ(items[i].alternativePrize, 1);
         EXPECT_EQ(items[i].chanceToDrop, 100);
@@ -53,7 +54,8 @@ TEST(RaceRewardTest, ThePrizeListHoldsMoneyThenExperienceThenOneItemPerLootbox) 
     EXPECT_TRUE(stats.events.empty());  // no money, no negotiation report
 
     const std::vector<ItemInfo> full =
-        RaceReward{.money = 150, .experience = 100, .chestsCount = 1, .legendaryChestChance = 100}.GetItemsList(1.0f);
+        RaceReward{.money = 150, .experience = 100, .chestsCount = 1, .legendaryChestChance = 100}
+            .GetItemsList(1.0f);
     ASSERT_EQ(full.size(), 3u);
     EXPECT_EQ(full[0].itemType, ItemType::MONEY);
     EXPECT_EQ(full[1].itemType, ItemType::XP);
@@ -61,8 +63,9 @@ TEST(RaceRewardTest, ThePrizeListHoldsMoneyThenExperienceThenOneItemPerLootbox) 
 }
 
 TEST(RaceRewardsTest, APlaceGivesItsEntryAndANegativePlaceTheDisqualifiedReward) {
-    const RaceRewards rewards{.placeRewards = {{.money = 300}, {.money = 200}, {.money = 100}, {.money = 50}},
-                              .disqualifiedReward = {.experience = 10}};
+    const RaceRewards rewards{
+        .placeRewards = {{.money = 300}, {.money = 200}, {.money = 100}, {.money = 50}},
+        .disqualifiedReward = {.experience = 10}};
     EXPECT_EQ(rewards.GetPlaceReward(1)->money, 300);
     EXPECT_EQ(rewards.GetPlaceReward(4)->money, 50);
     EXPECT_EQ(rewards.GetPlaceReward(-1), rewards.disqualifiedReward);

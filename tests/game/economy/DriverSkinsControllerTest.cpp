@@ -21,7 +21,8 @@ namespace {
 // Takes the moving parts of a new bike model, as the rider's animation controller does.
 class PartsReceiver : public engine::Behaviour, public IBikeModelReceiver {
 public:
-    void SetBikeModelParts(engine::Transform* steer, engine::Transform* front, engine::Transform* back) override {
+    void SetBikeModelParts(engine::Transform* steer, engine::Transform* front,
+                           engine::Transform* back) override {
         steerTransform = steer;
         frontWheel = front;
         backWheel = back;
@@ -34,16 +35,21 @@ public:
 // A bike model: handlebar and two wheels named after the model, found through its BikeSkin.
 void BuildBike(engine::GameObject& root, const std::string& model) {
     BikeSkin& skin = root.AddComponent<BikeSkin>();
-    skin.steerTransform = engine::GameObject::Create(model + "/Steer", &root.transform()).transform();
-    skin.frontWheel = engine::GameObject::Create(model + "/FrontWheel", &root.transform()).transform();
-    skin.backWheel = engine::GameObject::Create(model + "/BackWheel", &root.transform()).transform();
+    skin.steerTransform =
+        engine::GameObject::Create(model + "/Steer", &root.transform()).transform();
+    skin.frontWheel =
+        engine::GameObject::Create(model + "/FrontWheel", &root.transform()).transform();
+    skin.backWheel =
+        engine::GameObject::Create(model + "/BackWheel", &root.transform()).transform();
 }
 
 void RegisterBikeTemplates() {
-    engine::Templates::Register("EconomyTest/BikeDefault",
-                                {"BikeDefault", [](engine::GameObject& root) { BuildBike(root, "Default"); }});
-    engine::Templates::Register("EconomyTest/BikeFast",
-                                {"BikeFast", [](engine::GameObject& root) { BuildBike(root, "Fast"); }});
+    engine::Templates::Register(
+        "EconomyTest/BikeDefault",
+        {"BikeDefault", [](engine::GameObject& root) { BuildBike(root, "Default"); }});
+    engine::Templates::Register("EconomyTest/BikeFast", {"BikeFast", [](engine::GameObject& root) {
+                                                             BuildBike(root, "Fast");
+                                                         }});
 }
 
 std::shared_ptr<engine::Mesh> NamedMesh(const std::string& name) {
@@ -59,11 +65,13 @@ struct Rider {
         engine::GameObject& rider = engine::GameObject::Create("Rider");
         receiver = &rider.AddComponent<PartsReceiver>();
         engine::GameObject& model = engine::GameObject::Create("Model", &rider.transform());
-        head = &engine::GameObject::Create("Head", &model.transform()).AddComponent<engine::SkinnedMeshRenderer>();
+        head = &engine::GameObject::Create("Head", &model.transform())
+                    .AddComponent<engine::SkinnedMeshRenderer>();
         engine::GameObject& bodyObject = engine::GameObject::Create("Body", &model.transform());
         bodyFilter = &bodyObject.AddComponent<engine::MeshFilter>();
         body = &bodyObject.AddComponent<engine::MeshRenderer>();
-        trail = &engine::GameObject::Create("Trail", &rider.transform()).AddComponent<engine::TrailRenderer>();
+        trail = &engine::GameObject::Create("Trail", &rider.transform())
+                     .AddComponent<engine::TrailRenderer>();
         mount = &engine::GameObject::Create("BikeMount", &rider.transform()).transform();
         engine::GameObject& bike = engine::GameObject::Create("Bike", mount);
         bike.transform().SetLocalPosition({0, 0, 2});
@@ -99,7 +107,8 @@ TEST(DriverSkinsControllerTest, HelmetAndSuitSkinsReplaceTheMeshesAndMaterials) 
     const auto helmet = NamedMesh("HelmetFire"), suit = NamedMesh("Suit");
     ArtLibrary::RegisterMesh("Mesh/HelmetFire", helmet);
     ArtLibrary::RegisterMesh("Mesh/Suit", suit);
-    const auto red = engine::Material::Create(nullptr, "Red"), visor = engine::Material::Create(nullptr, "Visor");
+    const auto red = engine::Material::Create(nullptr, "Red"),
+               visor = engine::Material::Create(nullptr, "Visor");
     ArtLibrary::RegisterMaterial("Mat/Red", red);
     ArtLibrary::RegisterMaterial("Mat/Visor", visor);
     Rider rider;
@@ -107,7 +116,8 @@ TEST(DriverSkinsControllerTest, HelmetAndSuitSkinsReplaceTheMeshesAndMaterials) 
 
     rider.controller->EquipSkin(manager->GetSkin("Helmet_Fire"));
     EXPECT_EQ(rider.head->sharedMesh, helmet);
-    EXPECT_EQ(rider.head->sharedMaterials, (std::vector<std::shared_ptr<engine::Material>>{red, visor}));
+    EXPECT_EQ(rider.head->sharedMaterials,
+              (std::vector<std::shared_ptr<engine::Material>>{red, visor}));
     EXPECT_EQ(rider.bodyFilter->sharedMesh, nullptr);
 
     rider.controller->EquipSkinByName("Suit_Fire");
@@ -121,7 +131,8 @@ TEST(DriverSkinsControllerTest, HelmetAndSuitSkinsReplaceTheMeshesAndMaterials) 
     EXPECT_EQ(rider.changes, 2);
 }
 
-TEST(DriverSkinsControllerTest, ABikeSkinReplacesTheModelUnderTheSameParentAndRetargetsTheAnimation) {
+TEST(DriverSkinsControllerTest,
+     ABikeSkinReplacesTheModelUnderTheSameParentAndRetargetsTheAnimation) {
     engine::testing::World world;
     economy_test::WriteSkinsLibrary(world);
     RegisterBikeTemplates();
@@ -159,7 +170,8 @@ TEST(DriverSkinsControllerTest, ATraceSkinChangesNothingOnTheModel) {
     ArtLibrary::RegisterMaterial("Mat/Flame", engine::Material::Create(nullptr, "Flame"));
     Rider rider;
     const engine::Color before = rider.trail->startColor;
-    const auto trace = std::dynamic_pointer_cast<TraceSkinData>(SkinsManager::instance()->GetSkin("Trace_Fire"));
+    const auto trace =
+        std::dynamic_pointer_cast<TraceSkinData>(SkinsManager::instance()->GetSkin("Trace_Fire"));
     ASSERT_TRUE(trace);
 
     rider.controller->EquipSkin(trace);

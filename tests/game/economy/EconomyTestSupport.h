@@ -19,7 +19,8 @@ namespace economy_test {
 
 // Writes a data asset under a resource folder of the world's own and makes that folder the
 // runtime's resources (the shipped data is then out of sight).
-inline void WriteResource(engine::testing::World& world, const std::string& file, const std::string& text) {
+inline void WriteResource(engine::testing::World& world, const std::string& file,
+                          const std::string& text) {
     const std::filesystem::path root = world.dataDir() / "resources";
     std::filesystem::create_directories((root / file).parent_path());
     std::ofstream(root / file, std::ios::binary | std::ios::trunc) << text;
@@ -28,8 +29,8 @@ inline void WriteResource(engine::testing::World& world, const std::string& file
 
 // The record in the save file, deciphered with the game's key.
 inline std::optional<PlayerData> ReadSave(const engine::testing::World& world) {
-    const std::optional<std::string> json =
-        DES::DecryptFromBase64(samples::ReadText(world.dataDir() / "userPreferences.dat"), "qr7t2wz9");
+    const std::optional<std::string> json = DES::DecryptFromBase64(
+        samples::ReadText(world.dataDir() / "userPreferences.dat"), "qr7t2wz9");
     if (!json) return std::nullopt;
     return PlayerData::FromJson(*json);
 }
@@ -82,6 +83,8 @@ inline constexpr const char* kSkinsLibrary = R"({
   "defaultBikeSkin": "Bike_Default"
 })";
 
-inline void WriteSkinsLibrary(engine::testing::World& world) { WriteResource(world, "Skins Library.json", kSkinsLibrary); }
+inline void WriteSkinsLibrary(engine::testing::World& world) {
+    WriteResource(world, "Skins Library.json", kSkinsLibrary);
+}
 
 }  // namespace economy_test

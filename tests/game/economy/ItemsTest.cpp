@@ -30,7 +30,8 @@ std::shared_ptr<engine::Sprite> MakeSprite(const char* name) {
 TEST(ItemsHelperTest, LootboxKindsConvertToTheirTypesAndOthersFailNamingTheKind) {
     EXPECT_EQ(ItemsHelper::ItemTypeToLootboxType(ItemType::LOOTBOX_COMMON), LootBoxType::COMMON);
     EXPECT_EQ(ItemsHelper::ItemTypeToLootboxType(ItemType::LOOTBOX_EPIC), LootBoxType::EPIC);
-    EXPECT_EQ(ItemsHelper::ItemTypeToLootboxType(ItemType::LOOTBOX_LEGENDARY), LootBoxType::LEGENDARY);
+    EXPECT_EQ(ItemsHelper::ItemTypeToLootboxType(ItemType::LOOTBOX_LEGENDARY),
+              LootBoxType::LEGENDARY);
 
     const struct {
         ItemType type;
@@ -52,8 +53,10 @@ TEST(ItemsHelperTest, LootboxKindsConvertToTheirTypesAndOthersFailNamingTheKind)
 
 TEST(ItemsHelperTest, OnlySkinPrizesAreWearable) {
     for (const ItemTypeNameEntry& kind : kAllItemTypes) {
-        const bool skin = kind.type == ItemType::RANDOM_SKIN_NORMAL || kind.type == ItemType::RANDOM_SKIN_SPECIAL ||
-                          kind.type == ItemType::RANDOM_SKIN_LEGENDARY || kind.type == ItemType::CONST_SKIN;
+        const bool skin = kind.type == ItemType::RANDOM_SKIN_NORMAL ||
+                          kind.type == ItemType::RANDOM_SKIN_SPECIAL ||
+                          kind.type == ItemType::RANDOM_SKIN_LEGENDARY ||
+                          kind.type == ItemType::CONST_SKIN;
         EXPECT_EQ(ItemsHelper::IsWearableItem(kind.type), skin) << kind.name;
     }
 }
@@ -62,10 +65,11 @@ TEST(ItemInfoTest, ReadsKindsByNameOrNumberAndSkinsFromTheCatalogue) {
     engine::testing::World world;
     economy_test::WriteSkinsLibrary(world);
 
-    const auto item = nlohmann::json::parse(
-                          R"({"chanceToDrop": 2500, "itemType": "CONST_SKIN", "alternativePrize": 300, "value": 1,
+    const auto item =
+        nlohmann::json::parse(
+            R"({"chanceToDrop": 2500, "itemType": "CONST_SKIN", "alternativePrize": 300, "value": 1,
                               "skin": "Helmet_Fire"})")
-                          .get<ItemInfo>();
+            .get<ItemInfo>();
     EXPECT_EQ(item.chanceToDrop, 2500);
     EXPECT_EQ(item.itemType, ItemType::CONST_SKIN);
     EXPECT_EQ(item.alternativePrize, 300);
@@ -76,13 +80,19 @@ TEST(ItemInfoTest, ReadsKindsByNameOrNumberAndSkinsFromTheCatalogue) {
     const ItemInfo copy(item);
     EXPECT_EQ(copy.skin.get(), item.skin.get());
 
-    EXPECT_EQ(nlohmann::json::parse(R"({"itemType": 21, "value": 2})").get<ItemInfo>().itemType, ItemType::LOOTBOX_EPIC);
-    EXPECT_THROW(nlohmann::json::parse(R"({"itemType": 15})").get<ItemInfo>(), nlohmann::json::exception);
-    EXPECT_THROW(nlohmann::json::parse(R"({"itemType": "GOLD"})").get<ItemInfo>(), nlohmann::json::exception);
+    EXPECT_EQ(nlohmann::json::parse(R"({"itemType": 21, "value": 2})").get<ItemInfo>().itemType,
+              ItemType::LOOTBOX_EPIC);
+    EXPECT_THROW(nlohmann::json::parse(R"({"itemType": 15})").get<ItemInfo>(),
+                 nlohmann::json::exception);
+    EXPECT_THROW(nlohmann::json::parse(R"({"itemType": "GOLD"})").get<ItemInfo>(),
+                 nlohmann::json::exception);
 
-    const auto unknown = nlohmann::json::parse(R"({"itemType": "CONST_SKIN", "skin": "Helmet_Gone"})").get<ItemInfo>();
+    const auto unknown =
+        nlohmann::json::parse(R"({"itemType": "CONST_SKIN", "skin": "Helmet_Gone"})")
+            .get<ItemInfo>();
     EXPECT_FALSE(unknown.skin);
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Prize names a skin the Skins Library lacks: 'Helmet_Gone'"));
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                     "Prize names a skin the Skins Library lacks: 'Helmet_Gone'"));
 
     // Written back in the same form.
     const nlohmann::json written = item;
@@ -122,7 +132,8 @@ TEST(ItemViewPiecesTest, SkinPiecesChangeTheImageOnlyForANamedSkin) {
     economy_test::WriteSkinsLibrary(world);
     const auto preview = MakeSprite("preview");
     ArtLibrary::RegisterSprite("Skins/Suit_Fire", preview);
-    const auto special = MakeSprite("special"), normal = MakeSprite("normal"), before = MakeSprite("before");
+    const auto special = MakeSprite("special"), normal = MakeSprite("normal"),
+               before = MakeSprite("before");
 
     engine::GameObject& icon = engine::GameObject::Create("Icon");
     engine::Image& iconImage = icon.AddComponent<engine::Image>();
@@ -130,7 +141,9 @@ TEST(ItemViewPiecesTest, SkinPiecesChangeTheImageOnlyForANamedSkin) {
     engine::GameObject& back = engine::GameObject::Create("Background");
     engine::Image& backImage = back.AddComponent<engine::Image>();
     UI_SetItemSkinRarityBackground& backPiece = back.AddComponent<UI_SetItemSkinRarityBackground>();
-    backPiece.backgrounds = {{SkinRarity::Normal, normal}, {SkinRarity::Special, special}, {SkinRarity::Special, normal}};
+    backPiece.backgrounds = {{SkinRarity::Normal, normal},
+                             {SkinRarity::Special, special},
+                             {SkinRarity::Special, normal}};
 
     iconImage.sprite = before;
     backImage.sprite = before;
@@ -141,7 +154,8 @@ TEST(ItemViewPiecesTest, SkinPiecesChangeTheImageOnlyForANamedSkin) {
     EXPECT_FALSE(iconImage.preserveAspect);
     EXPECT_EQ(backImage.sprite, before);
 
-    const ItemInfo suit(ItemType::CONST_SKIN, 100, 1, 200, SkinsLibrary::Shared()->FindSkin("Suit_Fire"));
+    const ItemInfo suit(ItemType::CONST_SKIN, 100, 1, 200,
+                        SkinsLibrary::Shared()->FindSkin("Suit_Fire"));
     iconPiece.OnItemInitialize(suit);
     backPiece.OnItemInitialize(suit);
     EXPECT_EQ(iconImage.sprite, preview);
@@ -149,7 +163,8 @@ TEST(ItemViewPiecesTest, SkinPiecesChangeTheImageOnlyForANamedSkin) {
     EXPECT_EQ(backImage.sprite, special);  // the first pair of its rarity
 
     // No pair for Legendary: the background stays.
-    backPiece.OnItemInitialize(ItemInfo(ItemType::CONST_SKIN, 100, 1, 200, SkinsLibrary::Shared()->FindSkin("Helmet_Gold")));
+    backPiece.OnItemInitialize(ItemInfo(ItemType::CONST_SKIN, 100, 1, 200,
+                                        SkinsLibrary::Shared()->FindSkin("Helmet_Gold")));
     EXPECT_EQ(backImage.sprite, special);
 }
 

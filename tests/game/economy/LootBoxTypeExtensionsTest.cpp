@@ -27,7 +27,10 @@ TEST(LootBoxTypeExtensionsTest, EveryRollGivesTheTypeOfItsShareAfterSorting) {
         {0, 0, 0, {{0, 100, L::COMMON}}},
         // Ties keep the order the fixed exchanges leave: LEGENDARY, EPIC, COMMON; past the
         // sum of 13 the draw falls back to COMMON.
-        {5, 5, 3, {{0, 3, L::LEGENDARY}, {4, 8, L::EPIC}, {9, 13, L::COMMON}, {14, 100, L::COMMON}}},
+        {5,
+         5,
+         3,
+         {{0, 3, L::LEGENDARY}, {4, 8, L::EPIC}, {9, 13, L::COMMON}, {14, 100, L::COMMON}}},
         // Equal first two: EPIC stays behind COMMON.
         {10, 10, 80, {{0, 10, L::COMMON}, {11, 20, L::EPIC}, {21, 100, L::LEGENDARY}}},
         {20, 50, 30, {{0, 20, L::COMMON}, {21, 50, L::LEGENDARY}, {51, 100, L::EPIC}}},
@@ -35,8 +38,10 @@ TEST(LootBoxTypeExtensionsTest, EveryRollGivesTheTypeOfItsShareAfterSorting) {
     for (const ChancesCase& c : cases) {
         for (const RollRange& range : c.ranges)
             for (int r = range.from; r <= range.to; ++r)
-                EXPECT_EQ(LootBoxTypeExtensions::PickForRoll(c.common, c.epic, c.legendary, r), range.expected)
-                    << "chances (" << c.common << ", " << c.epic << ", " << c.legendary << "), roll " << r;
+                EXPECT_EQ(LootBoxTypeExtensions::PickForRoll(c.common, c.epic, c.legendary, r),
+                          range.expected)
+                    << "chances (" << c.common << ", " << c.epic << ", " << c.legendary
+                    << "), roll " << r;
     }
 }
 

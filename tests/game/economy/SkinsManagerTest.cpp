@@ -23,7 +23,8 @@ TEST(SkinsManagerTest, ANewPlayerWearsAndOwnsTheDefaultLookWithoutSavingIt) {
     EXPECT_EQ(WornName(SkinType::Body), "Suit_Default");
     EXPECT_EQ(WornName(SkinType::Bike), "Bike_Default");
     EXPECT_EQ(WornName(SkinType::Trace), "Trace_Default");
-    for (const auto& [type, skin] : manager->equippedSkins) EXPECT_TRUE(skin->isUnlocked) << skin->name;
+    for (const auto& [type, skin] : manager->equippedSkins)
+        EXPECT_TRUE(skin->isUnlocked) << skin->name;
     // The default helmet and the one owned by its authored value.
     EXPECT_EQ(manager->SkinsUnlocked(SkinType::Helmet), 2);
     EXPECT_EQ(manager->SkinsCount(SkinType::Helmet), 3);
@@ -49,8 +50,9 @@ TEST(SkinsManagerTest, StartUpAppliesTheSaveAndSkipsNamesTheCatalogueLacks) {
     EXPECT_TRUE(manager->GetSkin("Bike_Fast")->isUnlocked);
     EXPECT_FALSE(manager->GetSkin("Suit_Fire")->isUnlocked);
     EXPECT_EQ(manager->GetSkin("Helmet_Retired"), nullptr);
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning,
-                                     "SkinsManager: unlocked skin 'Helmet_Retired' is not in the catalogue"));
+    EXPECT_TRUE(world.log().Contains(
+        engine::LogLevel::Warning,
+        "SkinsManager: unlocked skin 'Helmet_Retired' is not in the catalogue"));
 
     EXPECT_EQ(WornName(SkinType::Helmet), "Helmet_Fire");
     EXPECT_EQ(WornName(SkinType::Body), "Suit_Default");
@@ -60,10 +62,11 @@ TEST(SkinsManagerTest, StartUpAppliesTheSaveAndSkipsNamesTheCatalogueLacks) {
     EXPECT_EQ(data.unlockedSkinsNames.size(), 3u);
 
     manager->SaveEquippedSkins();
-    EXPECT_EQ(data.equippedSkinsNames, (std::vector<SkinTypeNamePair>{{SkinType::Helmet, "Helmet_Fire"},
-                                                                       {SkinType::Body, "Suit_Default"},
-                                                                       {SkinType::Bike, "Bike_Fast"},
-                                                                       {SkinType::Trace, "Trace_Default"}}));
+    EXPECT_EQ(data.equippedSkinsNames,
+              (std::vector<SkinTypeNamePair>{{SkinType::Helmet, "Helmet_Fire"},
+                                             {SkinType::Body, "Suit_Default"},
+                                             {SkinType::Bike, "Bike_Fast"},
+                                             {SkinType::Trace, "Trace_Default"}}));
     EXPECT_EQ(economy_test::ReadSave(world)->equippedSkinsNames, data.equippedSkinsNames);
 }
 

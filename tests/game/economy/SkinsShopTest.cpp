@@ -31,13 +31,15 @@ struct ShopFixture {
         economy_test::WriteSkinsLibrary(world);
         manager = SkinsManager::instance();
         engine::GameObject& screen = engine::GameObject::Create("SkinsScreen");
-        model = &engine::GameObject::Create("PreviewModel", &screen.transform()).AddComponent<DriverSkinsController>();
+        model = &engine::GameObject::Create("PreviewModel", &screen.transform())
+                     .AddComponent<DriverSkinsController>();
         buyButton = &engine::GameObject::Create("BuyButton", &screen.transform());
         shop = &screen.AddComponent<SkinsShop>();
         shop->skinsController = model;
         shop->buyButton = buyButton;
         shop->notEnoughCardsPanelTemplate = engine::Template{
-            "NotEnoughCards", [](engine::GameObject& root) { root.AddComponent<RecordingCardsPanel>(); }};
+            "NotEnoughCards",
+            [](engine::GameObject& root) { root.AddComponent<RecordingCardsPanel>(); }};
         buyButton->SetActive(false);
         SkinsShop::OnSkinChanged() += [this](SkinData& s) { changed.push_back(s.name); };
         SkinsShop::OnSkinUnlocked() += [this](SkinData& s) { unlocked.push_back(s.name); };
@@ -123,7 +125,8 @@ TEST(SkinsShopTest, BuyingSpendsTheCardsUnlocksWearsAndSaves) {
     const std::optional<PlayerData> saved = economy_test::ReadSave(world);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->cardsSkinSpecial, 5);
-    EXPECT_EQ(saved->unlockedSkinsNames, (std::vector<std::string>{"Suit_Fire", "Helmet_Fire", "Trace_Fire"}));
+    EXPECT_EQ(saved->unlockedSkinsNames,
+              (std::vector<std::string>{"Suit_Fire", "Helmet_Fire", "Trace_Fire"}));
     EXPECT_EQ(saved->equippedSkinsNames.size(), 4u);
 }
 
