@@ -1,0 +1,11 @@
+#include "game/scenery/BandPerfectAlign.h"
+
+void BandPerfectAlign::Awake() {
+    LookUpTools();
+}
+
+void BandPerfectAlign::LookUpTools() {
+    FindTrack();
+    if (!pathPlacer) pathPlacer = GetComponent<engine::PathPlacer>();
+    if (!meshCombiner) meshCombiner = GetComponent<MeshCombiner>();
+}
