@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/datacheck/CareerDataCheck.h"
 #include "content/datacheck/GameplayEventsCheck.h"
 #include "content/datacheck/ItemTablesCheck.h"
 #include "content/datacheck/LanguageFilesCheck.h"
@@ -44,6 +45,10 @@ const std::vector<Check>& AllChecks() {
         {"item tables", &CheckItemTables},
         {"player levels", &CheckPlayerLevels},
         {"race rewards", &CheckRaceRewards},
+        {"countries", &CheckCountries},
+        {"worlds and levels", &CheckWorlds},
+        {"stadiums and racing lines", &CheckStadiums},
+        {"game modes", &CheckGameModes},
     };
     return checks;
 }
