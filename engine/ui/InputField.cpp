@@ -1,0 +1,275 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInputHook.h"
+
+namespace engine {
+
+namespace {
+// Invalid bytes become U+FFFD so one bad byte cannot swallow the rest.
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t c = len == 1 ? b : b & (0x7F >> len);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            const auto cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cb & 0xC0) != 0x80) ok = false;
+            c = (c << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool IsAsciiLower(char32_t c) { return c >= 'a' && c <= 'z'; }
+bool IsAsciiUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+// Letters beyond ASCII (accented Latin, Cyrillic, CJK from an IME) pass as letters.
+bool IsLetter(char32_t c) { return IsAsciiLower(c) || IsAsciiUpper(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+
+struct Focus {
+    Ref<InputField> field;
+};
+Focus& FocusState() {
+    return Runtime::current().RunState<Focus>();
+}
+}  // namespace
+
+char32_t InputField::Validate(const std::u32string& chars, int pos, char32_t c) const {
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return 0;  // one line, printable only
+    const size_t p = static_cast<size_t>(pos);
+    const char32_t prev = p > 0 ? chars[p - 1] : 0;
+    const char32_t next = p < chars.size() ? chars[p] : 0;
+    switch (contentType) {
+        case ContentType::Standard:
+            return c;
+        case ContentType::IntegerNumber:
+            if (IsDigit(c)) return pos == 0 && next == '-' ? 0 : c;
+            return c == '-' && pos == 0 && next != '-' ? c : 0;
+        case ContentType::Alphanumeric:
+            return IsAsciiLower(c) || IsAsciiUpper(c) || IsDigit(c) ? c : 0;
+        case ContentType::Name: {
+            auto gap = [](char32_t x) { return x == ' ' || x == '\''; };
+            if (IsLetter(c)) {
+                if (IsAsciiLower(c) && (pos == 0 || prev == ' ')) return c - 'a' + 'A';
+                if (IsAsciiUpper(c) && pos > 0 && !gap(prev)) return c - 'A' + 'a';
+                return c;
+            }
+            if (c == '\'') {
+                if (chars.find(U'\'') != std::u32string::npos) return 0;
+                return (pos > 0 && gap(prev)) || gap(next) ? 0 : c;
+            }
+            if (c == ' ') return pos == 0 || gap(prev) || gap(next) ? 0 : c;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void InputField::Assign(const std::u32string& chars, bool notify) {
+    std::u32string valid;
+    for (char32_t c : chars) {
+        if (characterLimit > 0 && static_cast<int>(valid.size()) >= characterLimit) break;
+        if (char32_t v = Validate(valid, static_cast<int>(valid.size()), c)) valid.push_back(v);
+    }
+    const bool changed = valid != chars_;
+    chars_ = std::move(valid);
+    caret_ = static_cast<int>(chars_.size());
+    if (notify)
+        Edited(changed);
+    else
+        text_ = EncodeUtf8(chars_), Refresh();
+}
+
+void InputField::SetText(const std::string& utf8) {
+    Assign(DecodeUtf8(utf8), true);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& utf8) {
+    Assign(DecodeUtf8(utf8), false);
+}
+
+void InputField::SetCaretPosition(int p) {
+    caret_ = std::clamp(p, 0, static_cast<int>(chars_.size()));
+    blinkStart_ = Time::unscaledTime();
+}
+
+bool InputField::caretVisible() const {
+    if (!focused_) return false;
+    if (caretBlinkRate <= 0) return true;
+    const float period = 1.0f / caretBlinkRate;
+    return std::fmod(Time::unscaledTime() - blinkStart_, period) < period * 0.5f;
+}
+
+bool InputField::Insert(char32_t c) {
+    if (characterLimit > 0 && static_cast<int>(chars_.size()) >= characterLimit) return false;
+    const char32_t v = Validate(chars_, caret_, c);
+    if (!v) return false;
+    chars_.insert(chars_.begin() + caret_, v);
+    ++caret_;
+    return true;
+}
+
+bool InputField::EraseAt(int pos) {
+    if (pos < 0 || pos >= static_cast<int>(chars_.size())) return false;
+    chars_.erase(chars_.begin() + pos);
+    return true;
+}
+
+void InputField::Edited(bool changed) {
+    blinkStart_ = Time::unscaledTime();
+    if (!changed) {
+        Refresh();
+        return;
+    }
+    text_ = EncodeUtf8(chars_);
+    Refresh();
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::Refresh() {
+    if (Text* t = textComponent.get()) t->text = text_;
+    if (Graphic* p = placeholder.get()) p->SetEnabled(chars_.empty());
+    if (Graphic* c = caret.get()) c->SetEnabled(caretVisible());
+}
+
+void InputField::ActivateInputField() {
+    if (focused_ || !IsInteractable() || readOnly) return;
+    Focus& f = FocusState();
+    if (InputField* other = f.field.get(); other && other != this) other->DeactivateInputField();
+    f.field = this;
+    focused_ = true;
+    original_ = text_;
+    SetCaretPosition(static_cast<int>(chars_.size()));
+    TextInputHook::SetActive(true);
+    Refresh();
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) return;
+    focused_ = false;
+    Focus& f = FocusState();
+    if (f.field.get() == this) {
+        f.field = nullptr;
+        TextInputHook::SetActive(false);
+    }
+    Refresh();
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::OnPointerClick(const PointerEventData& e) {
+    if (e.button == PointerButton::Left) ActivateInputField();
+}
+
+void InputField::Start() {
+    if (!textComponent) {
+        // The first label below the field that is not the placeholder.
+        for (Text* t : GetComponentsInChildren<Text>())
+            if (t != placeholder.get()) {
+                textComponent = t;
+                break;
+            }
+    }
+    if (textComponent && chars_.empty() && !textComponent->text.empty())
+        SetTextWithoutNotify(textComponent->text);
+    Refresh();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+void InputField::Update() {
+    Selectable::Update();
+    if (!focused_) return;
+    if (!IsInteractable()) {
+        DeactivateInputField();
+        return;
+    }
+    // A press somewhere else takes the focus away.
+    const RectTransform& rt = RectTransform::Of(gameObject());
+    bool pressedOutside = Input::GetMouseButtonDown(0) && !rt.ContainsScreenPoint(Input::mousePosition());
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch t = Input::GetTouch(i);
+        if (t.phase == TouchPhase::Began && !rt.ContainsScreenPoint(t.position)) pressedOutside = true;
+    }
+    if (pressedOutside) {
+        DeactivateInputField();
+        return;
+    }
+
+    bool changed = false;
+    bool end = false;
+    for (char32_t c : DecodeUtf8(Input::inputString())) {
+        if (c == '\b') {
+            if (caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
+        } else if (c == '\n' || c == '\r') {
+            end = true;
+            break;
+        } else {
+            changed |= Insert(c);
+        }
+    }
+    if (!end) {
+        if (Input::GetKeyDown(KeyCode::Backspace) && caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
+        if (Input::GetKeyDown(KeyCode::Delete)) changed |= EraseAt(caret_);
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) SetCaretPosition(caret_ - 1);
+        if (Input::GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(caret_ + 1);
+        if (Input::GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
+        if (Input::GetKeyDown(KeyCode::End)) SetCaretPosition(static_cast<int>(chars_.size()));
+    }
+    Edited(changed);
+    if (end || Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
+        DeactivateInputField();
+    } else if (Input::GetKeyDown(KeyCode::Escape)) {
+        SetText(original_);
+        DeactivateInputField();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// A one-line text field. A click focuses it; while focused it takes the frame's typed text
+// (Input::inputString(), UTF-8, committed IME text included), Backspace and Delete, the
+// arrow keys, Home and End. Return ends the edit, Escape ends it restoring the text it had
+// when focused, and a press anywhere else ends it too. Text input is switched on through
+// TextInputHook while a field is focused; one field holds the focus at a time.
+//
+// Positions and the character limit count code points, not bytes.
+#pragma once
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Text;
+
+class InputField : public Selectable, public IPointerClickHandler {
+public:
+    enum class ContentType {
+        Standard,       // anything printable
+        IntegerNumber,  // digits, a leading minus
+        Alphanumeric,   // ASCII letters and digits
+        Name,           // letters, single spaces and one apostrophe; words start upper-case
+    };
+
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;  // 0: no limit
+    bool readOnly = false;
+    Ref<Text> textComponent;  // shows the text
+    Ref<Graphic> placeholder;  // shown while the text is empty
+    Ref<Graphic> caret;        // optional: blinked while focused
+    float caretBlinkRate = 0.85f;  // blinks per second; 0 keeps the caret on
+
+    // Raised with the new text whenever it changes (typing or SetText).
+    Event<const std::string&> onValueChanged;
+    // Raised with the text when an edit ends.
+    Event<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text through the content type's rules and the limit; the caret moves to the end.
+    void SetText(const std::string& utf8);
+    void SetTextWithoutNotify(const std::string& utf8);
+
+    bool isFocused() const { return focused_; }
+    int caretPosition() const { return caret_; }
+    void SetCaretPosition(int p);
+    bool caretVisible() const;
+
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnPointerClick(const PointerEventData& e) override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Assign(const std::u32string& chars, bool notify);
+    // The character as the content type lets it in at `pos`, or 0 when it is refused.
+    char32_t Validate(const std::u32string& chars, int pos, char32_t c) const;
+    bool Insert(char32_t c);
+    bool EraseAt(int pos);
+    void Edited(bool changed);
+    void Refresh();
+
+    std::u32string chars_;
+    std::string text_;
+    std::string original_;  // the text when focused, for Escape
+    int caret_ = 0;
+    bool focused_ = false;
+    float blinkStart_ = 0;
+};
+
+}  // namespace engine
