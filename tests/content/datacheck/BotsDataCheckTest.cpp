@@ -60,7 +60,7 @@ TEST(BotsDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
          "Bots/Lists/Level_02.json", "aiList", "1 bots"},
         {"list the career names is missing", "Bots/Lists/Level_07.json", "", "", "Levels/WorldsData.json",
          "worlds[1].levelsData[2].aiData", "\"Bots/Lists/Level_07\" is not a usable list"},
-        {"weaker bots later in the career", "Bots/Lists/Level_20.json", R"("Bots/Bot_16")", R"("Bots/Bot_01")",
+        {"weaker bots later in the career", "Bots/Lists/Level_20.json", R"("Bots/Bot_12")", R"("Bots/Bot_01")",
          "Levels/WorldsData.json", "level 20", "weaker than level 19's"},
         {"unknown wardrobe", "Bots/Lists/Rivalry.json", R"("Bots/Wardrobes/Rivalry")", R"("Bots/Wardrobes/None")",
          "Bots/Lists/Rivalry.json", "aiSkins", "names no wardrobe"},
