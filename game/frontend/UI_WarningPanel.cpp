@@ -14,7 +14,8 @@ void UI_WarningPanel::Awake() {
     // inside a template's build would not have opened its file yet.
     const LanguageController* language = LanguageController::instance();
     if (!language) return;
-    if (titleText && !titleTextIdentifier.empty()) titleText->text = language->GetString(titleTextIdentifier);
+    if (titleText && !titleTextIdentifier.empty())
+        titleText->text = language->GetString(titleTextIdentifier);
     if (captionText && !captionTextIdentifier.empty())
         captionText->text = language->GetString(captionTextIdentifier);
 }
@@ -65,7 +66,8 @@ engine::Coroutine UI_WarningPanel::ShowSequence() {
     bool titleDone = !titleTransform;
     bool timeDone = !timeTransform;
     while (!titleDone || !timeDone) {
-        const float fraction = engine::Mathf::Clamp01(engine::Time::deltaTime() * AnimatePanelSpeed);
+        const float fraction =
+            engine::Mathf::Clamp01(engine::Time::deltaTime() * AnimatePanelSpeed);
         if (!titleDone && titleTransform) {
             const engine::Vector2 position = engine::Vector2::Lerp(
                 titleTransform->anchoredPosition(), targetTitlePosition, fraction);

@@ -61,7 +61,8 @@ engine::Template WarningsPanelsFactory::DefaultPanelTemplate(DisqualificationTyp
         UI_WarningPanel& panel = root.AddComponent<UI_WarningPanel>();
         panel.disqualificationType = type;
 
-        engine::RectTransform& animation = engine::RectTransform::Create("Animation", &root.transform());
+        engine::RectTransform& animation =
+            engine::RectTransform::Create("Animation", &root.transform());
         animation.SetSizeDelta({900.0f, 300.0f});
         animation.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
         panel.animationTransform = &animation;
@@ -70,18 +71,21 @@ engine::Template WarningsPanelsFactory::DefaultPanelTemplate(DisqualificationTyp
                                            ? TextIdentifiers::Id("Warning_WrongDirection")
                                            : TextIdentifiers::Id("Warning_Offroad");
         // The title starts low, over the countdown, and slides up into place.
-        engine::Text& titleText = AddLabel(animation.transform(), "Title", {0.0f, 0.0f}, {900.0f, 110.0f}, 72);
+        engine::Text& titleText =
+            AddLabel(animation.transform(), "Title", {0.0f, 0.0f}, {900.0f, 110.0f}, 72);
         panel.titleText = &titleText;
         panel.titleTextIdentifier = std::string(title);
         titleText.color = engine::Color(1.0f, 0.85f, 0.1f, 1.0f);
         panel.titleTransform = &titleText.rectTransform();
         panel.targetTitlePosition = {0.0f, 95.0f};
 
-        engine::Text& caption = AddLabel(animation.transform(), "Caption", {0.0f, 15.0f}, {900.0f, 60.0f}, 40);
+        engine::Text& caption =
+            AddLabel(animation.transform(), "Caption", {0.0f, 15.0f}, {900.0f, 60.0f}, 40);
         panel.captionText = &caption;
         panel.captionTextIdentifier = std::string(TextIdentifiers::Id("Warning_Disqualification"));
 
-        engine::Text& time = AddLabel(animation.transform(), "Time", {0.0f, -85.0f}, {400.0f, 100.0f}, 80);
+        engine::Text& time =
+            AddLabel(animation.transform(), "Time", {0.0f, -85.0f}, {400.0f, 100.0f}, 80);
         time.text = "0.00";
         time.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
         panel.timeTransform = &time.rectTransform();
@@ -93,6 +97,7 @@ engine::Template WarningsPanelsFactory::DefaultPanelTemplate(DisqualificationTyp
 void WarningsPanelsFactory::UseDefaultTemplates() {
     warningPanelTemplates = {
         {DisqualificationType::Offroad, DefaultPanelTemplate(DisqualificationType::Offroad)},
-        {DisqualificationType::WrongDirection, DefaultPanelTemplate(DisqualificationType::WrongDirection)},
+        {DisqualificationType::WrongDirection,
+         DefaultPanelTemplate(DisqualificationType::WrongDirection)},
     };
 }

@@ -38,7 +38,8 @@ void BikeCollisionController::OnBikeContact(const engine::Collision& collision) 
     BikeController* bike = bikeController.get();
     if (bike && collision.transform) {
         const engine::Transform& other = *collision.transform;
-        const engine::Vector3 towardsOther = (other.position() - bike->transform().position()).normalized();
+        const engine::Vector3 towardsOther =
+            (other.position() - bike->transform().position()).normalized();
         // The other bike is ahead, riding away from this one: this one ran into it.
         if (engine::Vector3::Dot(towardsOther, other.forward()) > 0.0f) {
             bike->SetVelocity(bike->Velocity() * bike->GetPlayerStatistics().Controll.Value());
@@ -56,8 +57,8 @@ void BikeCollisionController::OnBandContact(const engine::Collision& collision) 
     if (!bike) return;
     if (engine::Rigidbody* body = bike->GetComponent<engine::Rigidbody>();
         body && collision.contactCount() > 0) {
-        body->AddExplosionForce(explosionPower, collision.GetContact(0).point, explosionRadius, 0.0f,
-                                engine::ForceMode::Impulse);
+        body->AddExplosionForce(explosionPower, collision.GetContact(0).point, explosionRadius,
+                                0.0f, engine::ForceMode::Impulse);
     }
     bike->InstantlyReduceSpeed(speedReduction);
     GameObservers::OnBikeCollision().Invoke(*bike, impactSpeed);

@@ -24,10 +24,10 @@ public:
     std::shared_ptr<engine::AudioClip> bikeCollisionClip;
     BikeCollisionEvent OnContactEnterEvent;
     BikeCollisionEvent OnContactStayEvent;
-    BikeCollisionEvent OnContactExitEvent;  // both vectors zero
+    BikeCollisionEvent OnContactExitEvent;       // both vectors zero
     engine::Ref<BikeController> bikeController;  // found among the parents when first active
-    float explosionRadius = 1.0f;    // world units
-    float explosionPower = 2.0f;     // impulse, N·s
+    float explosionRadius = 1.0f;                // world units
+    float explosionPower = 2.0f;                 // impulse, N·s
     float velocityThreshold = 5.0f;  // relative speed above which a band hit counts, units/s
     float speedReduction = 0.25f;    // velocity factor of a band hit
     int bikeLayer = -1;              // layer of bikes; "Moto" when left at -1

@@ -14,7 +14,8 @@ void BikeDisqualificationController::OnBikeOffroad() {
 
 void BikeDisqualificationController::OnBikeRideWrongDirection() {
     if (isDisqualified) return;
-    if (wrongDirectionDisqualificationCountdown) StopCoroutine(wrongDirectionDisqualificationCountdown);
+    if (wrongDirectionDisqualificationCountdown)
+        StopCoroutine(wrongDirectionDisqualificationCountdown);
     wrongDirectionDisqualificationCountdown =
         StartCountdown(wrongDirectionDisqualificationTime, DisqualificationType::WrongDirection);
 }
@@ -58,8 +59,8 @@ engine::CoroutineHandle BikeDisqualificationController::StartCountdown(float tim
     return StartCoroutine(DisqualificationCountdown(time, type));
 }
 
-engine::Coroutine BikeDisqualificationController::DisqualificationCountdown(float time,
-                                                                            DisqualificationType type) {
+engine::Coroutine BikeDisqualificationController::DisqualificationCountdown(
+    float time, DisqualificationType type) {
     if (showUIPanels && !warningPanel) SpawnWarningPanel(time, type);
     // Counted from the next rendered frame on, in scaled game time.
     float elapsed = 0.0f;
@@ -72,7 +73,8 @@ engine::Coroutine BikeDisqualificationController::DisqualificationCountdown(floa
 
     isDisqualified = true;
     if (offroadDisqualificationCountdown) StopCoroutine(offroadDisqualificationCountdown);
-    if (wrongDirectionDisqualificationCountdown) StopCoroutine(wrongDirectionDisqualificationCountdown);
+    if (wrongDirectionDisqualificationCountdown)
+        StopCoroutine(wrongDirectionDisqualificationCountdown);
     offroadDisqualificationCountdown = {};
     wrongDirectionDisqualificationCountdown = {};
     HideWarningPanel();

@@ -28,16 +28,20 @@ void BikeTrackRules::Connect(engine::GameObject& bike) {
                 Handler::Bind<&BikeDisqualificationController::OnBikeBackOnTrack>(disqualification);
         }
         if (offroadEffects) {
-            sensor->OnBikeOffroad += Handler::Bind<&OffroadBikeEffects::OnBikeOffroad>(offroadEffects);
+            sensor->OnBikeOffroad +=
+                Handler::Bind<&OffroadBikeEffects::OnBikeOffroad>(offroadEffects);
             sensor->OnBikeBackOnTrack +=
                 Handler::Bind<&OffroadBikeEffects::OnBikeBackOnTrack>(offroadEffects);
         }
     }
-    if (auto* direction = bike.GetComponent<BikeDirectionTracker>(); direction && disqualification) {
+    if (auto* direction = bike.GetComponent<BikeDirectionTracker>();
+        direction && disqualification) {
         direction->OnBikeRidingWrongDirection +=
-            Handler::Bind<&BikeDisqualificationController::OnBikeRideWrongDirection>(disqualification);
+            Handler::Bind<&BikeDisqualificationController::OnBikeRideWrongDirection>(
+                disqualification);
         direction->OnBikeBackOnCorrectDirection +=
-            Handler::Bind<&BikeDisqualificationController::OnBikeBackToCorrectDirection>(disqualification);
+            Handler::Bind<&BikeDisqualificationController::OnBikeBackToCorrectDirection>(
+                disqualification);
     }
     if (auto* sparks = bike.GetComponentInChildren<CollisionBikeEffects>(true)) {
         for (auto* collisions : bike.GetComponentsInChildren<BikeCollisionController>(true)) {

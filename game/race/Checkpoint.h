@@ -11,7 +11,8 @@ class CheckpointsController;
 class Checkpoint : public engine::Behaviour {
 public:
     int32_t checkpointId = 1;
-    engine::Ref<CheckpointsController> checkpointsController;  // the owner; nothing counts before it is set
+    engine::Ref<CheckpointsController>
+        checkpointsController;  // the owner; nothing counts before it is set
 
     void OnTriggerEnter(engine::Collider& other) override;
 };

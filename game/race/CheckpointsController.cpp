@@ -24,7 +24,8 @@ void CheckpointsController::InitializeCheckpointPositions(const engine::VertexPa
             checkpoint->transform().SetPosition(start);
             if (box) box->center = {width - boxLength / 2.0f, 0.0f, zq + 0.5f};
         } else if (checkpoint->checkpointId == 2) {
-            checkpoint->transform().SetPosition(start + engine::Vector3{-2.0f * radius, 0.0f, 0.0f});
+            checkpoint->transform().SetPosition(start +
+                                                engine::Vector3{-2.0f * radius, 0.0f, 0.0f});
             if (box) box->center = {-(width - boxLength / 2.0f), 0.0f, -(zq + 0.5f)};
         } else {
             continue;

@@ -10,7 +10,8 @@
 
 void StopAndRemoveEffect(engine::GameObject& effect) {
     float duration = 0.0f;
-    for (engine::ParticleSystem* particles : effect.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    for (engine::ParticleSystem* particles :
+         effect.GetComponentsInChildren<engine::ParticleSystem>(true)) {
         particles->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
         duration = std::max(duration, particles->main.duration);
     }
@@ -22,7 +23,9 @@ void CollisionBikeEffects::Awake() {
     if (!effectsFactory) engine::Debug::LogWarning("No Effects Factory Exists");
 }
 
-void CollisionBikeEffects::FixedUpdate() { lifeTime += engine::Time::deltaTime(); }
+void CollisionBikeEffects::FixedUpdate() {
+    lifeTime += engine::Time::deltaTime();
+}
 
 void CollisionBikeEffects::Spawn() {
     if (!effectsFactory) return;
@@ -58,7 +61,8 @@ void CollisionBikeEffects::OnBikeCollisionExit(engine::Vector3, engine::Vector3)
         StopAndRemoveEffect(*effect);
 }
 
-engine::Coroutine CollisionBikeEffects::EndAfter(engine::Ref<engine::GameObject> effect, float delay) {
+engine::Coroutine CollisionBikeEffects::EndAfter(engine::Ref<engine::GameObject> effect,
+                                                 float delay) {
     co_await engine::WaitForSeconds(delay);
     if (effect) StopAndRemoveEffect(*effect);
 }

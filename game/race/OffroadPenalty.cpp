@@ -15,7 +15,8 @@ void OffroadPenalty::OnBikeOffroad() {
     if (maximalVelocityModifier) RemoveModifier();
     if (slowDown_) StopCoroutine(slowDown_);
     maximalVelocityModifier = std::make_shared<Modifier>(1.0f);
-    if (bikeController) bikeController->GetPlayerStatistics().MaximalVelocity.AddModifier(maximalVelocityModifier);
+    if (bikeController)
+        bikeController->GetPlayerStatistics().MaximalVelocity.AddModifier(maximalVelocityModifier);
     slowDown_ = StartCoroutine(SlowDown());
     Trackers::GameplayActions::OnBikeOffroad();
 }
@@ -28,7 +29,8 @@ void OffroadPenalty::OnBikeBackOnTrack() {
 
 void OffroadPenalty::RemoveModifier() {
     if (maximalVelocityModifier && bikeController)
-        bikeController->GetPlayerStatistics().MaximalVelocity.RemoveModifier(maximalVelocityModifier.get());
+        bikeController->GetPlayerStatistics().MaximalVelocity.RemoveModifier(
+            maximalVelocityModifier.get());
     maximalVelocityModifier.reset();
 }
 
@@ -36,9 +38,9 @@ engine::Coroutine OffroadPenalty::SlowDown() {
     // The modifier is changed in place: the statistic reads the new factor at its next read.
     while (maximalVelocityModifier &&
            maximalVelocityModifier->ModifierValue() > offroadVelocityPenalty.Value()) {
-        const float factor = engine::Mathf::Lerp(maximalVelocityModifier->ModifierValue(),
-                                                 offroadVelocityPenalty.Value(),
-                                                 offroadPenaltyChangeSpeed.Value() * engine::Time::deltaTime());
+        const float factor = engine::Mathf::Lerp(
+            maximalVelocityModifier->ModifierValue(), offroadVelocityPenalty.Value(),
+            offroadPenaltyChangeSpeed.Value() * engine::Time::deltaTime());
         maximalVelocityModifier->SetModifierValue(factor);
         co_await engine::NextFrame{};
     }

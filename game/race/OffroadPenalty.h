@@ -11,9 +11,9 @@ class BikeController;
 
 class OffroadPenalty : public engine::Behaviour {
 public:
-    FloatVariable offroadVelocityPenalty{0.6f};     // factor the top speed is brought down to
-    FloatVariable offroadPenaltyChangeSpeed{1.5f};  // approach rate, per second
-    engine::Ref<BikeController> bikeController;     // found on the same object when empty
+    FloatVariable offroadVelocityPenalty{0.6f};         // factor the top speed is brought down to
+    FloatVariable offroadPenaltyChangeSpeed{1.5f};      // approach rate, per second
+    engine::Ref<BikeController> bikeController;         // found on the same object when empty
     std::shared_ptr<Modifier> maximalVelocityModifier;  // on MaximalVelocity while off the track
 
     void Awake() override;

@@ -7,4 +7,6 @@ const AIGameplayData& RaceData::GetBot(int index) const {
     return botsData.at(static_cast<size_t>(index));
 }
 
-RaceData& RaceData::Shared() { return engine::Runtime::current().RunState<RaceData>(); }
+RaceData& RaceData::Shared() {
+    return engine::Runtime::current().RunState<RaceData>();
+}

@@ -54,7 +54,8 @@ void RaceParticipants::SetPlayerDisqualificationPlaces() {
     std::vector<RaceParticipantData*> order;
     order.reserve(participants.size());
     for (auto& entry : participants) order.push_back(&entry.second);
-    auto owner = std::find_if(order.begin(), order.end(), [](const auto* p) { return p->IsOwner(); });
+    auto owner =
+        std::find_if(order.begin(), order.end(), [](const auto* p) { return p->IsOwner(); });
     if (owner != order.end()) std::rotate(owner, owner + 1, order.end());
     for (size_t i = 0; i < order.size(); ++i) order[i]->SetPlace(static_cast<int32_t>(i + 1));
 }

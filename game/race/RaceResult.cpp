@@ -2,4 +2,6 @@
 
 #include "engine/core/Runtime.h"
 
-RaceResult& RaceResult::Shared() { return engine::Runtime::current().RunState<RaceResult>(); }
+RaceResult& RaceResult::Shared() {
+    return engine::Runtime::current().RunState<RaceResult>();
+}

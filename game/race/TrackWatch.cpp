@@ -68,4 +68,6 @@ void TrackWatch::OnLapFinished(bool isLocalPlayer) {
         Trackers::GameplayActions::OnDistanceTraveled(pathData->path().length() / 1000.0f);
 }
 
-bool TrackWatch::IsLocalPlayer() const { return bikeController && bikeController->IsLocalPlayer(); }
+bool TrackWatch::IsLocalPlayer() const {
+    return bikeController && bikeController->IsLocalPlayer();
+}

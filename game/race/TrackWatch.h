@@ -13,9 +13,9 @@ class BikeController;
 
 class TrackWatch : public engine::Behaviour {
 public:
-    engine::Ref<engine::PathCreator> pathData;  // the track path; set by Initialize
+    engine::Ref<engine::PathCreator> pathData;   // the track path; set by Initialize
     engine::Ref<BikeController> bikeController;  // the bike on the same object
-    float rawPreviousTrackDistance = 0.0f;  // r at the previous physics step
+    float rawPreviousTrackDistance = 0.0f;       // r at the previous physics step
     // Signed distance ridden since Initialize, world units: forward positive, backward negative.
     float trackDistance = 0.0f;
     int32_t lastActiveCheckpointId = 0;  // the last checkpoint entered; 0 before the first

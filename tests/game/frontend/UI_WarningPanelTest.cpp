@@ -23,7 +23,9 @@ WarningsPanelsFactory& HudFactory() {
     return factory;
 }
 
-float ScaleOf(const engine::Ref<engine::RectTransform>& rect) { return rect->transform().localScale().x; }
+float ScaleOf(const engine::Ref<engine::RectTransform>& rect) {
+    return rect->transform().localScale().x;
+}
 
 engine::Text& TextNamed(UI_WarningPanel& panel, const char* path) {
     engine::Transform* child = panel.transform().Find(path);
@@ -63,7 +65,8 @@ TEST(UI_WarningPanelTest, TimeIsShownWithTwoDecimalsAndNeverBelowZero) {
     UI_WarningPanel* panel = HudFactory().InstantiatePanel(DisqualificationType::Offroad);
     ASSERT_NE(panel, nullptr);
     const std::pair<float, const char*> cases[] = {
-        {3.0f, "3.00"}, {2.345f, "2.35"}, {0.004f, "0.00"}, {1.5f, "1.50"}, {-0.5f, "0.00"}, {12.999f, "13.00"},
+        {3.0f, "3.00"}, {2.345f, "2.35"}, {0.004f, "0.00"},
+        {1.5f, "1.50"}, {-0.5f, "0.00"},  {12.999f, "13.00"},
     };
     for (auto [seconds, shown] : cases) {
         panel->UpdateTime(seconds);
@@ -97,17 +100,21 @@ TEST(UI_WarningPanelTest, ShowGrowsThePanelThenSlidesTheTitleAndScalesTheCountdo
     world.RunSeconds(0.15);
     EXPECT_EQ(ScaleOf(panel->animationTransform), 1.0f) << "capped at 1";
     world.RunSeconds(0.3);  // past the 0.1 s wait: the motions have begun
-    EXPECT_GT(engine::Vector2::Distance(panel->titleTransform->anchoredPosition(), titleStart), 1.0f);
+    EXPECT_GT(engine::Vector2::Distance(panel->titleTransform->anchoredPosition(), titleStart),
+              1.0f);
     EXPECT_GT(ScaleOf(panel->timeTransform), 0.0f);
     world.RunSeconds(4.0);
-    EXPECT_LT(engine::Vector2::Distance(panel->titleTransform->anchoredPosition(), panel->targetTitlePosition), 0.01f);
+    EXPECT_LT(engine::Vector2::Distance(panel->titleTransform->anchoredPosition(),
+                                        panel->targetTitlePosition),
+              0.01f);
     EXPECT_NEAR(ScaleOf(panel->timeTransform), 1.0f, 0.01f);
     EXPECT_EQ(ScaleOf(panel->animationTransform), 1.0f);
 }
 
 TEST(UI_WarningPanelTest, HideShrinksThePanelAwayAndRemovesIt) {
     engine::testing::World world;
-    engine::Ref<UI_WarningPanel> panel = HudFactory().InstantiatePanel(DisqualificationType::WrongDirection);
+    engine::Ref<UI_WarningPanel> panel =
+        HudFactory().InstantiatePanel(DisqualificationType::WrongDirection);
     ASSERT_TRUE(panel);
     panel->ShowPanel();
     world.RunSeconds(0.1);  // hidden while still growing: it shrinks from full size
@@ -128,7 +135,8 @@ TEST(UI_WarningPanelTest, FactoryWithoutATemplateForTheTypeMakesNothing) {
     WarningsPanelsFactory& factory = HudFactory();
     factory.warningPanelTemplates.erase(factory.warningPanelTemplates.begin());
     EXPECT_EQ(factory.InstantiatePanel(DisqualificationType::Offroad), nullptr);
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "No warning panel template for Offroad"));
+    EXPECT_TRUE(
+        world.log().Contains(engine::LogLevel::Warning, "No warning panel template for Offroad"));
     EXPECT_NE(factory.InstantiatePanel(DisqualificationType::WrongDirection), nullptr);
     EXPECT_EQ(factory.transform().childCount(), 1);
 }

@@ -28,15 +28,18 @@ struct Hit {
 struct CollisionScene {
     std::vector<Hit> hits;
     std::vector<std::string> counters;
-    std::shared_ptr<engine::AudioClip> bandClip = engine::AudioClip::Create("band", 22050, 1, 44100);
-    std::shared_ptr<engine::AudioClip> bikeClip = engine::AudioClip::Create("bike", 22050, 1, 44100);
+    std::shared_ptr<engine::AudioClip> bandClip =
+        engine::AudioClip::Create("band", 22050, 1, 44100);
+    std::shared_ptr<engine::AudioClip> bikeClip =
+        engine::AudioClip::Create("bike", 22050, 1, 44100);
 
     CollisionScene() {
         engine::Physics::SetGravity(engine::Vector3::zero());
         GameObservers::OnBikeCollision() += [this](BikeController& bike, float strength) {
             hits.push_back({bike.gameObject().name, strength, bike.Velocity()});
         };
-        Trackers::GameplayActions::OnEventUpdated() += [this](const std::string& type, float) { counters.push_back(type); };
+        Trackers::GameplayActions::OnEventUpdated() +=
+            [this](const std::string& type, float) { counters.push_back(type); };
     }
 
     BikeCollisionController& Equip(BikeController& bike) {
@@ -52,7 +55,8 @@ struct CollisionScene {
 
     static std::vector<std::string> Sounds(const BikeCollisionController& controller) {
         std::vector<std::string> names;
-        for (const engine::AudioVoice& voice : controller.collisionAudio->oneShots()) names.push_back(voice.clip->name());
+        for (const engine::AudioVoice& voice : controller.collisionAudio->oneShots())
+            names.push_back(voice.clip->name());
         return names;
     }
 };
@@ -68,7 +72,8 @@ struct RearEndOutcome {
 RearEndOutcome RearEnd(float chaserControll) {
     engine::testing::World world;
     CollisionScene scene;
-    BikeController& chaser = MakeBike("Chaser", {.position = {0, 0, 0}, .velocity = {0, 0, 10}, .controll = chaserControll});
+    BikeController& chaser = MakeBike(
+        "Chaser", {.position = {0, 0, 0}, .velocity = {0, 0, 10}, .controll = chaserControll});
     BikeController& leader = MakeBike("Leader", {.position = {0, 0, 3}, .velocity = {0, 0, 2}});
     BikeCollisionController& chaserRules = scene.Equip(chaser);
     BikeCollisionController& leaderRules = scene.Equip(leader);
@@ -88,8 +93,11 @@ TEST(BikeCollisionControllerTest, RunningIntoABikeFromBehindKeepsTheControllShar
     ASSERT_GT(kept.hits[0].velocityAfter.magnitude(), 1.0f);
     EXPECT_NEAR(slowed.hits[0].velocityAfter.z, 0.8f * kept.hits[0].velocityAfter.z, 1e-3f);
     EXPECT_NEAR(slowed.hits[0].velocityAfter.x, 0.8f * kept.hits[0].velocityAfter.x, 1e-3f);
-    EXPECT_NEAR(slowed.leaderVelocity.z, kept.leaderVelocity.z, 1e-3f) << "the bike hit keeps its speed";
-    EXPECT_EQ(slowed.counters, (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::RivalsCollision)}));
+    EXPECT_NEAR(slowed.leaderVelocity.z, kept.leaderVelocity.z, 1e-3f)
+        << "the bike hit keeps its speed";
+    EXPECT_EQ(
+        slowed.counters,
+        (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::RivalsCollision)}));
     EXPECT_EQ(slowed.chaserSounds, (std::vector<std::string>{"bike"}));
     EXPECT_EQ(slowed.leaderSounds, (std::vector<std::string>{"bike"})) << "both hear the impact";
 }
@@ -127,7 +135,8 @@ TEST(BikeCollisionControllerTest, OnlyABandHitFasterThanTheThresholdThrowsTheBik
         float speed;
         bool counts;
     };
-    for (const Case c : {Case{4.0f, false}, Case{5.0f, false}, Case{5.5f, true}, Case{12.0f, true}}) {
+    for (const Case c :
+         {Case{4.0f, false}, Case{5.0f, false}, Case{5.5f, true}, Case{12.0f, true}}) {
         SCOPED_TRACE(c.speed);
         const BandOutcome out = IntoTheBand(c.speed);
         EXPECT_EQ(out.contactEnters, 1) << "the contact is reported either way";
@@ -145,7 +154,8 @@ TEST(BikeCollisionControllerTest, OnlyABandHitFasterThanTheThresholdThrowsTheBik
         // The push of up to 2 N·s on the 1 kg bike throws it back, whatever its speed was.
         EXPECT_LT(out.velocityLater.z, -1.2f);
         EXPECT_GT(out.velocityLater.z, -2.5f);
-        EXPECT_EQ(out.counters, (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::BandsHits)}));
+        EXPECT_EQ(out.counters,
+                  (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::BandsHits)}));
         EXPECT_EQ(out.sounds, (std::vector<std::string>{"band"}));
     }
 }
@@ -161,11 +171,15 @@ TEST(BikeCollisionControllerTest, ContactEventsCarryTheFirstContactThenZerosOnEx
     BikeCollisionController& rules = scene.Equip(bike);
     std::vector<std::string> events;
     engine::Vector3 enterPoint, enterNormal, exitPoint{1, 1, 1}, exitNormal{1, 1, 1};
-    rules.OnContactEnterEvent += [&](engine::Vector3 p, engine::Vector3 n) { events.push_back("enter"), enterPoint = p, enterNormal = n; };
+    rules.OnContactEnterEvent += [&](engine::Vector3 p, engine::Vector3 n) {
+        events.push_back("enter"), enterPoint = p, enterNormal = n;
+    };
     rules.OnContactStayEvent += [&](engine::Vector3, engine::Vector3) {
         if (events.back() != "stay") events.push_back("stay");
     };
-    rules.OnContactExitEvent += [&](engine::Vector3 p, engine::Vector3 n) { events.push_back("exit"), exitPoint = p, exitNormal = n; };
+    rules.OnContactExitEvent += [&](engine::Vector3 p, engine::Vector3 n) {
+        events.push_back("exit"), exitPoint = p, exitNormal = n;
+    };
     world.RunSeconds(1.6);
     bike.SetVelocity({0, 0, -3});
     world.RunSeconds(0.5);

@@ -60,10 +60,12 @@ TEST(BikeDirectionTrackerTest, ABikeRidingAgainstTheRaceIsFlaggedAndOneRidingWit
         SCOPED_TRACE(backwards ? "backwards" : "forwards");
         engine::testing::World world;
         std::vector<std::string> counters;
-        Trackers::GameplayActions::OnEventUpdated() += [&](const std::string& type, float) { counters.push_back(type); };
+        Trackers::GameplayActions::OnEventUpdated() +=
+            [&](const std::string& type, float) { counters.push_back(type); };
         engine::PathCreator& track = OvalTrack();
         // On the x = 10 straight; the race runs towards +z there.
-        BikeController& bike = MakeBike("Bike", {.position = {10, 0, -15}, .velocity = {0, 0, backwards ? -10.0f : 10.0f}});
+        BikeController& bike = MakeBike(
+            "Bike", {.position = {10, 0, -15}, .velocity = {0, 0, backwards ? -10.0f : 10.0f}});
         BikeDirectionTracker& tracker = bike.gameObject().AddComponent<BikeDirectionTracker>();
         DirectionLog log;
         log.Listen(tracker);

@@ -57,7 +57,9 @@ struct OffTrackRace {
             panels = &hud.gameObject().AddComponent<WarningsPanelsFactory>();
             panels->UseDefaultTemplates();
         }
-        bike = &MakeBike("Bike", {.position = kOnTrack, .motorID = showUIPanels ? 1 : -1, .engineRunning = false});
+        bike = &MakeBike(
+            "Bike",
+            {.position = kOnTrack, .motorID = showUIPanels ? 1 : -1, .engineRunning = false});
         engine::GameObject& go = bike->gameObject();
         sensor = &go.AddComponent<OutsideTrackSensor>();
         penalty = &go.AddComponent<OffroadPenalty>();
@@ -67,16 +69,20 @@ struct OffTrackRace {
         rules->showUIPanels = showUIPanels;
         BikeTrackRules::Connect(go);
         sensor->OnBikeOffroad += [this] { offroadAt = engine::Time::time(); };
-        GameObservers::OnPlayerDisqualified() += [this](engine::Transform& t, DisqualificationType d) {
-            disqualified.push_back({&t, d, engine::Time::time()});
-        };
+        GameObservers::OnPlayerDisqualified() +=
+            [this](engine::Transform& t, DisqualificationType d) {
+                disqualified.push_back({&t, d, engine::Time::time()});
+            };
     }
 
-    UI_WarningPanel* Panel() const { return dynamic_cast<UI_WarningPanel*>(rules->warningPanel.get()); }
+    UI_WarningPanel* Panel() const {
+        return dynamic_cast<UI_WarningPanel*>(rules->warningPanel.get());
+    }
     int PanelCount() const { return panels ? panels->transform().childCount() : 0; }
 };
 
-TEST(BikeDisqualificationControllerTest, StayingInTheInfieldDisqualifiesAfterExactlyThreeSecondsOfGameTime) {
+TEST(BikeDisqualificationControllerTest,
+     StayingInTheInfieldDisqualifiesAfterExactlyThreeSecondsOfGameTime) {
     engine::testing::World world;
     OffTrackRace race(true);
     world.RunFrames(5);
@@ -96,7 +102,8 @@ TEST(BikeDisqualificationControllerTest, StayingInTheInfieldDisqualifiesAfterExa
     EXPECT_EQ(race.disqualified[0].type, DisqualificationType::Offroad);
     EXPECT_NEAR(race.disqualified[0].gameTime - race.offroadAt, 3.0f, 1.0f / 60.0f + 0.02f);
     EXPECT_TRUE(race.rules->isDisqualified);
-    EXPECT_EQ(race.rules->warningPanel.get(), nullptr) << "the panel goes with the disqualification";
+    EXPECT_EQ(race.rules->warningPanel.get(), nullptr)
+        << "the panel goes with the disqualification";
 
     // Final: riding out and back in starts nothing new.
     race.bike->transform().SetPosition(kOnTrack);
@@ -125,10 +132,12 @@ TEST(BikeDisqualificationControllerTest, APausedRaceDoesNotCountDown) {
     EXPECT_EQ(race.disqualified.size(), 1u);
 }
 
-TEST(BikeDisqualificationControllerTest, ADipIntoTheInfieldShowsTheWarningSlowsTheBikeAndRestoresItOnLeaving) {
+TEST(BikeDisqualificationControllerTest,
+     ADipIntoTheInfieldShowsTheWarningSlowsTheBikeAndRestoresItOnLeaving) {
     engine::testing::World world;
     std::vector<std::string> counters;
-    Trackers::GameplayActions::OnEventUpdated() += [&](const std::string& type, float) { counters.push_back(type); };
+    Trackers::GameplayActions::OnEventUpdated() +=
+        [&](const std::string& type, float) { counters.push_back(type); };
     OffTrackRace race(true);
     const float topSpeed = race.bike->MaximumVel();
     race.bike->transform().SetPosition(kInfield);
@@ -138,7 +147,8 @@ TEST(BikeDisqualificationControllerTest, ADipIntoTheInfieldShowsTheWarningSlowsT
     // 1 s of easing at 2 per second from 1 towards 0.5.
     EXPECT_LT(race.bike->MaximumVel(), topSpeed * 0.6f);
     EXPECT_GT(race.bike->MaximumVel(), topSpeed * 0.5f);
-    EXPECT_EQ(counters, (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::BikeOffroad)}));
+    EXPECT_EQ(counters,
+              (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::BikeOffroad)}));
 
     engine::Ref<UI_WarningPanel> panel = race.Panel();
     race.bike->transform().SetPosition(kOnTrack);
@@ -210,16 +220,19 @@ TEST(OffroadBikeEffectsTest, EffectRidesUnderTheBikeWhileOffTheTrack) {
     engine::GameObject& stadium = engine::GameObject::Create("Effects");
     StadiumEffectsFactory& factory = stadium.AddComponent<StadiumEffectsFactory>();
     factory.offroadEffects = engine::Template{"Dirt", [](engine::GameObject& root) {
-                                                   auto& particles = root.AddComponent<engine::ParticleSystem>();
-                                                   particles.main.duration = 0.5f;
-                                               }};
+                                                  auto& particles =
+                                                      root.AddComponent<engine::ParticleSystem>();
+                                                  particles.main.duration = 0.5f;
+                                              }};
     OffTrackRace race(false);
     engine::GameObject& parent = engine::GameObject::Create("Wheel", &race.bike->transform());
     parent.transform().SetLocalPosition({0, -0.4f, -0.8f});
     OffroadBikeEffects& effects = race.bike->gameObject().AddComponent<OffroadBikeEffects>();
     effects.offroadEffectParent = &parent.transform();
-    race.sensor->OnBikeOffroad += engine::Delegate<void()>::Bind<&OffroadBikeEffects::OnBikeOffroad>(&effects);
-    race.sensor->OnBikeBackOnTrack += engine::Delegate<void()>::Bind<&OffroadBikeEffects::OnBikeBackOnTrack>(&effects);
+    race.sensor->OnBikeOffroad +=
+        engine::Delegate<void()>::Bind<&OffroadBikeEffects::OnBikeOffroad>(&effects);
+    race.sensor->OnBikeBackOnTrack +=
+        engine::Delegate<void()>::Bind<&OffroadBikeEffects::OnBikeBackOnTrack>(&effects);
 
     race.bike->transform().SetPosition(kInfield);
     world.RunFrames(3);

@@ -32,7 +32,8 @@ Line MakeLine(engine::PathCreator& track) {
     Line made;
     made.controller = &line.AddComponent<CheckpointsController>();
     for (int id : {1, 2}) {
-        engine::GameObject& box = engine::GameObject::Create("Checkpoint" + std::to_string(id), &line.transform());
+        engine::GameObject& box =
+            engine::GameObject::Create("Checkpoint" + std::to_string(id), &line.transform());
         box.AddComponent<engine::BoxCollider>();
         Checkpoint& checkpoint = box.AddComponent<Checkpoint>();
         checkpoint.checkpointId = id;
@@ -68,9 +69,12 @@ struct LapLog {
     std::vector<std::string> events;
     std::vector<std::string> counters;
     LapLog() {
-        GameObservers::OnLapFinishedByPlayer() += [this](BikeController& b) { events.push_back("lap:" + b.gameObject().name); };
-        GameObservers::OnLapFinishedByLocalPlayer() += [this](BikeController& b) { events.push_back("local:" + b.gameObject().name); };
-        Trackers::GameplayActions::OnEventUpdated() += [this](const std::string& type, float) { counters.push_back(type); };
+        GameObservers::OnLapFinishedByPlayer() +=
+            [this](BikeController& b) { events.push_back("lap:" + b.gameObject().name); };
+        GameObservers::OnLapFinishedByLocalPlayer() +=
+            [this](BikeController& b) { events.push_back("local:" + b.gameObject().name); };
+        Trackers::GameplayActions::OnEventUpdated() +=
+            [this](const std::string& type, float) { counters.push_back(type); };
     }
 };
 
@@ -80,7 +84,8 @@ TEST(CheckpointsControllerTest, ALapNeedsTheFarCheckpointBetweenTwoEntriesOfTheL
     engine::PathCreator& track = OvalTrack(kRadius);
     Line line = MakeLine(track);
     line.controller->InitializeCheckpointPositions(track.path(), kRadius, kWidth);
-    BikeController& bike = MakeBike("Player", {.position = {10, 0, -10}, .motorID = 1, .engineRunning = false});
+    BikeController& bike =
+        MakeBike("Player", {.position = {10, 0, -10}, .motorID = 1, .engineRunning = false});
     TrackWatch& watch = *bike.GetComponent<TrackWatch>();
     watch.Initialize(track);
 
@@ -102,8 +107,9 @@ TEST(CheckpointsControllerTest, ALapNeedsTheFarCheckpointBetweenTwoEntriesOfTheL
     visit(inOne);
     EXPECT_EQ(watch.lapsCompleted, 1) << "the line twice in a row counts once";
     EXPECT_EQ(log.events, (std::vector<std::string>{"lap:Player", "local:Player"}));
-    EXPECT_EQ(log.counters, (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::DistanceTraveled),
-                                                      std::string(Trackers::GameplayEventTypes::LapsFinished)}));
+    EXPECT_EQ(log.counters,
+              (std::vector<std::string>{std::string(Trackers::GameplayEventTypes::DistanceTraveled),
+                                        std::string(Trackers::GameplayEventTypes::LapsFinished)}));
 }
 
 TEST(CheckpointsControllerTest, ComputerRidersLapsRaiseOnlyTheGeneralEvent) {
@@ -129,7 +135,8 @@ TEST(CheckpointsControllerTest, OwnerlessCheckpointsAndObjectsWithoutABikeAreIgn
     line.first->GetComponent<engine::BoxCollider>()->isTrigger = true;
     line.second->GetComponent<engine::BoxCollider>()->isTrigger = true;
     line.second->transform().SetPosition({30, 0, 0});
-    BikeController& bike = MakeBike("Player", {.position = {30, 0, 10}, .motorID = 1, .engineRunning = false});
+    BikeController& bike =
+        MakeBike("Player", {.position = {30, 0, 10}, .motorID = 1, .engineRunning = false});
     TrackWatch& watch = *bike.GetComponent<TrackWatch>();
     watch.Initialize(track);
     bike.transform().SetPosition({30, 0, 0});

@@ -12,10 +12,12 @@ namespace {
 using engine::Vector3;
 
 StadiumEffectsFactory& SparksFactory() {
-    StadiumEffectsFactory& factory = engine::GameObject::Create("Effects").AddComponent<StadiumEffectsFactory>();
-    factory.collisionParticles = engine::Template{"Sparks", [](engine::GameObject& root) {
-                                                      root.AddComponent<engine::ParticleSystem>().main.duration = 0.5f;
-                                                  }};
+    StadiumEffectsFactory& factory =
+        engine::GameObject::Create("Effects").AddComponent<StadiumEffectsFactory>();
+    factory.collisionParticles =
+        engine::Template{"Sparks", [](engine::GameObject& root) {
+                             root.AddComponent<engine::ParticleSystem>().main.duration = 0.5f;
+                         }};
     return factory;
 }
 
@@ -26,14 +28,16 @@ bool Emitting(const engine::Ref<engine::GameObject>& effect) {
 TEST(CollisionBikeEffectsTest, ABriefContactKeepsItsSparksForTheMinimalLifeTime) {
     engine::testing::World world;
     SparksFactory();
-    CollisionBikeEffects& sparks = engine::GameObject::Create("Bike").AddComponent<CollisionBikeEffects>();
+    CollisionBikeEffects& sparks =
+        engine::GameObject::Create("Bike").AddComponent<CollisionBikeEffects>();
     world.RunFrames(1);
 
     sparks.OnBikeCollisionEnter({1, 0.5f, 4.5f}, {0, 0, -1});
     ASSERT_TRUE(sparks.spawnedEffect);
     engine::Ref<engine::GameObject> first = sparks.spawnedEffect;
     EXPECT_EQ(first->transform().position(), (Vector3{1, 0.5f, 4.5f}));
-    EXPECT_NEAR(first->transform().forward().z, 1.0f, 1e-4f) << "looking along -normal, into the band";
+    EXPECT_NEAR(first->transform().forward().z, 1.0f, 1e-4f)
+        << "looking along -normal, into the band";
     sparks.OnBikeCollisionEnter({2, 0, 0}, {0, 0, 1});
     EXPECT_EQ(sparks.spawnedEffect, first) << "one effect per contact";
     sparks.OnBikeCollisionStay({1.5f, 0.5f, 4.5f}, {0, 0, -1});
@@ -58,7 +62,8 @@ TEST(CollisionBikeEffectsTest, ABriefContactKeepsItsSparksForTheMinimalLifeTime)
 TEST(CollisionBikeEffectsTest, ALongContactStopsItsSparksAtOnce) {
     engine::testing::World world;
     SparksFactory();
-    CollisionBikeEffects& sparks = engine::GameObject::Create("Bike").AddComponent<CollisionBikeEffects>();
+    CollisionBikeEffects& sparks =
+        engine::GameObject::Create("Bike").AddComponent<CollisionBikeEffects>();
     sparks.OnBikeCollisionStay({0, 0, 0}, {0, 0, -1});  // a stay without an enter spawns too
     engine::Ref<engine::GameObject> effect = sparks.spawnedEffect;
     ASSERT_TRUE(effect);
@@ -69,7 +74,8 @@ TEST(CollisionBikeEffectsTest, ALongContactStopsItsSparksAtOnce) {
 
 TEST(CollisionBikeEffectsTest, WithoutAnEffectsFactoryContactsShowNothingAndSayItOnce) {
     engine::testing::World world;
-    CollisionBikeEffects& sparks = engine::GameObject::Create("Bike").AddComponent<CollisionBikeEffects>();
+    CollisionBikeEffects& sparks =
+        engine::GameObject::Create("Bike").AddComponent<CollisionBikeEffects>();
     sparks.OnBikeCollisionEnter({0, 0, 0}, {0, 0, -1});
     sparks.OnBikeCollisionStay({0, 0, 0}, {0, 0, -1});
     sparks.OnBikeCollisionExit({}, {});

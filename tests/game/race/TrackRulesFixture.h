@@ -26,14 +26,14 @@ inline engine::PathCreator& OvalTrack(float radius = 10.0f, float halfStraight =
     using engine::Vector3;
     const float r = radius, l = halfStraight;
     const float k = r * 4.0f * 0.41421354f / 3.0f;  // quarter-circle handle
-    const float d = std::min(2.0f * l, k);           // handles on the straights
+    const float d = std::min(2.0f * l, k);          // handles on the straights
     const Vector3 a0{0, 0, l + r}, a3{r, 0, l}, a6{r, 0, -l}, a9{0, 0, -l - r}, a12{-r, 0, -l},
         a15{-r, 0, l};
     const Vector3 f{0, 0, 1}, b{0, 0, -1}, right{1, 0, 0}, left{-1, 0, 0};
     const std::vector<Vector3> points = {
-        a0,  a0 + right * k, a3 + f * k,  a3,  a3 + b * d,  a6 + f * d,
-        a6,  a6 + b * k,     a9 + right * k, a9, a9 + left * k, a12 + b * k,
-        a12, a12 + f * d,    a15 + b * d, a15, a15 + f * k, a0 + left * k,
+        a0,  a0 + right * k, a3 + f * k,     a3,  a3 + b * d,    a6 + f * d,
+        a6,  a6 + b * k,     a9 + right * k, a9,  a9 + left * k, a12 + b * k,
+        a12, a12 + f * d,    a15 + b * d,    a15, a15 + f * k,   a0 + left * k,
     };
     engine::GameObject& go = engine::GameObject::Create("MainTrack");
     go.tag = "MainTrack";
@@ -70,7 +70,8 @@ inline BikeController& MakeBike(const std::string& name, const BikeOptions& o) {
     go.transform().SetPosition(o.position);
     engine::Rigidbody& body = go.AddComponent<engine::Rigidbody>();
     body.useGravity = false;
-    body.constraints = engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+    body.constraints = engine::RigidbodyConstraints::FreezePositionY |
+                       engine::RigidbodyConstraints::FreezeRotation;
     engine::GameObject& collider = engine::GameObject::Create("Collider", &go.transform());
     collider.layer = moto;
     collider.AddComponent<engine::BoxCollider>().size = {1.0f, 1.0f, 2.0f};

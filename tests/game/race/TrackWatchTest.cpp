@@ -44,7 +44,8 @@ TEST(TrackWatchTest, StepsAreSignedAndTakeTheShortWayAcrossTheSeam) {
         const float L = path.length();
         const float from = c.from < 0 ? L + c.from : c.from;
         const float to = c.to < 0 ? L + c.to : c.to;
-        BikeController& bike = MakeBike("Bike", {.position = path.GetPointAtDistance(from), .engineRunning = false});
+        BikeController& bike =
+            MakeBike("Bike", {.position = path.GetPointAtDistance(from), .engineRunning = false});
         TrackWatch& watch = *bike.GetComponent<TrackWatch>();
         watch.Initialize(track);
         EXPECT_NEAR(watch.rawPreviousTrackDistance, from, 0.01f);
@@ -61,14 +62,16 @@ TEST(TrackWatchTest, ARiddenLapAddsUpToThePathLength) {
     engine::PathCreator& track = OvalTrack();
     const engine::VertexPath& path = track.path();
     const float L = path.length();
-    BikeController& bike = MakeBike("Bike", {.position = path.GetPointAtDistance(L / 4), .engineRunning = false});
+    BikeController& bike =
+        MakeBike("Bike", {.position = path.GetPointAtDistance(L / 4), .engineRunning = false});
     TrackWatch& watch = *bike.GetComponent<TrackWatch>();
     watch.Initialize(track);
     // Forward (r falling) in steps of 0.4 units, through the seam, once round.
     const int steps = static_cast<int>(L / 0.4f);
     for (int i = 1; i <= steps; ++i) StepTo(watch, path, std::fmod(L / 4 - 0.4f * i + 2 * L, L));
     EXPECT_NEAR(watch.OnTrackDistance(), 0.4f * steps, 0.05f);
-    for (int i = 1; i <= 10; ++i) StepTo(watch, path, std::fmod(L / 4 - 0.4f * (steps - i) + 2 * L, L));
+    for (int i = 1; i <= 10; ++i)
+        StepTo(watch, path, std::fmod(L / 4 - 0.4f * (steps - i) + 2 * L, L));
     EXPECT_NEAR(watch.OnTrackDistance(), 0.4f * (steps - 10), 0.05f) << "and back again";
 }
 
@@ -124,11 +127,13 @@ struct Standings {
     std::vector<int> announced;
 
     explicit Standings(std::vector<int32_t> motorIds) {
-        GameObservers::UIEvents::OnPlayerPlaceChanged() += [this](int place) { announced.push_back(place); };
+        GameObservers::UIEvents::OnPlayerPlaceChanged() +=
+            [this](int place) { announced.push_back(place); };
         manager = &engine::GameObject::Create("RaceController").AddComponent<TrackWatchManager>();
         for (size_t i = 0; i < motorIds.size(); ++i) {
-            BikeController& bike = MakeBike("Bike" + std::to_string(i),
-                                            {.position = {3.0f * i, 0, 0}, .motorID = motorIds[i], .engineRunning = false});
+            BikeController& bike = MakeBike(
+                "Bike" + std::to_string(i),
+                {.position = {3.0f * i, 0, 0}, .motorID = motorIds[i], .engineRunning = false});
             watches.push_back(bike.GetComponent<TrackWatch>());
             manager->SaveTrackWatch(*watches.back());
         }
@@ -139,7 +144,8 @@ TEST(TrackWatchManagerTest, FirstStepAnnouncesThePlaceAndOnlyChangesFollow) {
     engine::testing::World world;
     Standings race({-1, -1, 1, -1});  // the local player registered third
     world.RunFrames(3);
-    EXPECT_EQ(race.announced, (std::vector<int>{3})) << "equal distances keep the registration order";
+    EXPECT_EQ(race.announced, (std::vector<int>{3}))
+        << "equal distances keep the registration order";
 
     race.watches[2]->trackDistance = 5.0f;
     race.watches[0]->trackDistance = 2.0f;
