@@ -76,8 +76,10 @@ TEST(BikeDirectionTrackerTest, ABikeRidingAgainstTheRaceIsFlaggedAndOneRidingWit
         world.RunSeconds(1.5);
         EXPECT_EQ(tracker.isWrongDirection, backwards);
         EXPECT_EQ(log.events.size(), backwards ? 1u : 0u);
-        EXPECT_EQ(counters.size(), backwards ? 1u : 0u);
-        if (backwards) EXPECT_EQ(counters[0], Trackers::GameplayEventTypes::WrongDirection);
+        ASSERT_EQ(counters.size(), backwards ? 1u : 0u);
+        if (backwards) {
+            EXPECT_EQ(counters[0], Trackers::GameplayEventTypes::WrongDirection);
+        }
     }
 }
 
