@@ -1,0 +1,224 @@
+#include "game/race/StadiumGameController.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/paths/PathCreator.h"
+#include "game/career/RaceReward.h"
+#include "game/core/GameObservers.h"
+#include "game/core/StringFormater.h"
+#include "game/core/UserPreferences.h"
+#include "game/economy/DriverSkinsController.h"
+#include "game/modes/LevelsHelper.h"
+#include "engine/paths/RoadMeshCreator.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/BikeController.h"
+#include "game/race/CheckpointsController.h"
+#include "game/race/RaceData.h"
+#include "game/race/RaceResult.h"
+#include "game/race/StadiumEquation.h"
+#include "game/race/StartingLine.h"
+#include "game/race/Tachometer.h"
+#include "game/race/TrackWatch.h"
+#include "game/race/TrackWatchManager.h"
+#include "game/race/TestingModeGameController.h"
+#include "game/race/TimeController.h"
+#include "game/scenery/LightningPreset.h"
+#include "game/scenery/PathPerfectAlign.h"
+#include "game/scenery/ShadingAdditionalData.h"
+
+namespace {
+
+std::vector<std::pair<GameMode, StadiumGameController::ModeControllerInstaller>>& Installers() {
+    static std::vector<std::pair<GameMode, StadiumGameController::ModeControllerInstaller>> installers;
+    return installers;
+}
+
+template <class T>
+T* FindTagged(std::string_view tag) {
+    engine::GameObject* go = engine::GameObject::FindWithTag(tag);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void StadiumGameController::RegisterModeController(GameMode mode, ModeControllerInstaller installer) {
+    for (auto& [known, existing] : Installers())
+        if (known == mode) {
+            existing = std::move(installer);
+            return;
+        }
+    Installers().emplace_back(mode, std::move(installer));
+}
+
+engine::Event<const std::string&>& StadiumGameController::OnAnalyticsEvent() {
+    struct Hub {
+        engine::Event<const std::string&> event;
+    };
+    return engine::Runtime::current().RunState<Hub>().event;
+}
+
+RaceData& StadiumGameController::Race() const { return raceData ? *raceData : RaceData::Shared(); }
+RaceResult& StadiumGameController::Result() const { return raceResult ? *raceResult : RaceResult::Shared(); }
+
+void StadiumGameController::Awake() {
+    TimeController::SetTimeScale(1.0f);
+    InitializeTrackData();
+
+    if (tachometerTemplate) {
+        engine::GameObject& piece = engine::Instantiate(tachometerTemplate, _gameRoomUI.get());
+        tachometer = piece.GetComponentInChildren<Tachometer>(true);
+    }
+
+    const GameMode mode = Race().gameMode;
+    bool installed = false;
+    for (auto& [known, installer] : Installers())
+        if (known == mode && installer) {
+            installer(*this);
+            installed = true;
+            break;
+        }
+    if (!installed && mode == GameMode::Testing) gameObject().AddComponent<TestingModeGameController>().Initialize(*this);
+
+    const std::string& preset = Race().levelData.lightingPreset;
+    if (shadingData && !preset.empty())
+        if (const LightningPreset* lighting = engine::Assets::Get<LightningPreset>(preset)) shadingData->SetData(*lighting);
+}
+
+void StadiumGameController::InitializeTrackData() {
+    if (!insideStadiumEquation) insideStadiumEquation = FindTagged<StadiumEquation>("InsideEquation");
+    if (!outsideStadiumEquation) outsideStadiumEquation = FindTagged<StadiumEquation>("OutsideEquation");
+    if (!pathCreator) pathCreator = FindTagged<engine::PathCreator>("MainTrack");
+    if (!startingLine || !pathCreator) return;
+    startingLine->SetPositionOnPathBeginning(*pathCreator, TrackPathRadius());
+    if (auto* checkpoints = startingLine->GetComponent<CheckpointsController>())
+        checkpoints->InitializeCheckpointPositions(pathCreator->path(), TrackPathRadius(), TrackWidth());
+}
+
+float StadiumGameController::TrackPathRadius() const {
+    const PathPerfectAlign* align = pathCreator ? pathCreator->GetComponent<PathPerfectAlign>() : nullptr;
+    return align ? align->radius : 0.0f;
+}
+
+float StadiumGameController::TrackWidth() const {
+    const engine::RoadMeshCreator* road = pathCreator ? pathCreator->GetComponent<engine::RoadMeshCreator>() : nullptr;
+    return road ? road->roadWidth : 0.0f;
+}
+
+TrackWatchManager* StadiumGameController::GetTrackWatchManager() const {
+    return const_cast<StadiumGameController*>(this)->GetComponent<TrackWatchManager>();
+}
+
+bool StadiumGameController::IsPerfectTachometerRotation() const {
+    return tachometer && tachometer->IsPerfectRotationSpeed();
+}
+
+BikeController* StadiumGameController::CreatePlayerBike(int index) {
+    if (!playerBikeTemplate || !startingLine) return nullptr;
+    engine::GameObject& go = engine::Instantiate(playerBikeTemplate, startingLine->GetStartPoint(index),
+                                                 engine::Quaternion::identity());
+    auto* bike = go.GetComponent<BikeController>();
+    if (!bike) return nullptr;
+    bike->InitializeAsPlayer(index);
+    if (auto* watch = go.GetComponent<TrackWatch>(); watch && pathCreator) watch->Initialize(*pathCreator);
+    if (tachometer) bike->InitializeAudio(*tachometer);
+    SetCameraTarget(go.transform());
+    return bike;
+}
+
+BikeController* StadiumGameController::CreateAIBike(int index, const AIGameplayData& aiData) {
+    if (!aiBikeTemplate || !startingLine) return nullptr;
+    engine::GameObject& go =
+        engine::Instantiate(aiBikeTemplate, startingLine->GetStartPoint(index), engine::Quaternion::identity());
+    auto* bike = go.GetComponent<BikeController>();
+    if (!bike) return nullptr;
+    bike->motorID = -1;
+    bike->participantID = index;
+    if (auto* skins = go.GetComponentInChildren<DriverSkinsController>(true)) skins->EquipParticipantSkin(aiData.skinData);
+    if (auto* ai = go.GetComponent<BikeAI>()) {
+        ai->insideStadiumEquation = insideStadiumEquation;
+        ai->outsideStadiumEquation = outsideStadiumEquation;
+        ai->SetPathCreator(pathCreator.get());
+        ai->SetAIGameplayData(aiData);
+        ai->SetAIPath();
+    }
+    PlayerSkills skills = aiData.aiData.AiSkills();
+    bike->SetPlayerStatistics(skills);
+    if (tachometer) bike->InitializeAudio(*tachometer);
+    return bike;
+}
+
+const AIGameplayData& StadiumGameController::GetAIGameplayData(int aiIndex) const { return Race().GetBot(aiIndex); }
+
+void StadiumGameController::InitializeTachometer(const PlayerStatistics& statistics) {
+    if (tachometer) tachometer->Initialize(statistics);
+}
+
+void StadiumGameController::InitializeTrackWatchManager(std::span<BikeController* const> bikes) {
+    TrackWatchManager* manager = GetComponent<TrackWatchManager>();
+    if (!manager) manager = &gameObject().AddComponent<TrackWatchManager>();
+    for (BikeController* bike : bikes) {
+        if (!bike) continue;
+        auto* watch = bike->GetComponent<TrackWatch>();
+        if (!watch) continue;
+        if (pathCreator) watch->Initialize(*pathCreator);
+        manager->SaveTrackWatch(*watch);
+    }
+}
+
+void StadiumGameController::RunEngine(BikeController& bike) { bike.engineRunning = true; }
+
+bool StadiumGameController::RunEngines(std::span<BikeController* const> bikes) {
+    for (BikeController* bike : bikes)
+        if (bike) bike->engineRunning = true;
+    return true;
+}
+
+void StadiumGameController::StopEngines(std::span<BikeController* const> bikes) {
+    for (BikeController* bike : bikes)
+        if (bike) bike->engineRunning = false;
+}
+
+void StadiumGameController::SwitchSpecificEngine(BikeController& bike) { bike.ToggleEngine(); }
+
+void StadiumGameController::OnRaceStart() {
+    if (!tachometer) return;
+    if (engine::Transform* parent = tachometer->transform().parent())
+        engine::Object::Destroy(parent->gameObject());
+    tachometer = nullptr;
+}
+
+void StadiumGameController::ResetUI() {
+    GameObservers::UIEvents::FinishedLapsChanged().Invoke(1, GetLapLimit());
+    GameObservers::UIEvents::OnPlayerPlaceChanged().Invoke(1);
+    GameObservers::UIEvents::RaceTimeChanged().Invoke(0.0f);
+}
+
+int StadiumGameController::GetLapLimit() const {
+    const RaceData& race = Race();
+    return LevelsHelper::GetLapLimit(race.gameMode, race.levelData.levelType);
+}
+
+void StadiumGameController::ApplyRewards(std::span<const ItemInfo> reward) { RaceReward::GrantItemsList(reward); }
+
+bool StadiumGameController::IsRestartEnabled() const { return LevelsHelper::IsRestartEnabled(Race().gameMode); }
+bool StadiumGameController::IsPauseTimeEnabled() const { return LevelsHelper::IsPauseTimeEnabled(Race().gameMode); }
+
+void StadiumGameController::SendFirstPlayAnalytics() {
+    UserPreferences* prefs = UserPreferences::instance();
+    if (!prefs) return;
+    const int32_t worldId = Race().world.WorldID();
+    std::vector<int32_t>& reported = prefs->playerData.worldStartedAnalyticsIDs;
+    if (std::find(reported.begin(), reported.end(), worldId) != reported.end()) return;
+    const std::string eventName = StringFormater::Format("first_race_world_{0}", worldId);
+    OnAnalyticsEvent().Invoke(eventName);
+    engine::Debug::Log(StringFormater::Format("Sending analytics: {0}", eventName));
+    reported.push_back(worldId);
+    prefs->Save();
+}

@@ -1,0 +1,187 @@
+#include "game/race/TestingModeGameController.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/core/GameObservers.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/race/BikeController.h"
+#include "game/race/CountDownTimer.h"
+#include "game/race/RaceData.h"
+#include "game/race/RaceResult.h"
+#include "game/race/Timer.h"
+#include "game/race/TrackWatch.h"
+#include "game/race/TrackWatchManager.h"
+
+void TestingModeGameController::Initialize(StadiumGameController& controller) {
+    stadiumController = controller;
+    RaceData& race = controller.Race();
+    RaceResult& result = controller.Result();
+    result = RaceResult{};
+
+    std::vector<BikeController*> created;
+    for (int slot = 0; slot < kRiders; ++slot) {
+        const bool hasBot = static_cast<size_t>(slot) < race.botsData.size();
+        BikeController* bike = nullptr;
+        RaceParticipantSkinData skin;
+        if (slot == playerSlot) {
+            bike = controller.CreatePlayerBike(slot);
+        } else if (hasBot) {
+            bike = controller.CreateAIBike(slot, race.GetBot(slot));
+            skin = race.GetBot(slot).skinData;
+        } else {
+            AIGameplayData fallback;
+            fallback.aiData.aiID = slot;
+            bike = controller.CreateAIBike(slot, fallback);
+        }
+        bikes[static_cast<size_t>(slot)] = bike;
+        if (!bike) continue;
+        created.push_back(bike);
+        result.participants.AddParticipant(bike->ParticipantID(), bike->IsLocalPlayer(), skin);
+    }
+    if (BikeController* local = Bike(playerSlot)) controller.InitializeTachometer(local->GetPlayerStatistics());
+    controller.InitializeTrackWatchManager(created);
+}
+
+void TestingModeGameController::OnEnable() {
+    lapHandler_ = engine::Delegate<void(BikeController&)>::Bind<&TestingModeGameController::OnLapFinished>(this);
+    disqualificationHandler_ =
+        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<&TestingModeGameController::OnDisqualified>(
+            this);
+    GameObservers::OnLapFinishedByPlayer() += lapHandler_;
+    GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
+}
+
+void TestingModeGameController::OnDisable() {
+    GameObservers::OnLapFinishedByPlayer().Remove(lapHandler_);
+    GameObservers::OnPlayerDisqualified().Remove(disqualificationHandler_);
+}
+
+void TestingModeGameController::Start() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller) return;
+    if (Timer* clock = controller->timer.get()) {
+        clock->Stop();
+        clock->Reset();
+    }
+    controller->ResetUI();
+    if (controller->countdownTimerTemplate) {
+        engine::GameObject& go = engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
+        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
+            countdown->Initialize([this] { StartRace(); });
+            return;
+        }
+    }
+    StartCoroutine(CountdownWithoutTemplate());
+}
+
+engine::Coroutine TestingModeGameController::CountdownWithoutTemplate() {
+    co_await engine::WaitForSeconds(countdownSeconds);
+    StartRace();
+}
+
+void TestingModeGameController::StartRace() {
+    StadiumGameController* controller = stadiumController.get();
+    if (raceStarted || !controller) return;
+    raceStarted = true;
+    if (Timer* clock = controller->timer.get()) clock->Run();
+    for (int slot = 0; slot < kRiders; ++slot)
+        if (BikeController* bike = Bike(slot)) controller->RunEngine(*bike);
+    if (BikeController* local = Bike(playerSlot))
+        if (controller->IsPerfectTachometerRotation()) local->ApplyBoost();
+    controller->OnRaceStart();
+    GameObservers::OnRaceStart().Invoke();
+}
+
+float TestingModeGameController::RaceTime() const {
+    StadiumGameController* controller = stadiumController.get();
+    Timer* clock = controller ? controller->timer.get() : nullptr;
+    return clock ? clock->Time() : 0.0f;
+}
+
+int TestingModeGameController::LapLimit() const {
+    if (laps > 0) return laps;
+    StadiumGameController* controller = stadiumController.get();
+    return controller ? controller->GetLapLimit() : 1;
+}
+
+BikeController* TestingModeGameController::Bike(int slot) const {
+    if (slot < 0 || slot >= kRiders) return nullptr;
+    return bikes[static_cast<size_t>(slot)].get();
+}
+
+void TestingModeGameController::OnLapFinished(BikeController& bike) {
+    if (!raceStarted || raceFinished) return;
+    const int slot = bike.ParticipantID();
+    if (Bike(slot) != &bike) return;
+    const size_t i = static_cast<size_t>(slot);
+    if (finished[i] || disqualifications[i]) return;
+    RaceParticipants& participants = stadiumController->Result().participants;
+    participants.OnLapFinishedByPlayer(bike.ParticipantID(), RaceTime());
+    const RaceParticipantData* data = participants.Find(bike.ParticipantID());
+    if (data && static_cast<int>(data->lapsTimes.size()) >= LapLimit()) finished[i] = true;
+}
+
+void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform, DisqualificationType type) {
+    if (!raceStarted || raceFinished) return;
+    for (int slot = 0; slot < kRiders; ++slot) {
+        BikeController* bike = Bike(slot);
+        const size_t i = static_cast<size_t>(slot);
+        if (!bike || &bike->transform() != &bikeTransform || finished[i] || disqualifications[i]) continue;
+        disqualifications[i] = type;
+        bike->engineRunning = false;
+        if (bike->IsLocalPlayer()) {
+            stadiumController->Result().disqualificationType = type;
+            GameObservers::OnLocalPlayerDisqualified().Invoke(type);
+        }
+    }
+}
+
+bool TestingModeGameController::EveryoneDone() const {
+    for (int slot = 0; slot < kRiders; ++slot) {
+        const size_t i = static_cast<size_t>(slot);
+        if (Bike(slot) && !finished[i] && !disqualifications[i]) return false;
+    }
+    return true;
+}
+
+void TestingModeGameController::FixedUpdate() {
+    if (!raceStarted || raceFinished) return;
+    if (EveryoneDone() || RaceTime() >= timeLimit) FinishRace();
+}
+
+void TestingModeGameController::FinishRace() {
+    StadiumGameController* controller = stadiumController.get();
+    if (raceFinished || !controller) return;
+    raceFinished = true;
+    if (Timer* clock = controller->timer.get()) clock->Stop();
+    for (int slot = 0; slot < kRiders; ++slot)
+        if (BikeController* bike = Bike(slot)) bike->engineRunning = false;
+    if (TrackWatchManager* order = controller->GetTrackWatchManager()) order->SetEnabled(false);
+
+    RaceResult& result = controller->Result();
+    RaceParticipants& participants = result.participants;
+    participants.FillLackingTimes(RaceTime(), LapLimit());
+    participants.SetPlaces();
+    // Disqualified riders rank behind everyone who rode on, among themselves by time.
+    std::vector<RaceParticipantData*> order(static_cast<size_t>(participants.Count()), nullptr);
+    for (auto& entry : participants) {
+        RaceParticipantData& data = entry.second;
+        if (data.place >= 1 && data.place <= participants.Count()) order[static_cast<size_t>(data.place - 1)] = &data;
+    }
+    auto isDisqualified = [&](const RaceParticipantData& data) {
+        const int slot = data.participantIndex;
+        return slot >= 0 && slot < kRiders && disqualifications[static_cast<size_t>(slot)].has_value();
+    };
+    int place = 1;
+    for (bool disqualifiedPass : {false, true})
+        for (RaceParticipantData* data : order)
+            if (data && isDisqualified(*data) == disqualifiedPass) data->SetPlace(place++);
+
+    if (BikeController* local = Bike(playerSlot)) {
+        result.place = participants.GetPlayerPosition(local->ParticipantID());
+        GameObservers::UIEvents::OnPlayerFinishedRace().Invoke(result.place);
+    }
+    OnRaceFinished.Invoke();
+}

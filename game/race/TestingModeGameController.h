@@ -1,0 +1,72 @@
+// The bot-testing mode (GameMode::Testing): computer riders in every start slot, or a bike
+// steered on this device in playerSlot, the countdown, the race to the lap limit, then the
+// standings and lap times in RaceResult. Riders that finish ride on (their result stands)
+// until everyone has finished or been disqualified, or until timeLimit seconds of race time.
+//
+// Bot i rides as RaceData::botsData[i] (a rider without an entry rides as a default bot with
+// id i). Without a countdown template the start comes countdownSeconds after the mode starts.
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "game/race/DisqualificationType.h"
+#include "game/race/StadiumGameController.h"
+
+namespace engine {
+class Transform;
+}
+class BikeController;
+
+class TestingModeGameController : public engine::Behaviour {
+public:
+    static constexpr int kRiders = StadiumGameController::bikesCount;
+
+    engine::Ref<StadiumGameController> stadiumController;
+    int playerSlot = -1;            // the slot of a bike steered on this device; -1 for none
+    float countdownSeconds = 4.0f;  // without a countdown template, seconds of game time to "GO"
+    float timeLimit = 600.0f;       // seconds of race time before the race is called
+    int laps = 0;                   // laps to ride; 0 for the race controller's lap limit
+
+    std::array<engine::Ref<BikeController>, kRiders> bikes;  // by start slot
+    std::array<std::optional<DisqualificationType>, kRiders> disqualifications;
+    std::array<bool, kRiders> finished{};
+    bool raceStarted = false;
+    bool raceFinished = false;
+
+    // Raised once the standings are in RaceResult.
+    engine::Event<> OnRaceFinished;
+
+    // Creates the riders, their participant records and the running order.
+    void Initialize(StadiumGameController& controller);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // "GO": the clock runs, engines start, a perfect start boosts the local bike, the
+    // tachometer goes and OnRaceStart is raised.
+    void StartRace();
+    // Stops the clock and the engines, switches the running order off, fills in times and
+    // places and writes RaceResult.
+    void FinishRace();
+
+    // Every rider has finished or been disqualified.
+    bool EveryoneDone() const;
+    // The bike in a slot; nullptr for an empty or destroyed one.
+    BikeController* Bike(int slot) const;
+    int LapLimit() const;
+
+private:
+    engine::Coroutine CountdownWithoutTemplate();
+    void OnLapFinished(BikeController& bike);
+    void OnDisqualified(engine::Transform& bike, DisqualificationType type);
+    float RaceTime() const;
+
+    engine::Delegate<void(BikeController&)> lapHandler_;
+    engine::Delegate<void(engine::Transform&, DisqualificationType)> disqualificationHandler_;
+};

@@ -1,0 +1,164 @@
+#include "game/race/StadiumGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+#include "game/core/GameObservers.h"
+#include "game/core/UserPreferences.h"
+#include "game/economy/LootBoxesManager.h"
+#include "game/economy/PlayerCurrency.h"
+#include "game/race/RaceData.h"
+#include "tests/game/economy/EconomyTestSupport.h"
+
+namespace {
+
+StadiumGameController& MakeController(RaceData& race) {
+    auto& go = engine::GameObject::Create("RaceController");
+    auto& controller = go.AddComponent<StadiumGameController>();
+    controller.raceData = &race;
+    return controller;
+}
+
+TEST(StadiumGameControllerTest, LapLimitFollowsTheModeBeforeTheLevelType) {
+    engine::testing::World world;
+    const struct {
+        GameMode mode;
+        LevelType level;
+        int laps;
+    } cases[] = {
+        {GameMode::StoryMode, LevelType::BASIC, 2},
+        {GameMode::StoryMode, LevelType::SEMIBOSS, 4},
+        {GameMode::StoryMode, LevelType::BOSS, 4},
+        {GameMode::StoryMode, LevelType::DEFAULT, 4},
+        {GameMode::Tutorial, LevelType::BOSS, 1},
+        {GameMode::Tutorial, LevelType::BASIC, 1},
+        {GameMode::LocalMultiplayer, LevelType::BASIC, 4},
+        {GameMode::Training, LevelType::BASIC, 2},
+        {GameMode::Testing, LevelType::BOSS, 4},
+    };
+    RaceData race;
+    StadiumGameController& controller = MakeController(race);
+    for (const auto& c : cases) {
+        race.gameMode = c.mode;
+        race.levelData.levelType = c.level;
+        EXPECT_EQ(controller.GetLapLimit(), c.laps) << GameModeName(c.mode) << " " << LevelTypeName(c.level);
+    }
+}
+
+TEST(StadiumGameControllerTest, ResetUIReportsFirstLapFirstPlaceAndZeroTimeInOrder) {
+    engine::testing::World world;
+    RaceData race;
+    race.gameMode = GameMode::StoryMode;
+    race.levelData.levelType = LevelType::BASIC;
+    StadiumGameController& controller = MakeController(race);
+    std::vector<std::string> seen;
+    GameObservers::UIEvents::FinishedLapsChanged() +=
+        [&](int lap, int laps) { seen.push_back("laps " + std::to_string(lap) + "/" + std::to_string(laps)); };
+    GameObservers::UIEvents::OnPlayerPlaceChanged() += [&](int place) { seen.push_back("place " + std::to_string(place)); };
+    GameObservers::UIEvents::RaceTimeChanged() += [&](float t) { seen.push_back("time " + std::to_string(static_cast<int>(t))); };
+    controller.ResetUI();
+    EXPECT_EQ(seen, (std::vector<std::string>{"laps 1/2", "place 1", "time 0"}));
+}
+
+TEST(StadiumGameControllerTest, PlaceScoreGivesThreeTwoOneStarsAndNoneOtherwise) {
+    const int expected[] = {0, 3, 2, 1, 0, 0};
+    for (int place = 0; place <= 5; ++place) EXPECT_EQ(StadiumGameController::GetPlaceScore(place), expected[place]) << place;
+    EXPECT_EQ(StadiumGameController::GetPlaceScore(-1), 0);
+}
+
+TEST(StadiumGameControllerTest, RestartAndPauseTimeAreOffOnlyInLocalMultiplayer) {
+    engine::testing::World world;
+    RaceData race;
+    StadiumGameController& controller = MakeController(race);
+    for (const GameModeNameEntry& entry : kAllGameModes) {
+        race.gameMode = entry.mode;
+        const bool expected = entry.mode != GameMode::LocalMultiplayer;
+        EXPECT_EQ(controller.IsRestartEnabled(), expected) << entry.name;
+        EXPECT_EQ(controller.IsPauseTimeEnabled(), expected) << entry.name;
+    }
+}
+
+TEST(StadiumGameControllerTest, RewardsGrantKnownItemsAndLogOneErrorForAnUnsupportedOne) {
+    engine::testing::World world;
+    UserPreferences* prefs = UserPreferences::instance();
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_NE(LootBoxesManager::instance(), nullptr);
+    prefs->playerData.lootBoxesInInventory.lootBoxes.clear();
+    const int32_t money = prefs->playerData.money;
+    const int32_t exp = prefs->playerData.experience.currentExp;
+    const int32_t gems = prefs->playerData.gems;
+    std::vector<int32_t> moneyEvents;
+    PlayerCurrency::OnMoneyValueChanged() += [&](int32_t value) { moneyEvents.push_back(value); };
+    world.log().Clear();
+
+    const std::vector<ItemInfo> reward = {
+        ItemInfo(ItemType::XP, 100, 50, 0),
+        ItemInfo(ItemType::MONEY, 100, 100, 0),
+        ItemInfo(ItemType::LOOTBOX_EPIC, 100, 1, 1),
+        ItemInfo(ItemType::DIAMONDS, 100, 5, 0),
+    };
+    StadiumGameController::ApplyRewards(reward);
+
+    const std::optional<PlayerData> saved = economy_test::ReadSave(world);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->money, money + 100);
+    EXPECT_EQ(saved->experience.currentExp, exp + 50);
+    EXPECT_EQ(saved->gems, gems);
+    ASSERT_EQ(saved->lootBoxesInInventory.lootBoxes.size(), 1u);
+    EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes[0].lootBoxType, LootBoxType::EPIC);
+    EXPECT_EQ(moneyEvents.size(), 1u);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Rewards list containst unsupported item type: DIAMONDS"));
+}
+
+// The save file's bytes, to carry a player's record into a later run.
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(StadiumGameControllerTest, FirstRaceInAWorldIsReportedOnceAlsoAfterARestart) {
+    std::string save;
+    {
+        engine::testing::World world;
+        RaceData race;
+        race.gameMode = GameMode::StoryMode;
+        race.world.worldID = 3;
+        StadiumGameController& controller = MakeController(race);
+        std::vector<std::string> events;
+        StadiumGameController::OnAnalyticsEvent() += [&](const std::string& name) { events.push_back(name); };
+        controller.SendFirstPlayAnalytics();
+        controller.SendFirstPlayAnalytics();
+        EXPECT_EQ(events, (std::vector<std::string>{"first_race_world_3"}));
+        EXPECT_EQ(world.log().Count(engine::LogLevel::Info, "Sending analytics: first_race_world_3"), 1);
+
+        race.world.worldID = 4;
+        controller.SendFirstPlayAnalytics();
+        EXPECT_EQ(events.back(), "first_race_world_4");
+        save = ReadBytes(world.dataDir() / "userPreferences.dat");
+    }
+    ASSERT_FALSE(save.empty());
+
+    engine::testing::World world;
+    std::ofstream(world.dataDir() / "userPreferences.dat", std::ios::binary) << save;
+    ASSERT_NE(UserPreferences::instance(), nullptr);
+    RaceData race;
+    race.world.worldID = 3;
+    StadiumGameController& controller = MakeController(race);
+    int events = 0;
+    StadiumGameController::OnAnalyticsEvent() += [&](const std::string&) { ++events; };
+    controller.SendFirstPlayAnalytics();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Info, "Sending analytics: first_race_world_3"), 0);
+}
+
+}  // namespace
