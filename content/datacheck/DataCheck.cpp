@@ -10,6 +10,7 @@
 #include "content/datacheck/LootboxTablesCheck.h"
 #include "content/datacheck/ProgressionCheck.h"
 #include "content/datacheck/SkinsLibraryCheck.h"
+#include "content/datacheck/StatisticsCheck.h"
 
 namespace DataCheck {
 
@@ -39,6 +40,8 @@ std::optional<std::string> Context::ReadFile(const std::string& file, bool repor
 const std::vector<Check>& AllChecks() {
     static const std::vector<Check> checks = {
         {"language files", &CheckLanguageFiles},
+        {"rider statistics", &CheckPlayerStatistics},
+        {"skill tables", &CheckSkillTables},
         {"gameplay events", &CheckGameplayEvents},
         {"lootbox tables", &CheckLootboxTables},
         {"skins library", &CheckSkinsLibrary},
