@@ -23,7 +23,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "game/career/DataManager.h"
 #include "game/core/UserPreferences.h"
+#include "game/opponents/AIManager.h"
 #include "game/opponents/AIData.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/race/BikeController.h"
@@ -89,6 +91,13 @@ std::vector<std::string> RaceSimulator::KnownStadiums() {
 
 std::string RaceSimulator::StadiumOfRace(int race) const {
     if (!options_.stadium.empty()) return options_.stadium;
+    if (options_.level) {
+        // The career's data is read in an engine of its own.
+        engine::Runtime runtime;
+        const DataManager* data = DataManager::instance();
+        const LevelData* level = data ? data->GetLevel(*options_.level) : nullptr;
+        return level ? level->stadium : std::string();
+    }
     std::vector<std::string> rotation;
     for (const std::string& name : KnownStadiums())
         if (name != "Stadium_Tutorial") rotation.push_back(name);
@@ -100,7 +109,6 @@ SimRace RaceSimulator::RunRace(int race) const {
     SimRace result;
     result.race = race;
     result.stadium = StadiumOfRace(race);
-    result.laps = options_.laps;
 
     engine::Random::InitState(raceSeed);
     engine::Application::SetPersistentDataPath(ScratchFolder().string());
@@ -120,7 +128,21 @@ SimRace RaceSimulator::RunRace(int race) const {
     data.gameMode = GameMode::Testing;
     data.botsData.clear();
     std::vector<int> botOfSlot(StadiumGameController::bikesCount, -1);
-    for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot) {
+    std::vector<std::string> nameOfSlot(StadiumGameController::bikesCount);
+    if (options_.level) {
+        if (const LevelData* level = DataManager::instance()->GetLevel(*options_.level)) data.levelData = *level;
+        const int count = StadiumGameController::bikesCount - (withPlayer ? 1 : 0);
+        std::vector<std::shared_ptr<AIGameplayData>> dealt;
+        if (AIManager* manager = AIManager::instance()) dealt = manager->GetAIForWorld(data.levelData, count);
+        if (withPlayer) data.botsData.emplace_back();
+        for (const auto& bot : dealt) {
+            if (!bot) continue;
+            nameOfSlot[data.botsData.size()] = bot->aiName;
+            botOfSlot[data.botsData.size()] = bot->aiData.aiID;
+            data.botsData.push_back(*bot);
+        }
+    }
+    for (int slot = static_cast<int>(data.botsData.size()); slot < StadiumGameController::bikesCount; ++slot) {
         AIGameplayData bot;
         if (!(withPlayer && slot == 0)) {
             botOfSlot[static_cast<size_t>(slot)] = roster[static_cast<size_t>(slot)];
@@ -128,16 +150,20 @@ SimRace RaceSimulator::RunRace(int race) const {
                 bot.aiData = *asset;
             bot.aiData.aiID = roster[static_cast<size_t>(slot)];
             bot.aiName = BotName(bot.aiData.aiID);
+            nameOfSlot[static_cast<size_t>(slot)] = bot.aiName;
         }
         data.botsData.push_back(std::move(bot));
     }
 
+    const int laps = options_.laps > 0 ? options_.laps : (options_.level ? 0 : 4);
+    const bool levelDelays = options_.level.has_value();
     const SimOptions options = options_;
     const float startRoll = std::uniform_real_distribution<float>(0.0f, 1.0f)(draw);
-    StadiumGameController::RegisterModeController(GameMode::Testing, [options, withPlayer, startRoll](
+    StadiumGameController::RegisterModeController(GameMode::Testing, [options, laps, levelDelays, withPlayer, startRoll](
                                                                          StadiumGameController& controller) {
         auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
-        mode.laps = options.laps;
+        mode.laps = laps;
+        mode.levelStartDelays = levelDelays;
         mode.timeLimit = static_cast<float>(options.raceTimeLimit);
         mode.playerSlot = withPlayer ? 0 : -1;
         mode.Initialize(controller);
@@ -157,13 +183,14 @@ SimRace RaceSimulator::RunRace(int race) const {
             runtime->Frame(options_.frameSeconds);
         result.simulatedSeconds = engine::Time::time();
         if (mode) {
+            result.laps = mode->LapLimit();
             result.completed = mode->raceFinished && mode->EveryoneDone();
             for (const auto& [id, participant] : RaceResult::Shared().participants) {
                 SimRider rider;
                 const int slot = participant.participantIndex;
                 rider.player = withPlayer && slot == 0;
                 rider.bot = slot >= 0 && slot < StadiumGameController::bikesCount ? botOfSlot[static_cast<size_t>(slot)] : -1;
-                rider.name = rider.player ? "Player" : BotName(rider.bot);
+                rider.name = rider.player ? "Player" : nameOfSlot[static_cast<size_t>(slot)];
                 rider.place = participant.place;
                 rider.lapTimes = participant.lapsTimes;
                 rider.total = participant.TotalRaceTime();
@@ -244,7 +271,7 @@ bool ParseInt(const std::string& text, long long low, long long high, long long&
 }
 
 void Usage(std::ostream& err) {
-    err << "usage: speedway-sim [--races N] [--seed N] [--stadium NAME] [--laps L] [--json]\n"
+    err << "usage: speedway-sim [--races N] [--seed N] [--stadium NAME | --level ID] [--laps L] [--json]\n"
            "                    [--player-model simple] [--perfect-start P] [--verbose]\n";
 }
 
@@ -276,6 +303,8 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
             options.frameSeconds = std::strtod(value.c_str(), nullptr);
         } else if (arg == "--stadium" && next(value)) {
             options.stadium = value;
+        } else if (arg == "--level" && next(value) && ParseInt(value, 1, 100000, number)) {
+            options.level = static_cast<int>(number);
         } else if (arg == "--player-model" && next(value) && value == "simple") {
             options.playerModel = value;
         } else if (arg == "--perfect-start" && next(value)) {
@@ -297,6 +326,10 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
     }
 
     engine::Debug::SetConsoleEnabled(verbose);
+    if (options.level && options.stadium.empty() && RaceSimulator(options).StadiumOfRace(1).empty()) {
+        err << "speedway-sim: unknown level " << *options.level << "\n";
+        return 2;
+    }
     const RaceSimulator simulator(options);
     std::map<std::string, int> wins;
     double lapSum = 0.0, simulated = 0.0, placeSum = 0.0;

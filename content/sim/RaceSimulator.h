@@ -17,9 +17,9 @@ struct SimOptions {
     int races = 1;
     uint32_t seed = 1;
     std::string stadium;      // empty: the races rotate over every stadium
-    int laps = 4;
+    int laps = 0;              // 0: 4, or the level's lap limit with --level
     bool json = false;
-    std::optional<int> level;  // a career level: its stadium and its bots
+    std::optional<int> level;  // a career level: its stadium, its bots and their start delays
     std::string playerModel;   // "simple": a scripted local player in slot 0
     float perfectStartChance = 0.5f;
     double frameSeconds = 0.02;  // real time per engine frame: one physics step

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/core/GameObservers.h"
 #include "game/opponents/AIGameplayData.h"
@@ -86,12 +87,26 @@ void TestingModeGameController::StartRace() {
     if (raceStarted || !controller) return;
     raceStarted = true;
     if (Timer* clock = controller->timer.get()) clock->Run();
-    for (int slot = 0; slot < kRiders; ++slot)
-        if (BikeController* bike = Bike(slot)) controller->RunEngine(*bike);
+    const engine::Vector2 delays = controller->Race().levelData.botsDelay;
+    for (int slot = 0; slot < kRiders; ++slot) {
+        BikeController* bike = Bike(slot);
+        if (!bike) continue;
+        const float delay = levelStartDelays && !bike->IsLocalPlayer() ? engine::Random::Range(delays.x, delays.y) : 0.0f;
+        if (delay > 0.0f)
+            StartCoroutine(StartEngineAfter(slot, delay));
+        else
+            controller->RunEngine(*bike);
+    }
     if (BikeController* local = Bike(playerSlot))
         if (controller->IsPerfectTachometerRotation()) local->ApplyBoost();
     controller->OnRaceStart();
     GameObservers::OnRaceStart().Invoke();
+}
+
+engine::Coroutine TestingModeGameController::StartEngineAfter(int slot, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    BikeController* bike = Bike(slot);
+    if (bike && !raceFinished && !disqualifications[static_cast<size_t>(slot)]) bike->engineRunning = true;
 }
 
 float TestingModeGameController::RaceTime() const {

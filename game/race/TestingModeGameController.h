@@ -30,6 +30,9 @@ public:
     float countdownSeconds = 4.0f;  // without a countdown template, seconds of game time to "GO"
     float timeLimit = 600.0f;       // seconds of race time before the race is called
     int laps = 0;                   // laps to ride; 0 for the race controller's lap limit
+    // Computer riders start their engines after a random delay in the level's botsDelay
+    // range, as in a career race; otherwise every engine starts at "GO".
+    bool levelStartDelays = false;
 
     std::array<engine::Ref<BikeController>, kRiders> bikes;  // by start slot
     std::array<std::optional<DisqualificationType>, kRiders> disqualifications;
@@ -63,6 +66,7 @@ public:
 
 private:
     engine::Coroutine CountdownWithoutTemplate();
+    engine::Coroutine StartEngineAfter(int slot, float seconds);
     void OnLapFinished(BikeController& bike);
     void OnDisqualified(engine::Transform& bike, DisqualificationType type);
     float RaceTime() const;
