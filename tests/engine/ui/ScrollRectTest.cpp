@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -179,6 +184,68 @@ TEST_F(ScrollFixture, WheelScrollsOnlyWhenOverTheView) {
     et::Script().Scroll({0, 5});  // back up, held at the top
     world.RunFrames(1);
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 0.0f);
+}
+
+// A list of buttons laid out by a vertical group that grows the content: dragging across
+// the buttons scrolls and clicks nothing, a tap still clicks, and rows added later extend
+// the range the normalized position covers.
+TEST(ScrollList, DragScrollsButtonsAndTapClicks) {
+    et::World world;
+    auto& canvas = RectTransform::Create("Canvas");
+    canvas.gameObject().AddComponent<Canvas>();
+    auto& view = RectTransform::Create("List", &canvas.transform());
+    view.SetSizeDelta({300, 400});
+    view.gameObject().AddComponent<Image>();
+    auto& content = RectTransform::Create("Content", &view.transform());
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.SetSizeDelta({0, 0});
+    auto& group = content.gameObject().AddComponent<VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    content.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.content = &content;
+    scroll.horizontal = false;
+    scroll.movementType = ScrollRect::MovementType::Clamped;
+    scroll.inertia = false;
+
+    int clicks = 0;
+    auto addRow = [&](int i) {
+        auto& row = RectTransform::Create("Row" + std::to_string(i), &content.transform());
+        row.gameObject().AddComponent<Image>();
+        row.gameObject().AddComponent<LayoutElement>().preferredHeight = 100;
+        row.gameObject().AddComponent<Button>().onClick += [&clicks] { ++clicks; };
+    };
+    for (int i = 0; i < 8; ++i) addRow(i);
+    world.RunFrames(2);
+    EXPECT_FLOAT_EQ(content.rect().height, 800.0f);
+    EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
+
+    const Vector2 centre{960, 540};
+    et::TouchBeginAt(0, centre);
+    world.RunFrames(1);
+    for (float dy : {20.0f, 100.0f, 200.0f}) {
+        et::TouchMoveTo(0, centre + Vector2{0, dy});
+        world.RunFrames(1);
+    }
+    et::TouchEnd(0);
+    world.RunFrames(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(content.anchoredPosition().y, 180.0f, 0.01f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - 180.0f / 400.0f, 1e-4f);
+
+    ASSERT_TRUE(et::Tap("Canvas/List/Content/Row3"));
+    world.RunFrames(3);
+    EXPECT_EQ(clicks, 1);
+
+    for (int i = 8; i < 12; ++i) addRow(i);
+    world.RunFrames(2);
+    EXPECT_FLOAT_EQ(content.rect().height, 1200.0f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - 180.0f / 800.0f, 1e-4f);
+    scroll.SetVerticalNormalizedPosition(0.0f);
+    EXPECT_NEAR(content.anchoredPosition().y, 800.0f, 0.01f);
 }
 
 }  // namespace
