@@ -169,6 +169,24 @@ INSTANTIATE_TEST_SUITE_P(Positions, ScrollNormalized,
                                            NormCase{{0.25f, 0.5f}, {-200, 350}},
                                            NormCase{{0.5f, 0.9f}, {-400, 70}}));
 
+// A position past the ends (a computed -0.5, say) is taken as set; the view's own limits
+// then bring it back: at once when clamped, by springing when elastic.
+TEST_F(ScrollFixture, PositionsPastTheEndsComeBackWithinLimits) {
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->SetHorizontalNormalizedPosition(-0.5f);
+    EXPECT_NEAR(content.anchoredPosition().x, 400.0f, 0.01f);
+    world.RunFrames(1);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 1e-4f);
+
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    scroll->SetHorizontalNormalizedPosition(1.25f);
+    world.RunFrames(1);
+    EXPECT_LT(content.anchoredPosition().x, -800.5f) << "still on its way back";
+    EXPECT_GT(content.anchoredPosition().x, -1000.0f);
+    world.RunSeconds(1.0);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-3f);
+}
+
 TEST_F(ScrollFixture, WheelScrollsOnlyWhenOverTheView) {
     scroll->movementType = ScrollRect::MovementType::Clamped;
     et::Script().PointerMove({100, 100});  // outside
