@@ -284,6 +284,32 @@ std::shared_ptr<engine::Mesh> StartTapes() {
     return b.Build("start_tapes");
 }
 
+// A 1 m wooden crate centred on its origin: boards on each face inside a darker frame.
+std::shared_ptr<engine::Mesh> Crate() {
+    MeshBuilder b;
+    b.SetColor({0.72f, 0.5f, 0.28f, 1});
+    b.Box({}, {0.96f, 0.96f, 0.96f});
+    b.SetColor({0.5f, 0.32f, 0.16f, 1});
+    for (float u : {-0.45f, 0.45f})
+        for (float v : {-0.45f, 0.45f}) {
+            b.Box({u, 0, v}, {0.1f, 1.0f, 0.1f});
+            b.Box({u, v, 0}, {0.1f, 0.1f, 1.0f});
+            b.Box({0, u, v}, {1.0f, 0.1f, 0.1f});
+        }
+    return b.Build("crate");
+}
+
+// A column 1 m across and 1 m tall centred on its origin (scaled up by whoever places it).
+std::shared_ptr<engine::Mesh> Pillar() {
+    MeshBuilder b;
+    b.SetColor({0.78f, 0.78f, 0.76f, 1});
+    b.Cylinder({0, -0.5f, 0}, {0, 0.5f, 0}, 0.42f, 16);
+    b.SetColor({0.62f, 0.62f, 0.6f, 1});
+    b.Box({0, -0.47f, 0}, {1.0f, 0.06f, 1.0f});
+    b.Box({0, 0.47f, 0}, {1.0f, 0.06f, 1.0f});
+    return b.Build("pillar");
+}
+
 std::shared_ptr<engine::Mesh> GroundPatch(const char* name, float sizeX, float sizeZ, float uvMetres) {
     MeshBuilder b;
     b.Grid(sizeX, sizeZ, 8, 8, {sizeX / uvMetres, sizeZ / uvMetres});
@@ -311,6 +337,8 @@ const std::vector<Entry>& Entries() {
         {"start_tapes", StartTapes, {"gate"}},
         {"infield_grass", [] { return GroundPatch("infield_grass", 40.0f, 20.0f, 5.0f); }, {"infield_grass"}},
         {"dirt_patch", [] { return GroundPatch("dirt_patch", 24.0f, 24.0f, 4.0f); }, {"track_dirt"}},
+        {"crate", Crate, {"stand"}},
+        {"pillar", Pillar, {"stand"}},
     };
     return entries;
 }

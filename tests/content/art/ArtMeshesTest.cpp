@@ -28,6 +28,7 @@ const MeshCase kMeshes[] = {
     {"rider_body", 0.9f, 1.6f, 2},     {"rider_head", 0.25f, 0.45f, 2},  {"grandstand", 10.0f, 16.0f, 1},
     {"fence_panel", 3.5f, 4.5f, 2},    {"floodlight_mast", 20.0f, 26.0f, 2}, {"start_gate", 10.0f, 12.0f, 1},
     {"start_tapes", 10.0f, 12.0f, 1},  {"infield_grass", 30.0f, 50.0f, 1}, {"dirt_patch", 15.0f, 30.0f, 1},
+    {"crate", 0.9f, 1.1f, 1},          {"pillar", 0.9f, 1.1f, 1},
 };
 
 float Longest(const engine::Bounds& b) {
