@@ -109,6 +109,33 @@ TEST_P(TestingModeRaceOnEveryStadium, FourRidersFinishInOrderWithPlausibleLapTim
 INSTANTIATE_TEST_SUITE_P(Stadiums, TestingModeRaceOnEveryStadium,
                          ::testing::Values("Stadium_001", "Stadium_002", "Stadium_003", "Stadium_004"));
 
+TEST(TestingModeGameControllerTest, ARiderLeftInTheInfieldIsDisqualifiedAndRanksLast) {
+    engine::testing::World world;
+    TestingModeInstaller installer({.laps = 2});
+    TestingModeGameController* mode = LoadRace("Stadium_002");
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return mode->raceStarted; }, 10.0));
+    world.RunSeconds(2.0);
+    BikeController* stranded = mode->Bike(2);
+    ASSERT_NE(stranded, nullptr);
+    // Parked in the middle of the infield with its engine off.
+    stranded->engineRunning = false;
+    stranded->transform().SetPosition({0.0f, stranded->transform().position().y, 0.0f});
+    stranded->SetVelocity({0.0f, 0.0f, 0.0f});
+
+    ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 200.0));
+    ASSERT_TRUE(mode->disqualifications[2].has_value());
+    EXPECT_EQ(*mode->disqualifications[2], DisqualificationType::Offroad);
+    const RaceParticipants& participants = RaceResult::Shared().participants;
+    EXPECT_EQ(participants.Find(stranded->ParticipantID())->place, 4);
+    std::set<int> others;
+    for (int slot : {0, 1, 3}) {
+        EXPECT_TRUE(mode->finished[static_cast<size_t>(slot)]) << slot;
+        others.insert(participants.Find(mode->Bike(slot)->ParticipantID())->place);
+    }
+    EXPECT_EQ(others, (std::set<int>{1, 2, 3}));
+}
+
 TEST(TestingModeGameControllerTest, ThePlayersPlaceRewardFromTheWorldEndsUpInTheSave) {
     engine::testing::World world;
     TestingModeInstaller installer({.laps = 2, .playerSlot = 0});

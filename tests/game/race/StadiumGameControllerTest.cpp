@@ -14,7 +14,9 @@
 #include "game/core/UserPreferences.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
+#include "game/race/PlayerStatistics.h"
 #include "game/race/RaceData.h"
+#include "game/race/Tachometer.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 
 namespace {
@@ -65,6 +67,48 @@ TEST(StadiumGameControllerTest, ResetUIReportsFirstLapFirstPlaceAndZeroTimeInOrd
     GameObservers::UIEvents::RaceTimeChanged() += [&](float t) { seen.push_back("time " + std::to_string(static_cast<int>(t))); };
     controller.ResetUI();
     EXPECT_EQ(seen, (std::vector<std::string>{"laps 1/2", "place 1", "time 0"}));
+}
+
+TEST(StadiumGameControllerTest, TachometerPieceLivesUnderTheHudUntilTheRaceStarts) {
+    engine::testing::World world;
+    RaceData race;
+    {
+        StadiumGameController& bare = MakeController(race);
+        EXPECT_FALSE(bare.IsPerfectTachometerRotation());
+        bare.InitializeTachometer(PlayerStatistics{});  // nothing to initialise
+        bare.OnRaceStart();
+    }
+
+    engine::GameObject& hud = engine::GameObject::Create("HUD");
+    engine::GameObject& go = engine::GameObject::Create("RaceController");
+    engine::Runtime::current().BeginAwakeBatch();
+    auto& controller = go.AddComponent<StadiumGameController>();
+    controller.raceData = &race;
+    controller._gameRoomUI = &hud.transform();
+    controller.tachometerTemplate = engine::Template{
+        "Tachometer", [](engine::GameObject& root) {
+            engine::GameObject::Create("Dial", &root.transform()).AddComponent<Tachometer>();
+        }};
+    engine::Runtime::current().EndAwakeBatch();
+
+    ASSERT_TRUE(controller.tachometer);
+    engine::Transform* piece = controller.tachometer->transform().parent();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->parent(), &hud.transform());
+    PlayerStatistics statistics;
+    statistics.BoostRange.SetBaseValue(100.0f);
+    controller.InitializeTachometer(statistics);
+    EXPECT_FLOAT_EQ(controller.tachometer->minPerfectRotationSpeed, controller.tachometer->maxPerfectRotationSpeed - 100.0f);
+    controller.tachometer->rotationSpeed = controller.tachometer->maxPerfectRotationSpeed;
+    EXPECT_TRUE(controller.IsPerfectTachometerRotation());  // the upper edge counts
+    controller.tachometer->rotationSpeed = controller.tachometer->minPerfectRotationSpeed - 1.0f;
+    EXPECT_FALSE(controller.IsPerfectTachometerRotation());
+
+    engine::Ref<engine::GameObject> pieceRef = &piece->gameObject();
+    controller.OnRaceStart();
+    world.RunFrames(1);
+    EXPECT_FALSE(pieceRef);
+    EXPECT_FALSE(controller.IsPerfectTachometerRotation());
 }
 
 TEST(StadiumGameControllerTest, PlaceScoreGivesThreeTwoOneStarsAndNoneOtherwise) {
