@@ -6,8 +6,12 @@
 #include "game/core/UserPreferences.h"
 #include "game/economy/DriverSkinsController.h"
 #include "game/economy/SkillsInfoManager.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/BikeAI.h"
 #include "game/race/CaluclateCurrentPlayerStatistics.h"
 #include "game/race/PlayerBaseStatisticsManager.h"
+#include "game/race/StadiumEquation.h"
+#include "game/race/TrackWatch.h"
 
 using engine::Vector3;
 
@@ -15,6 +19,7 @@ void BikeController::Awake() {
     _rigidBody = GetComponent<engine::Rigidbody>();
     _transform = &transform();
     trackSensor = GetComponent<TrackSensor>();
+    trackWatch_ = GetComponent<TrackWatch>();
     bikeAnimations = GetComponent<IBikerAnimations>();
     bikeAudio = GetComponentInChildren<IBikeAudio>(true);
 }
@@ -39,6 +44,35 @@ void BikeController::InitializeAsPlayer(int32_t index) {
     if (auto* skins = GetComponentInChildren<DriverSkinsController>(true))
         skins->EquipPlayerSkinSet();
     ReloadPlayerStatistics();
+}
+
+void BikeController::SetTrackWatch(TrackWatch* watch) {
+    trackWatch_ = watch;
+}
+
+TrackWatch* BikeController::InitializeTrackWatch(engine::PathCreator& pathCreator) {
+    TrackWatch* watch = trackWatch_.get();
+    if (watch) watch->Initialize(pathCreator);
+    return watch;
+}
+
+void BikeController::InitializeAsAI(StadiumEquation* insideEquation,
+                                    StadiumEquation* outsideEquation,
+                                    engine::PathCreator* pathCreator,
+                                    const AIGameplayData& gameplayData, int32_t index) {
+    motorID = -1;
+    participantID = index;
+    if (auto* skins = GetComponentInChildren<DriverSkinsController>(true))
+        skins->EquipParticipantSkin(gameplayData.skinData);
+    if (auto* ai = GetComponent<BikeAI>()) {
+        ai->insideStadiumEquation = insideEquation;
+        ai->outsideStadiumEquation = outsideEquation;
+        ai->SetPathCreator(pathCreator);
+        ai->SetAIGameplayData(gameplayData);
+        ai->SetAIPath();
+    }
+    PlayerSkills skills = gameplayData.aiData.AiSkills();
+    SetPlayerStatistics(skills);
 }
 
 namespace {

@@ -19,7 +19,14 @@
 #include "game/race/PlayerStatistics.h"
 #include "game/race/TrackSensor.h"
 
+class AIGameplayData;
+class StadiumEquation;
 class Tachometer;
+class TrackWatch;
+
+namespace engine {
+class PathCreator;
+}
 
 class BikeController : public engine::Behaviour, public IInputReceiver {
 public:
@@ -49,6 +56,10 @@ public:
     bool EngineRunning() const { return engineRunning; }
     void SetEngineRunning(bool running) { engineRunning = running; }
 
+    // The bike's distance and lap tracker, found on this object when the bike wakes.
+    TrackWatch* GetTrackWatch() const { return trackWatch_.get(); }
+    void SetTrackWatch(TrackWatch* watch);
+
     // The bike's own statistics; rules add their modifiers here.
     PlayerStatistics& GetPlayerStatistics() { return _playerStatistics; }
     const PlayerStatistics& GetPlayerStatistics() const { return _playerStatistics; }
@@ -63,11 +74,19 @@ public:
     // in the save in memory) and the skill tables; the cap starts at MaximalVelocity and the
     // main camera takes ViewRange as its field of view.
     void ReloadPlayerStatistics();
+    // motorID -1 and the participant index; dresses the bike in the bot's skins (bike, body,
+    // head, trace); hands the computer rider steering on this object the equations, the track
+    // path and the bot and has it choose its racing line; then the bot's statistics.
+    void InitializeAsAI(StadiumEquation* insideEquation, StadiumEquation* outsideEquation,
+                        engine::PathCreator* pathCreator, const AIGameplayData& gameplayData,
+                        int32_t index);
     // As ReloadPlayerStatistics with a computer rider's skills, leaving the camera alone.
     void SetPlayerStatistics(PlayerSkills& skills);
     // Takes a statistics record and starts the cap at its MaximalVelocity.
     void ApplyStatistics(PlayerStatistics statistics);
 
+    // Starts the bike's TrackWatch on the track path and returns it (nullptr without one).
+    TrackWatch* InitializeTrackWatch(engine::PathCreator& pathCreator);
     void InitializeAudio(Tachometer& tachometer);
     void ToggleEngine() { engineRunning = !engineRunning; }
     void SetLeftSteer(bool state) { leftSteer = state; }
@@ -95,6 +114,7 @@ private:
 
     engine::Ref<engine::Rigidbody> _rigidBody;
     engine::Ref<engine::Transform> _transform;
+    engine::Ref<TrackWatch> trackWatch_;
     PlayerStatistics _playerStatistics;
     bool animationsReset_ = false;
 };

@@ -8,8 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/World.h"
 #include "game/core/UserPreferences.h"
+#include "game/opponents/BikeAI.h"
 #include "game/race/BikeController.h"
 #include "game/race/NamedModifier.h"
+#include "game/race/StadiumEquation.h"
+#include "game/race/TrackWatch.h"
 #include "tests/game/race/BikeFixture.h"
 #include "tests/game/race/RaceTestFiles.h"
 
@@ -238,6 +241,51 @@ TEST(BikeControllerTest, PlayerBikeTakesBaseStatisticsPlusSavedSkillsAndSetsTheC
     EXPECT_FLOAT_EQ(bike.MaximumVel(), 24.0f);
     EXPECT_FALSE(bike.IsLocalPlayer());
     EXPECT_FLOAT_EQ(camera.fieldOfView, 70.0f);
+}
+
+TEST(BikeControllerTest, ComputerRiderTakesItsBotsSkillsAndSteeringSetUp) {
+    engine::testing::World world;
+    racetest::ResourcesFolder files(world);
+    files.Write("BasePlayerStatistics", "[MaximalVelocity]\nvalue = 20\n");
+    files.Write("Skills/Engine",
+                "[info]\nprice_1=1\nprice_2=1\n[MaximalVelocity]\nstart_value=0\nend_value=2\n");
+    UserPreferences::instance()->playerData.finishedDriveTutorial = true;
+    engine::RoadMeshCreator& road = racetest::OvalTrack{}.Build();
+    auto& inside = engine::GameObject::Create("INSIDE_EQUATION").AddComponent<StadiumEquation>();
+    auto& outside = engine::GameObject::Create("OUSTIDE_EQUATION").AddComponent<StadiumEquation>();
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = 70.0f;
+
+    engine::GameObject& go = engine::GameObject::Create("AI bike");
+    go.SetActive(false);  // assembled like a template, then woken
+    go.AddComponent<engine::Rigidbody>().useGravity = false;
+    auto& watch = go.AddComponent<TrackWatch>();
+    auto& ai = go.AddComponent<BikeAI>();
+    BikeController& bike = go.AddComponent<BikeController>();
+    go.SetActive(true);
+    EXPECT_EQ(bike.GetTrackWatch(), &watch);
+    EXPECT_EQ(bike.InitializeTrackWatch(*road.pathCreator()), &watch);
+    EXPECT_EQ(watch.pathData.get(), road.pathCreator());
+
+    AIGameplayData bot;
+    bot.aiData.aiID = 3;
+    bot.aiData.aiSkills.playerSkills = {{SkillTypes::Engine, 1}};
+    bike.InitializeAsAI(&inside, &outside, road.pathCreator(), bot, 2);
+    EXPECT_EQ(bike.motorID, -1);
+    EXPECT_FALSE(bike.IsLocalPlayer());
+    EXPECT_EQ(bike.ParticipantID(), 2);
+    EXPECT_FLOAT_EQ(bike.MaximumVel(), 21.0f);
+    EXPECT_FLOAT_EQ(bike.velocityLimit, 21.0f);
+    EXPECT_EQ(ai.insideStadiumEquation.get(), &inside);
+    EXPECT_EQ(ai.outsideStadiumEquation.get(), &outside);
+    EXPECT_EQ(ai.GetPathCreator(), road.pathCreator());  // no racing lines in this scene
+    EXPECT_EQ(ai.GetAIGameplayData().aiData.aiID, 3);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 70.0f);
+
+    BikeController& plain = racetest::MakeBike({5, 0, 0}, "No watch");
+    EXPECT_EQ(plain.InitializeTrackWatch(*road.pathCreator()), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/race/FloatVariable.h"
 #include "game/race/NamedModifier.h"
 #include "game/race/Statistic.h"
 
@@ -82,6 +83,18 @@ TEST(StatisticTest, NamedModifiersAreFoundAndRemovedByTheirOwnersId) {
     EXPECT_TRUE(s.Contain(plain.get()));
     EXPECT_EQ(s.Modifiers().size(), 2u);
     EXPECT_FLOAT_EQ(s.Value(), 100.0f * 0.45f);
+}
+
+TEST(FloatVariableTest, WorkingCopyStartsAtTheStoredValueAndNeverWritesIt) {
+    FloatVariable v = nlohmann::json::parse(R"({"value": 3.5})").get<FloatVariable>();
+    EXPECT_FLOAT_EQ(v.Value(), 3.5f);
+    v.SetValue(1.0f);
+    EXPECT_FLOAT_EQ(v.Value(), 1.0f);
+    EXPECT_FLOAT_EQ(v.value, 3.5f);
+    EXPECT_EQ(nlohmann::json(v), nlohmann::json::parse(R"({"value": 3.5})"));
+    v.OnLoaded();
+    EXPECT_FLOAT_EQ(v.Value(), 3.5f);
+    EXPECT_FLOAT_EQ(nlohmann::json::parse(R"({"value": "x"})").get<FloatVariable>().Value(), 0.0f);
 }
 
 }  // namespace
