@@ -26,6 +26,13 @@ void BikeAI::OnDestroy() {
     GameObservers::OnRaceStart() -= engine::Delegate<void()>::Bind<&BikeAI::OnRaceStart>(this);
 }
 
+void BikeAI::UseRacingTuning() {
+    pid.Kp = kRacingKp;
+    pid.Ki = kRacingKi;
+    pid.Kd = kRacingKd;
+    steer = kRacingSteer;
+}
+
 void BikeAI::SetPathCreator(engine::PathCreator* path) { pathCreator = path; }
 
 void BikeAI::SetAIPath() {
