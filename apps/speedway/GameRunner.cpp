@@ -1,5 +1,6 @@
 #include "apps/speedway/GameRunner.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/ui/TextInputHook.h"
 #include "engine/audio/openal/OpenALBackend.h"
 #include "game/core/GameSettings.h"
 
@@ -58,6 +60,9 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     engine::InstallOpenALBackend();
     auto input = std::make_shared<engine::SdlInputSource>();
     runtime.GetSystem<engine::InputSystem>().AddSource(input);
+    // Text input (and the on-screen keyboard on phones) only while a text field has focus.
+    engine::TextInputHook::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    SDL_StopTextInput();
 
     const bool counted = !options.screenshot.empty();
     const int frameLimit = std::max(options.frames, 1);
