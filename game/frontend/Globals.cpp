@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/GameLanguage.h"
 #include "game/core/GameSettings.h"
+#include "game/race/StatisticsReloadAction.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ void Globals::Awake() {
                             .count();
         engine::Random::InitState(static_cast<uint32_t>(ms));
     }
+
+    // Statistics managers (race layer) reload on this action; they cannot include the front end.
+    StatisticsReloadAction::Source() = [] {
+        Globals* g = Globals::instance();
+        return g ? &g->reloadStatistics : nullptr;
+    };
 
     // One BackManager for the run: the one already made, else a new one on this object.
     BackManager* manager = engine::FindObjectOfType<BackManager>(true);

@@ -15,6 +15,7 @@
 #include "game/frontend/BackActionTrigger.h"
 #include "game/frontend/BackManager.h"
 #include "game/frontend/Globals.h"
+#include "game/race/StatisticsReloadAction.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ TEST_F(BackNavigationTest, GlobalsHoldTheirDefaultsAndTheAddressSettings) {
     EXPECT_FALSE(globals->analyticsBackendReady);
     EXPECT_EQ(globals->rivalryUnlockLevel, 6);
     EXPECT_FALSE(globals->reloadStatistics.HasHandlers());
+    EXPECT_EQ(StatisticsReloadAction::Find(), &globals->reloadStatistics)
+        << "the race layer's statistics managers reload on the global action";
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 }
 
