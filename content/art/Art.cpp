@@ -46,6 +46,12 @@ const std::vector<MaterialPreset>& Presets() {
         {"floodlight_steel", "Toon", Color::white(), nullptr},
         {"floodlight_lamp", "Unlit", {1.0f, 0.97f, 0.85f, 1}, nullptr},
         {"gate", "Toon", Color::white(), nullptr},
+        {"chest_common", "Toon", {0.62f, 0.4f, 0.2f, 1}, nullptr},
+        {"chest_epic", "Toon", {0.5f, 0.22f, 0.78f, 1}, nullptr},
+        {"chest_legendary", "Toon", {0.8f, 0.14f, 0.1f, 1}, nullptr},
+        {"chest_iron", "Toon", {0.5f, 0.52f, 0.56f, 1}, nullptr},
+        {"chest_silver", "Toon", {0.85f, 0.87f, 0.92f, 1}, nullptr},
+        {"chest_gold", "Toon", {1.0f, 0.8f, 0.22f, 1}, nullptr},
         // A rider's trace: the trail's own colours multiply this, drawn blended after the world.
         {"trace", "Particles", Color::white(), "white", 3000},
     };
@@ -142,6 +148,21 @@ void ApplyToonLighting(engine::Vector3 lightDirection, Color primary, Color seco
     engine::Shader::SetGlobalColor("_lightPrimaryColor", primary);
     engine::Shader::SetGlobalColor("_lightSecondaryColor", secondary);
     engine::Shader::SetGlobalVector("_lightDir", {d.x, d.y, d.z, 0});
+}
+
+Chest BuildChest(engine::GameObject& root, std::string_view type) {
+    const bool epic = type == "EPIC", legendary = type == "LEGENDARY";
+    if (!epic && !legendary && type != "COMMON")
+        engine::Debug::LogWarning("Art: no chest type \"" + std::string(type) + "\", showing COMMON");
+    const std::vector<std::shared_ptr<engine::Material>> materials = {
+        Art::Material(legendary ? "chest_legendary" : epic ? "chest_epic" : "chest_common"),
+        Art::Material(legendary ? "chest_gold" : epic ? "chest_silver" : "chest_iron")};
+    Chest chest;
+    chest.base = &Part(root, "Base", "chest_base", {});
+    chest.lid = &Part(root, "Lid", "chest_lid", ChestLayout::kHinge);
+    chest.base->GetComponent<engine::MeshRenderer>()->SetSharedMaterials(materials);
+    chest.lid->GetComponent<engine::MeshRenderer>()->SetSharedMaterials(materials);
+    return chest;
 }
 
 RiderAndBike BuildRiderAndBike(engine::GameObject& root) {

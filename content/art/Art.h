@@ -59,4 +59,19 @@ struct RiderAndBike {
 // and the head on the rider's neck, so skins can swap each part's mesh or materials alone.
 RiderAndBike BuildRiderAndBike(engine::GameObject& root);
 
+struct ChestLayout {
+    // Where the lid's hinge sits on the base (the back top edge), in the chest's space.
+    static constexpr engine::Vector3 kHinge{0.0f, 0.45f, 0.275f};
+};
+
+struct Chest {
+    engine::GameObject* base = nullptr;
+    engine::GameObject* lid = nullptr;  // turn about its local x, positive degrees to open
+};
+
+// A lootbox chest under `root` (children "Base" and "Lid"), dressed for its type: "COMMON"
+// (wood and iron), "EPIC" (purple and silver) or "LEGENDARY" (red and gold). The lock side
+// faces -z. An unknown type warns and shows COMMON.
+Chest BuildChest(engine::GameObject& root, std::string_view type);
+
 }  // namespace content

@@ -284,6 +284,58 @@ std::shared_ptr<engine::Mesh> StartTapes() {
     return b.Build("start_tapes");
 }
 
+constexpr float kChestWidth = 0.8f, kChestHeight = 0.45f, kChestDepth = 0.55f;
+
+// The lootbox chest's box, standing on its origin, the lock side facing -z (the camera).
+std::shared_ptr<engine::Mesh> ChestBase() {
+    MeshBuilder b;
+    b.SetSubMesh(0);
+    b.SetColor(kPaint);
+    b.Box({0, kChestHeight * 0.5f, 0}, {kChestWidth, kChestHeight, kChestDepth});
+    b.SetColor(kPaintStripe);
+    for (float y : {0.15f, 0.3f})  // board seams
+        b.Box({0, y, 0}, {kChestWidth + 0.006f, 0.012f, kChestDepth + 0.006f});
+    b.SetSubMesh(1);
+    b.SetColor(Color::white());
+    for (float x : {-0.25f, 0.25f}) b.Box({x, kChestHeight * 0.5f, 0}, {0.07f, kChestHeight + 0.01f, kChestDepth + 0.02f});
+    for (float z : {-1.0f, 1.0f})  // rim round the opening
+        b.Box({0, kChestHeight - 0.02f, z * kChestDepth * 0.5f}, {kChestWidth + 0.02f, 0.05f, 0.04f});
+    for (float x : {-1.0f, 1.0f})
+        b.Box({x * kChestWidth * 0.5f, kChestHeight - 0.02f, 0}, {0.04f, 0.05f, kChestDepth + 0.02f});
+    b.SetColor(kDark);
+    b.Quad({-kChestWidth * 0.5f + 0.02f, kChestHeight + 0.001f, -kChestDepth * 0.5f + 0.02f},
+           {kChestWidth * 0.5f - 0.02f, kChestHeight + 0.001f, -kChestDepth * 0.5f + 0.02f},
+           {kChestWidth * 0.5f - 0.02f, kChestHeight + 0.001f, kChestDepth * 0.5f - 0.02f},
+           {-kChestWidth * 0.5f + 0.02f, kChestHeight + 0.001f, kChestDepth * 0.5f - 0.02f}, Vector3::up());  // the dark inside
+    b.SetColor(Color::white());
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})  // corner guards
+            b.Box({x * kChestWidth * 0.5f, kChestHeight * 0.5f, z * kChestDepth * 0.5f}, {0.06f, kChestHeight + 0.01f, 0.06f});
+    b.Box({0, kChestHeight - 0.06f, -kChestDepth * 0.5f - 0.02f}, {0.14f, 0.17f, 0.04f});  // lock plate
+    b.SetColor(kDark);
+    b.Box({0, kChestHeight - 0.07f, -kChestDepth * 0.5f - 0.042f}, {0.025f, 0.06f, 0.006f});  // keyhole
+    return b.Build("chest_base");
+}
+
+// The rounded lid; its origin is the hinge along the back top edge, so turning it about x
+// (positive angles) opens the chest.
+std::shared_ptr<engine::Mesh> ChestLid() {
+    MeshBuilder b;
+    const float r = kChestDepth * 0.5f;
+    const Vector3 axisCentre{0, 0, -r};
+    b.SetSubMesh(0);
+    b.SetColor(kPaint);
+    b.ArcBand(axisCentre, Vector3::right(), 0.002f, kChestWidth, r - 0.002f, -90, 90, 14);
+    b.Quad({-kChestWidth * 0.5f, 0, -2 * r}, {kChestWidth * 0.5f, 0, -2 * r}, {kChestWidth * 0.5f, 0, 0},
+           {-kChestWidth * 0.5f, 0, 0}, Vector3::down());
+    b.SetSubMesh(1);
+    b.SetColor(Color::white());
+    for (float x : {-0.25f, 0.25f, -kChestWidth * 0.5f + 0.02f, kChestWidth * 0.5f - 0.02f})
+        b.ArcBand(axisCentre + Vector3(x, 0, 0), Vector3::right(), r, 0.07f, 0.014f, -90, 90, 14);
+    b.Box({0, 0.04f, -2 * r - 0.02f}, {0.12f, 0.08f, 0.03f});  // hasp
+    return b.Build("chest_lid");
+}
+
 // A 1 m wooden crate centred on its origin: boards on each face inside a darker frame.
 std::shared_ptr<engine::Mesh> Crate() {
     MeshBuilder b;
@@ -337,6 +389,8 @@ const std::vector<Entry>& Entries() {
         {"start_tapes", StartTapes, {"gate"}},
         {"infield_grass", [] { return GroundPatch("infield_grass", 40.0f, 20.0f, 5.0f); }, {"infield_grass"}},
         {"dirt_patch", [] { return GroundPatch("dirt_patch", 24.0f, 24.0f, 4.0f); }, {"track_dirt"}},
+        {"chest_base", ChestBase, {"chest_common", "chest_iron"}},
+        {"chest_lid", ChestLid, {"chest_common", "chest_iron"}},
         {"crate", Crate, {"stand"}},
         {"pillar", Pillar, {"stand"}},
     };

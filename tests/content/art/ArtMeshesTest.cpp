@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "content/art/Art.h"
@@ -28,6 +29,7 @@ const MeshCase kMeshes[] = {
     {"rider_body", 0.9f, 1.6f, 2},     {"rider_head", 0.25f, 0.45f, 2},  {"grandstand", 10.0f, 16.0f, 1},
     {"fence_panel", 3.5f, 4.5f, 2},    {"floodlight_mast", 20.0f, 26.0f, 2}, {"start_gate", 10.0f, 12.0f, 1},
     {"start_tapes", 10.0f, 12.0f, 1},  {"infield_grass", 30.0f, 50.0f, 1}, {"dirt_patch", 15.0f, 30.0f, 1},
+    {"chest_base", 0.8f, 0.9f, 2},     {"chest_lid", 0.8f, 0.9f, 2},
     {"crate", 0.9f, 1.1f, 1},          {"pillar", 0.9f, 1.1f, 1},
 };
 
@@ -181,6 +183,31 @@ TEST(RiderAndBikeTest, BuildsEveryPartWithRenderersInPlace) {
     // Leaning into the (left) turn: the rider's mass sits left of the bike's centre line.
     EXPECT_LT(body.center.x, root.transform().position().x);
     EXPECT_LT(head.center.x, root.transform().position().x);
+}
+
+TEST(ChestTest, EachTypeGetsItsColoursAndTheLidSitsOnTheBase) {
+    engine::testing::World world;
+    std::set<std::string> bodies;
+    for (const char* type : {"COMMON", "EPIC", "LEGENDARY"}) {
+        SCOPED_TRACE(type);
+        engine::GameObject& root = engine::GameObject::Create(type);
+        const content::Chest chest = content::BuildChest(root, type);
+        ASSERT_TRUE(chest.base && chest.lid);
+        auto* base = chest.base->GetComponent<engine::MeshRenderer>();
+        auto* lid = chest.lid->GetComponent<engine::MeshRenderer>();
+        ASSERT_EQ(base->sharedMaterials.size(), 2u);
+        EXPECT_EQ(lid->sharedMaterials, base->sharedMaterials);
+        bodies.insert(base->sharedMaterials[0]->name);
+        // Closed, the lid rests on the base's top and covers its footprint.
+        const engine::Bounds b = base->bounds(), l = lid->bounds();
+        EXPECT_NEAR(l.min().y, b.max().y, 0.03f);
+        EXPECT_NEAR(l.center.z, b.center.z, 0.03f);
+        // Opening turns the lid up and back about the hinge.
+        chest.lid->transform().SetLocalEulerAngles({100, 0, 0});
+        EXPECT_GT(lid->bounds().center.z, b.max().z - 0.05f);
+    }
+    EXPECT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
