@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/datacheck/BotsCheck.h"
 #include "content/datacheck/CareerDataCheck.h"
 #include "content/datacheck/GameplayEventsCheck.h"
 #include "content/datacheck/ItemTablesCheck.h"
@@ -52,6 +53,7 @@ const std::vector<Check>& AllChecks() {
         {"worlds and levels", &CheckWorlds},
         {"stadiums and racing lines", &CheckStadiums},
         {"game modes", &CheckGameModes},
+        {"bots and names", &CheckBots},
     };
     return checks;
 }
