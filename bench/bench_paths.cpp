@@ -9,6 +9,7 @@
 #include <new>
 
 #include "engine/paths/VertexPath.h"
+#include "engine/testing/OvalPath.h"
 
 namespace {
 
@@ -50,32 +51,7 @@ using engine::VertexPath;
 
 // A stadium oval of bend radius 35 and straights of 140: about 500 units round, sampled at 0.5
 // for ~1,000 vertices.
-VertexPath MakeTrack() {
-    const float r = 35, L = 70, k = r * 4 * (std::sqrt(2.0f) - 1) / 3;
-    const BezierPath bezier = BezierPath::FromPoints(
-        {
-            {0, 0, L + r},
-            {k, 0, L + r},
-            {r, 0, L + k},
-            {r, 0, L},
-            {r, 0, L - k},
-            {r, 0, -L + k},
-            {r, 0, -L},
-            {r, 0, -L - k},
-            {k, 0, -L - r},
-            {0, 0, -L - r},
-            {-k, 0, -L - r},
-            {-r, 0, -L - k},
-            {-r, 0, -L},
-            {-r, 0, -L + k},
-            {-r, 0, L - k},
-            {-r, 0, L},
-            {-r, 0, L + k},
-            {-k, 0, L + r},
-        },
-        true, engine::PathSpace::xz);
-    return VertexPath(bezier, 0.5f);
-}
+VertexPath MakeTrack() { return VertexPath(engine::testing::MakeOvalBezier(35, 70), 0.5f); }
 
 // Four riders spread over the track, on and off the centre line.
 const Vector3 kBikes[4] = {{36.5f, 0.3f, 10}, {-33, 0.3f, -20}, {20, 0.3f, 95}, {-5, 0.3f, -104}};

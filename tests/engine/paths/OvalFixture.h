@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/paths/BezierPath.h"
+#include "engine/testing/OvalPath.h"
 
 namespace paths_test {
 
@@ -19,32 +20,7 @@ struct Oval {
 
     float length() const { return 2.0f * kPi * r + 4.0f * L; }
 
-    BezierPath MakePath() const {
-        const float k = r * 4.0f * (std::sqrt(2.0f) - 1.0f) / 3.0f;  // quarter-circle handle
-        const float d = std::fmin(2.0f * L, k);
-        return BezierPath::FromPoints(
-            {
-                {0, 0, L + r},
-                {k, 0, L + r},
-                {r, 0, L + k},
-                {r, 0, L},
-                {r, 0, L - d},
-                {r, 0, -L + d},
-                {r, 0, -L},
-                {r, 0, -L - k},
-                {k, 0, -L - r},
-                {0, 0, -L - r},
-                {-k, 0, -L - r},
-                {-r, 0, -L - k},
-                {-r, 0, -L},
-                {-r, 0, -L + d},
-                {-r, 0, L - d},
-                {-r, 0, L},
-                {-r, 0, L + k},
-                {-k, 0, L + r},
-            },
-            true, engine::PathSpace::xz);
-    }
+    BezierPath MakePath() const { return engine::testing::MakeOvalBezier(r, L); }
 
     // Exact point at arc length s from the apex (s in 0 .. length()), at height 0.
     Vector3 PointAt(float s) const {

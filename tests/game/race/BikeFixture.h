@@ -10,6 +10,7 @@
 #include "engine/paths/RoadMeshCreator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/testing/OvalPath.h"
 #include "engine/testing/World.h"
 #include "game/race/BikeController.h"
 #include "game/race/RaceLayers.h"
@@ -57,28 +58,7 @@ struct OvalTrack {
         engine::GameObject& go = engine::GameObject::Create("MainTrack");
         go.tag = "MainTrack";
         auto& creator = go.AddComponent<engine::PathCreator>();
-        const float k = r * 4.0f * (std::sqrt(2.0f) - 1.0f) / 3.0f;
-        const float L = halfStraight;
-        const float d = std::fmin(2.0f * L, k);
-        creator.SetBezierPath(engine::BezierPath::FromPoints({{0, 0, L + r},
-                                                              {k, 0, L + r},
-                                                              {r, 0, L + k},
-                                                              {r, 0, L},
-                                                              {r, 0, L - d},
-                                                              {r, 0, -L + d},
-                                                              {r, 0, -L},
-                                                              {r, 0, -L - k},
-                                                              {k, 0, -L - r},
-                                                              {0, 0, -L - r},
-                                                              {-k, 0, -L - r},
-                                                              {-r, 0, -L - k},
-                                                              {-r, 0, -L},
-                                                              {-r, 0, -L + d},
-                                                              {-r, 0, L - d},
-                                                              {-r, 0, L},
-                                                              {-r, 0, L + k},
-                                                              {-k, 0, L + r}},
-                                                             true, engine::PathSpace::xz));
+        creator.SetBezierPath(engine::testing::MakeOvalBezier(r, halfStraight));
         auto& road = go.AddComponent<engine::RoadMeshCreator>();
         road.roadWidth = width;
         road.autoUpdate = false;
