@@ -11,37 +11,7 @@
 #include "engine/paths/VertexPath.h"
 #include "engine/testing/OvalPath.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-// Out of line so the compiler does not pair the inlined malloc and free across the operators.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
+#include "CountingAllocator.h"
 
 namespace {
 
