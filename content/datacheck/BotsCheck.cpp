@@ -25,7 +25,8 @@ using nlohmann::json;
 constexpr int kBotsPerRace = 3;
 constexpr size_t kMinNames = 20;
 
-std::optional<json> ReadJson(const Context& context, const std::string& file, bool reportMissing = true) {
+std::optional<json> ReadJson(const Context& context, const std::string& file,
+                             bool reportMissing = true) {
     const std::optional<std::string> text = context.ReadFile(file, reportMissing);
     if (!text) return std::nullopt;
     json doc = json::parse(*text, nullptr, false, /*ignore_comments=*/true);
@@ -52,7 +53,8 @@ std::vector<std::string> AssetsIn(const Context& context, const std::string& fol
 std::map<SkillTypes, int> SkillLevelCounts(const Context& context) {
     std::map<SkillTypes, int> counts;
     for (const SkillTypeName& skill : kAllSkillTypes) {
-        const std::optional<std::string> text = context.ReadFile("Skills/" + std::string(skill.name) + ".ini", false);
+        const std::optional<std::string> text =
+            context.ReadFile("Skills/" + std::string(skill.name) + ".ini", false);
         if (!text) continue;
         INIReader reader(text->data(), text->size());
         if (reader.ParseError() != 0) continue;  // the skills check reports it
@@ -68,7 +70,8 @@ struct Bot {
     double meanLevel = 0;
 };
 
-std::map<std::string, Bot> CheckBotFiles(const Context& context, const std::map<SkillTypes, int>& levelCounts) {
+std::map<std::string, Bot> CheckBotFiles(const Context& context,
+                                         const std::map<SkillTypes, int>& levelCounts) {
     std::map<std::string, Bot> bots;
     std::map<int32_t, std::string> ids;
     for (const std::string& path : AssetsIn(context, "Bots")) {
@@ -83,9 +86,11 @@ std::map<std::string, Bot> CheckBotFiles(const Context& context, const std::map<
             continue;
         }
         if (!doc->contains("aiID") || data.aiID < 1)
-            context.Report(file, "aiID", "a bot needs a positive id (racing lines list bots by it)");
+            context.Report(file, "aiID",
+                           "a bot needs a positive id (racing lines list bots by it)");
         else if (auto [it, fresh] = ids.emplace(data.aiID, file); !fresh)
-            context.Report(file, "aiID", fmt::format("{} is also the id of {}", data.aiID, it->second));
+            context.Report(file, "aiID",
+                           fmt::format("{} is also the id of {}", data.aiID, it->second));
         if (!(data.boostChance >= 0.0f && data.boostChance <= 1.0f))
             context.Report(file, "boostChance", "a chance from 0 to 1");
         std::set<SkillTypes> seen;
@@ -94,21 +99,25 @@ std::map<std::string, Bot> CheckBotFiles(const Context& context, const std::map<
             const Skill& skill = data.aiSkills.playerSkills[i];
             const std::string key = fmt::format("aiSkills.playerSkills[{}]", i);
             if (SkillTypesName(skill.skillType).empty()) {
-                context.Report(file, key + ".skillType",
-                               fmt::format("{} is no skill type", static_cast<int>(skill.skillType)));
+                context.Report(
+                    file, key + ".skillType",
+                    fmt::format("{} is no skill type", static_cast<int>(skill.skillType)));
                 continue;
             }
             if (!seen.insert(skill.skillType).second)
-                context.Report(file, key, fmt::format("{} is listed twice", SkillTypesName(skill.skillType)));
+                context.Report(file, key,
+                               fmt::format("{} is listed twice", SkillTypesName(skill.skillType)));
             const auto table = levelCounts.find(skill.skillType);
             const int max = table != levelCounts.end() ? table->second : -1;
             if (skill.currentLevel < 0 || (max >= 0 && skill.currentLevel > max))
-                context.Report(file, key + ".currentLevel",
-                               fmt::format("level {} of {}, which has levels 0 to {}", skill.currentLevel,
-                                           SkillTypesName(skill.skillType), max));
+                context.Report(
+                    file, key + ".currentLevel",
+                    fmt::format("level {} of {}, which has levels 0 to {}", skill.currentLevel,
+                                SkillTypesName(skill.skillType), max));
             total += skill.currentLevel;
         }
-        bots[path] = {data.aiID, static_cast<double>(total) / static_cast<double>(kAllSkillTypes.size())};
+        bots[path] = {data.aiID,
+                      static_cast<double>(total) / static_cast<double>(kAllSkillTypes.size())};
     }
     if (ids.empty()) context.Report("Bots", "", "the roster has no bots");
     return bots;
@@ -121,7 +130,8 @@ struct Catalogue {
 };
 
 std::optional<Catalogue> ReadCatalogue(const Context& context) {
-    const std::optional<json> doc = ReadJson(context, std::string(SkinsLibrary::kResourcePath) + ".json", false);
+    const std::optional<json> doc =
+        ReadJson(context, std::string(SkinsLibrary::kResourcePath) + ".json", false);
     if (!doc) return std::nullopt;
     Catalogue catalogue;
     for (const json& skin : doc->value("skins", json::array())) {
@@ -139,7 +149,8 @@ std::optional<Catalogue> ReadCatalogue(const Context& context) {
     return catalogue;
 }
 
-void CheckWardrobe(const Context& context, const std::string& path, const std::optional<Catalogue>& catalogue) {
+void CheckWardrobe(const Context& context, const std::string& path,
+                   const std::optional<Catalogue>& catalogue) {
     const std::string file = path + ".json";
     const std::optional<json> doc = ReadJson(context, file);
     if (!doc) return;
@@ -169,19 +180,22 @@ void CheckWardrobe(const Context& context, const std::string& path, const std::o
                 continue;
             }
             const std::string name = list[i].get<std::string>();
-            if (!names.insert(name).second) context.Report(file, key, fmt::format("\"{}\" is listed twice", name));
+            if (!names.insert(name).second)
+                context.Report(file, key, fmt::format("\"{}\" is listed twice", name));
             if (!catalogue) continue;
             const auto it = catalogue->skins.find(name);
             if (it == catalogue->skins.end())
-                context.Report(file, key, fmt::format("\"{}\" is not in the skins catalogue", name));
+                context.Report(file, key,
+                               fmt::format("\"{}\" is not in the skins catalogue", name));
             else if (it->second != kind.type)
-                context.Report(file, key, fmt::format("\"{}\" is a {} skin, not a {} skin", name,
-                                                      SkinTypeName(it->second), SkinTypeName(kind.type)));
+                context.Report(file, key,
+                               fmt::format("\"{}\" is a {} skin, not a {} skin", name,
+                                           SkinTypeName(it->second), SkinTypeName(kind.type)));
         }
         if (names.size() < kind.needed)
             context.Report(file, kind.key,
-                           fmt::format("{} pieces; {} bots beside the player need {}", names.size(), kBotsPerRace,
-                                       kind.needed));
+                           fmt::format("{} pieces; {} bots beside the player need {}", names.size(),
+                                       kBotsPerRace, kind.needed));
     }
     const json& sets = doc->value("sets", json::array());
     for (size_t i = 0; sets.is_array() && i < sets.size(); ++i) {
@@ -189,12 +203,15 @@ void CheckWardrobe(const Context& context, const std::string& path, const std::o
         if (!sets[i].is_string())
             context.Report(file, key, "a set name");
         else if (catalogue && !catalogue->sets.count(sets[i].get<std::string>()))
-            context.Report(file, key, fmt::format("\"{}\" is not a set of the catalogue", sets[i].get<std::string>()));
+            context.Report(
+                file, key,
+                fmt::format("\"{}\" is not a set of the catalogue", sets[i].get<std::string>()));
     }
 }
 
 // Mean skill level of each list's bots; nullopt for a list that cannot be used.
-std::map<std::string, double> CheckLists(const Context& context, const std::map<std::string, Bot>& bots,
+std::map<std::string, double> CheckLists(const Context& context,
+                                         const std::map<std::string, Bot>& bots,
                                          const std::set<std::string>& wardrobes) {
     std::map<std::string, double> strength;
     for (const std::string& path : AssetsIn(context, "Bots/Lists")) {
@@ -213,7 +230,8 @@ std::map<std::string, double> CheckLists(const Context& context, const std::map<
         int known = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string key = fmt::format("aiList[{}]", i);
-            const auto bot = list[i].is_string() ? bots.find(list[i].get<std::string>()) : bots.end();
+            const auto bot =
+                list[i].is_string() ? bots.find(list[i].get<std::string>()) : bots.end();
             if (bot == bots.end()) {
                 context.Report(file, key, "names no bot of Bots/");
                 continue;
@@ -222,8 +240,10 @@ std::map<std::string, double> CheckLists(const Context& context, const std::map<
             ++known;
         }
         if (known < kBotsPerRace)
-            context.Report(file, "aiList", fmt::format("{} bots; a race deals {} and the list keeps at least as many",
-                                                       known, kBotsPerRace));
+            context.Report(
+                file, "aiList",
+                fmt::format("{} bots; a race deals {} and the list keeps at least as many", known,
+                            kBotsPerRace));
         if (known > 0) strength[path] = total / known;
     }
     return strength;
@@ -235,8 +255,9 @@ void CheckListUse(const Context& context, const std::map<std::string, double>& s
     auto named = [&](const std::string& file, const std::string& key, const json& value) {
         if (!value.is_string() || value.get<std::string>().empty()) return false;
         if (!strength.count(value.get<std::string>())) {
-            context.Report(file, key, fmt::format("bot list \"{}\" is not a usable list of Bots/Lists",
-                                                  value.get<std::string>()));
+            context.Report(file, key,
+                           fmt::format("bot list \"{}\" is not a usable list of Bots/Lists",
+                                       value.get<std::string>()));
             return false;
         }
         return true;
@@ -250,9 +271,11 @@ void CheckListUse(const Context& context, const std::map<std::string, double>& s
             for (size_t l = 0; levels.is_array() && l < levels.size(); ++l) {
                 const json& level = levels[l];
                 const std::string key = fmt::format("worlds[{}].levelsData[{}].aiData", w, l);
-                if (!level.is_object() || !named(file, key, level.value("aiData", json()))) continue;
+                if (!level.is_object() || !named(file, key, level.value("aiData", json())))
+                    continue;
                 if (level.value("levelID", json()).is_number_integer())
-                    career[level["levelID"].get<int>()] = {file, level["aiData"].get<std::string>()};
+                    career[level["levelID"].get<int>()] = {file,
+                                                           level["aiData"].get<std::string>()};
             }
         }
     }
@@ -262,11 +285,13 @@ void CheckListUse(const Context& context, const std::map<std::string, double>& s
     }
     const std::pair<const int, std::pair<std::string, std::string>>* previous = nullptr;
     for (const auto& entry : career) {
-        if (previous && strength.at(entry.second.second) + 1e-9 < strength.at(previous->second.second))
-            context.Report(entry.second.first, fmt::format("level {}", entry.first),
-                           fmt::format("bots of \"{}\" are weaker than level {}'s (\"{}\"); skills rise "
-                                       "through the career",
-                                       entry.second.second, previous->first, previous->second.second));
+        if (previous &&
+            strength.at(entry.second.second) + 1e-9 < strength.at(previous->second.second))
+            context.Report(
+                entry.second.first, fmt::format("level {}", entry.first),
+                fmt::format("bots of \"{}\" are weaker than level {}'s (\"{}\"); skills rise "
+                            "through the career",
+                            entry.second.second, previous->first, previous->second.second));
         previous = &entry;
     }
 }
@@ -291,7 +316,9 @@ size_t CheckNames(const Context& context, const std::string& file) {
             context.Report(file, key, fmt::format("\"{}\" is listed twice", name));
     }
     if (list.strings.size() < kMinNames)
-        context.Report(file, "strings", fmt::format("{} names; a list keeps at least {}", list.strings.size(), kMinNames));
+        context.Report(
+            file, "strings",
+            fmt::format("{} names; a list keeps at least {}", list.strings.size(), kMinNames));
     return list.strings.size();
 }
 
@@ -308,9 +335,10 @@ std::string CheckBots(const Context& context) {
     }
     const std::map<std::string, double> strength = CheckLists(context, bots, wardrobes);
     CheckListUse(context, strength);
-    const size_t names = CheckNames(context, "Bots/Names/Story.json") + CheckNames(context, "Bots/Names/Rivalry.json");
-    return fmt::format("{} bots, {} bot lists, {} wardrobes, {} names", bots.size(), strength.size(),
-                       wardrobes.size(), names);
+    const size_t names = CheckNames(context, "Bots/Names/Story.json") +
+                         CheckNames(context, "Bots/Names/Rivalry.json");
+    return fmt::format("{} bots, {} bot lists, {} wardrobes, {} names", bots.size(),
+                       strength.size(), wardrobes.size(), names);
 }
 
 }  // namespace DataCheck

@@ -8,8 +8,7 @@ void from_json(const nlohmann::json& j, AIData& data) {
     if (j.contains("aiID")) data.aiID = j.at("aiID").get<int32_t>();
     if (j.contains("aiSkills")) {
         const nlohmann::json& skills = j.at("aiSkills");
-        if (!skills.is_object())
-            throw std::runtime_error("aiSkills is an object");
+        if (!skills.is_object()) throw std::runtime_error("aiSkills is an object");
         data.aiSkills = skills.get<PlayerSkillsScriptable>();
     }
     if (j.contains("boostChance")) data.boostChance = j.at("boostChance").get<float>();

@@ -54,7 +54,8 @@ std::vector<std::shared_ptr<AIGameplayData>> AIManager::DealBots(
     const RaceParticipantSkinData& playerSkin, int count) {
     std::vector<std::shared_ptr<AIGameplayData>> bots;
     if (list.AICount() == 0 || !aiDataManager) return bots;
-    const std::vector<RaceParticipantSkinData> skins = list.AISkins().GetRaceSkins(playerSkin, count);
+    const std::vector<RaceParticipantSkinData> skins =
+        list.AISkins().GetRaceSkins(playerSkin, count);
     for (int i = 0; i < count; ++i) {
         const int32_t n = aiDataManager->GetNextAI(key);
         auto bot = std::make_shared<AIGameplayData>();

@@ -20,12 +20,14 @@ bool SamePiece(const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
 
 template <class T, class P>
 bool Contains(const std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<P>& piece) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& e) { return SamePiece(e, piece); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const auto& e) { return SamePiece(e, piece); });
 }
 
 template <class T, class P>
 void RemovePiece(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<P>& piece) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return SamePiece(e, piece); });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& e) { return SamePiece(e, piece); });
     if (it != list.end()) list.erase(it);
 }
 
@@ -37,8 +39,8 @@ std::shared_ptr<T> RandomMember(const std::vector<std::shared_ptr<T>>& list) {
 
 // Names of `key` resolved to catalogue skins of kind T; unknown names are logged and skipped.
 template <class T>
-std::vector<std::shared_ptr<T>> ReadPieces(const nlohmann::json& j, const char* key,
-                                           SkinType kind, const SkinsLibrary* library) {
+std::vector<std::shared_ptr<T>> ReadPieces(const nlohmann::json& j, const char* key, SkinType kind,
+                                           const SkinsLibrary* library) {
     std::vector<std::shared_ptr<T>> pieces;
     auto it = j.find(key);
     if (it == j.end()) return pieces;
@@ -102,12 +104,14 @@ std::vector<RaceParticipantSkinData> AISkinsData::GetRaceSkins(
 
 void from_json(const nlohmann::json& j, AISkinsData& data) {
     data = AISkinsData{};
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a wardrobe is an object", &j);
+    if (!j.is_object())
+        throw nlohmann::json::type_error::create(302, "a wardrobe is an object", &j);
     if (auto it = j.find("setsProbability"); it != j.end()) it->get_to(data.setsProbability);
     if (auto it = j.find("skinsProbability"); it != j.end()) it->get_to(data.skinsProbability);
 
     const std::shared_ptr<SkinsLibrary> library = SkinsLibrary::Shared();
-    if (!library) engine::Debug::LogError("Bot wardrobe: no skins catalogue, the bots wear nothing");
+    if (!library)
+        engine::Debug::LogError("Bot wardrobe: no skins catalogue, the bots wear nothing");
     data.headsSkins = ReadPieces<BodySkinData>(j, "headsSkins", SkinType::Helmet, library.get());
     data.bodySkins = ReadPieces<BodySkinData>(j, "bodySkins", SkinType::Body, library.get());
     data.bikeSkins = ReadPieces<BikeSkinData>(j, "bikeSkins", SkinType::Bike, library.get());

@@ -33,7 +33,9 @@ void BikeAI::UseRacingTuning() {
     steer = kRacingSteer;
 }
 
-void BikeAI::SetPathCreator(engine::PathCreator* path) { pathCreator = path; }
+void BikeAI::SetPathCreator(engine::PathCreator* path) {
+    pathCreator = path;
+}
 
 void BikeAI::SetAIPath() {
     AIPathsManager* manager = engine::FindObjectOfType<AIPathsManager>();

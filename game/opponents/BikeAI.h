@@ -22,7 +22,7 @@ class BikeAI : public engine::Behaviour {
 public:
     engine::Ref<StadiumEquation> insideStadiumEquation;   // parts of the oval, straight ends
     engine::Ref<StadiumEquation> outsideStadiumEquation;  // stored only
-    bool newSteering = false;       // not read
+    bool newSteering = false;                             // not read
     float angleRange = 0.1f;        // degrees of tolerance of SteeringBasedOnAngle
     float steerRefreshRate = 0.1f;  // not read
     float steer = 0.01f;            // the rider steers while the controller output is above it

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
-float PIDController::Update(float error) { return Update(error, engine::Time::deltaTime()); }
+float PIDController::Update(float error) {
+    return Update(error, engine::Time::deltaTime());
+}
 
 float PIDController::Update(float error, float dt) {
     float derivative = 0.0f;

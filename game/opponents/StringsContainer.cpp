@@ -12,7 +12,8 @@
 namespace {
 
 // The saved positions when they are a usable order for `count` names.
-std::optional<std::vector<int32_t>> ParseOrder(const std::string& text, int count, std::string& why) {
+std::optional<std::vector<int32_t>> ParseOrder(const std::string& text, int count,
+                                               std::string& why) {
     auto root = JsonFields::ParseObject(text, &why);
     if (!root) return std::nullopt;
     auto it = root->find("indexesList");
@@ -85,7 +86,9 @@ void StringsContainer::Initialize() {
     SaveSerializedIndexes();
 }
 
-void StringsContainer::ShuffleIndexes() { randomizedIndexes = GetSortedNamesIndexes(); }
+void StringsContainer::ShuffleIndexes() {
+    randomizedIndexes = GetSortedNamesIndexes();
+}
 
 bool StringsContainer::SaveSerializedIndexes() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();

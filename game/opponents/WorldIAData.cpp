@@ -9,7 +9,8 @@
 
 void from_json(const nlohmann::json& j, WorldIAData& data) {
     data = WorldIAData{};
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a bot list is an object", &j);
+    if (!j.is_object())
+        throw nlohmann::json::type_error::create(302, "a bot list is an object", &j);
     if (auto it = j.find("aiSkins"); it != j.end()) {
         const std::string path = it->get<std::string>();
         if (const AISkinsData* wardrobe = engine::Assets::Get<AISkinsData>(path))

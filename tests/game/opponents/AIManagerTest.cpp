@@ -67,7 +67,8 @@ TEST(AIManagerTest, ShortListsRepeatBotsAndModesShareTheKeySpaceWithLevels) {
     EXPECT_EQ(Race(roster, 1, BotList(2)), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(Race(roster, 2, BotList(4)), (std::vector<int>{0, 1, 2}));
     // A mode whose id equals level 2's goes on from that level's counter.
-    EXPECT_EQ(Positions(roster.DealBots(2, BotList(4), "rivalry", {}, 3)), (std::vector<int>{3, 0, 1}));
+    EXPECT_EQ(Positions(roster.DealBots(2, BotList(4), "rivalry", {}, 3)),
+              (std::vector<int>{3, 0, 1}));
     EXPECT_EQ(Race(roster, 1, BotList(2)), (std::vector<int>{1, 0, 1}));
 }
 
@@ -107,8 +108,10 @@ TEST_P(AIDataManagerFileTest, ReadsTheStoredFormAndStartsAgainOnAnythingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AIDataManagerFileTest,
     testing::Values(
-        CountersFileCase{"Stored", R"({"indexers":[{"id":4,"botId":2},{"id":3,"botId":7}]})", 7, false},
-        CountersFileCase{"AnyWhitespace", "{\n  \"indexers\" : [ { \"botId\" : 5 ,\n \"id\" : 3 } ]\n}\n", 5, false},
+        CountersFileCase{"Stored", R"({"indexers":[{"id":4,"botId":2},{"id":3,"botId":7}]})", 7,
+                         false},
+        CountersFileCase{"AnyWhitespace",
+                         "{\n  \"indexers\" : [ { \"botId\" : 5 ,\n \"id\" : 3 } ]\n}\n", 5, false},
         CountersFileCase{"NotJson", "indexers: 3", 0, true},
         CountersFileCase{"NoList", R"({"counters":[]})", 0, true},
         CountersFileCase{"BrokenEntry", R"({"indexers":[{"id":3,"botId":"two"}]})", 0, true},
@@ -136,7 +139,8 @@ TEST(AIManagerTest, ShippedLevelsAndTheRivalryModeDealThreeDressedNamedBots) {
             EXPECT_GE(bot->aiData.aiID, 1);
             EXPECT_FALSE(bot->aiName.empty());
             EXPECT_NE(bot->aiName, "TBD");
-            ASSERT_TRUE(bot->skinData.HeadSkin() && bot->skinData.BodySkin() && bot->skinData.BikeSkin());
+            ASSERT_TRUE(bot->skinData.HeadSkin() && bot->skinData.BodySkin() &&
+                        bot->skinData.BikeSkin());
             EXPECT_NE(bot->skinData.HeadSkin()->name, player.HeadSkin()->name);
             EXPECT_NE(bot->skinData.BikeSkin()->name, player.BikeSkin()->name);
             heads.insert(bot->skinData.HeadSkin()->name);
@@ -145,7 +149,8 @@ TEST(AIManagerTest, ShippedLevelsAndTheRivalryModeDealThreeDressedNamedBots) {
         EXPECT_EQ(heads.size(), 3u);
         EXPECT_EQ(bikes.size(), 3u);
     }
-    EXPECT_EQ(*DataFile(world, "ai_dat.dat"), R"({"indexers":[{"id":1,"botId":3},{"id":1000,"botId":3}]})");
+    EXPECT_EQ(*DataFile(world, "ai_dat.dat"),
+              R"({"indexers":[{"id":1,"botId":3},{"id":1000,"botId":3}]})");
 
     level.aiData = "Bots/Lists/NoSuchList";
     EXPECT_TRUE(roster.GetAIForWorld(level, 3).empty());

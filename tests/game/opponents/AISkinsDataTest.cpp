@@ -31,7 +31,8 @@ struct Wardrobe {
                                     data.bodySkins[static_cast<size_t>(i)],
                                     Trace("SetTrace_" + std::to_string(i))));
         // The player wears pieces equal by name to those of the first set.
-        player = RaceParticipantSkinData(Head("Helmet_0"), Body("Suit_0"), Bike("Bike_0"), Trace("Trace_0"));
+        player = RaceParticipantSkinData(Head("Helmet_0"), Body("Suit_0"), Bike("Bike_0"),
+                                         Trace("Trace_0"));
     }
 };
 

@@ -35,8 +35,10 @@ protected:
 TEST_F(BikeAITest, OnAStraightTheTargetIsTheStraightsEnd) {
     BikeAI& ai = MakeRider(oval, *oval.centre, {oval.radius, 0, -10});
     const engine::VertexPath& line = oval.centre->path();
-    const Vector3 lowerEnd = line.GetClosestPointOnPath(oval.inside->GetPositionOfRightBendAtDistance(0, 0));
-    const Vector3 upperEnd = line.GetClosestPointOnPath(oval.inside->GetPositionOfLeftBendAtDistance(0, 0));
+    const Vector3 lowerEnd =
+        line.GetClosestPointOnPath(oval.inside->GetPositionOfRightBendAtDistance(0, 0));
+    const Vector3 upperEnd =
+        line.GetClosestPointOnPath(oval.inside->GetPositionOfLeftBendAtDistance(0, 0));
     EXPECT_NEAR(lowerEnd.x, oval.radius, 0.05f);
     EXPECT_NEAR(lowerEnd.z, oval.halfStraight, 0.05f);
     EXPECT_NEAR(upperEnd.x, -oval.radius, 0.05f);
@@ -65,18 +67,19 @@ TEST_F(BikeAITest, InABendTheTargetLiesTwiceTheRootOfTheSpeedAhead) {
     };
     const float r = oval.radius, L = oval.halfStraight;
     const Case cases[] = {
-        {{0, 0, L + r}, {-25, 0, 0}, 10.0f},             // top of the right bend at 25 units/s
-        {{r, 0, L + 1}, {0, 0, 4}, 4.0f},                 // entering the right bend slowly
+        {{0, 0, L + r}, {-25, 0, 0}, 10.0f},  // top of the right bend at 25 units/s
+        {{r, 0, L + 1}, {0, 0, 4}, 4.0f},     // entering the right bend slowly
         {{-r - 2, 0, -L - 3}, {2, 0, -8}, 2.0f * std::sqrt(std::sqrt(68.0f))},  // left bend, wide
-        {{r, 0, L - 10}, {0, 0, 16}, 8.0f},               // on the straight, one second into the bend
-        {{0, 0, -L - r}, {0, 0, 0}, 0.0f},                // standing still: its own closest point
+        {{r, 0, L - 10}, {0, 0, 16}, 8.0f},  // on the straight, one second into the bend
+        {{0, 0, -L - r}, {0, 0, 0}, 0.0f},   // standing still: its own closest point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.position.x << ", " << c.position.z);
         const Vector3 target = ai.TargetPoint(c.position, c.velocity);
         const float own = line.GetClosestDistanceAlongPath(c.position);
         const float at = line.GetClosestDistanceAlongPath(target);
-        EXPECT_LT((line.GetClosestPointOnPath(target) - target).magnitude(), 1e-3f) << "on the line";
+        EXPECT_LT((line.GetClosestPointOnPath(target) - target).magnitude(), 1e-3f)
+            << "on the line";
         // Ahead in the riding direction is towards smaller distances.
         EXPECT_NEAR(Ahead(at, own, line.length()), c.ahead, 0.05f);
     }
@@ -141,8 +144,7 @@ TEST_F(BikeAITest, SteeringBasedOnAngleReleasesWhenTheAngleMovesAwayByMoreThanTh
         {-5.0f, -4.0f, false, false},  // below zero and previous < angle - 0.1
         {-4.05f, -4.0f, true, false},  // within the range
         {5.0f, 4.0f, false, false},    // above zero and previous > angle + 0.1
-        {4.0f, 4.05f, false, true},
-        {3.0f, 0.0f, true, true},      // zero: the flags stay
+        {4.0f, 4.05f, false, true},   {3.0f, 0.0f, true, true},  // zero: the flags stay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.previous << " -> " << c.angle);
@@ -170,7 +172,8 @@ TEST_F(BikeAITest, TheStartBoostFiresWithTheBotsChance) {
         for (int i = 0; i < 200; ++i) {
             bike.optionalBoost = 0.0f;
             GameObservers::OnRaceStart().Invoke();
-            if (bike.optionalBoost == bike.GetPlayerStatistics().BoostAcceleration.Value()) ++boosts;
+            if (bike.optionalBoost == bike.GetPlayerStatistics().BoostAcceleration.Value())
+                ++boosts;
         }
         EXPECT_GE(boosts, c.minBoosts);
         EXPECT_LE(boosts, c.maxBoosts);

@@ -108,8 +108,8 @@ inline BikeAI& MakeRider(const Oval& oval, engine::PathCreator& line, engine::Ve
     go.transform().SetPosition(position);
     auto& body = go.AddComponent<engine::Rigidbody>();
     body.useGravity = false;
-    body.constraints =
-        engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+    body.constraints = engine::RigidbodyConstraints::FreezePositionY |
+                       engine::RigidbodyConstraints::FreezeRotation;
     go.AddComponent<engine::BoxCollider>().size = {0.7f, 1.2f, 1.8f};
     BikeController& bike = go.AddComponent<BikeController>();
     bike.motorID = -1;

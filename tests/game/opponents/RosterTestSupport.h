@@ -28,7 +28,8 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
 }
 
 // A file of the world's data folder ("ai_dat.dat").
-inline std::optional<std::string> DataFile(const engine::testing::World& world, const std::string& name) {
+inline std::optional<std::string> DataFile(const engine::testing::World& world,
+                                           const std::string& name) {
     return ReadText(world.dataDir() / name);
 }
 
@@ -51,7 +52,8 @@ inline std::shared_ptr<BikeSkinData> Bike(const std::string& name) {
 inline std::shared_ptr<TraceSkinData> Trace(const std::string& name) {
     return Piece<TraceSkinData>(name, SkinType::Trace);
 }
-inline std::shared_ptr<SkinsSet> Set(std::shared_ptr<BodySkinData> head, std::shared_ptr<BodySkinData> body,
+inline std::shared_ptr<SkinsSet> Set(std::shared_ptr<BodySkinData> head,
+                                     std::shared_ptr<BodySkinData> body,
                                      std::shared_ptr<TraceSkinData> trace) {
     auto set = std::make_shared<SkinsSet>();
     set->name = "Set_" + (head ? head->name : std::string("none"));

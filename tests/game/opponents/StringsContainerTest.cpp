@@ -18,7 +18,8 @@ namespace {
 using roster_test::DataFile;
 using roster_test::WriteText;
 
-const std::vector<std::string> kTenNames = {"Ada", "Bo", "Cy", "Di", "Ed", "Fi", "Gus", "Hal", "Ivo", "Jo"};
+const std::vector<std::string> kTenNames = {"Ada", "Bo",  "Cy",  "Di",  "Ed",
+                                            "Fi",  "Gus", "Hal", "Ivo", "Jo"};
 
 StringsContainer TenNames(const std::string& file = "names_test.dat") {
     StringsContainer container;
@@ -28,7 +29,8 @@ StringsContainer TenNames(const std::string& file = "names_test.dat") {
     return container;
 }
 
-std::vector<int32_t> SavedOrder(const engine::testing::World& world, const std::string& file = "names_test.dat") {
+std::vector<int32_t> SavedOrder(const engine::testing::World& world,
+                                const std::string& file = "names_test.dat") {
     const auto text = DataFile(world, file);
     if (!text) return {};
     auto root = JsonFields::ParseObject(*text);
@@ -40,7 +42,8 @@ std::vector<int32_t> SavedOrder(const engine::testing::World& world, const std::
 bool IsPermutation(std::vector<int32_t> order, int count) {
     std::sort(order.begin(), order.end());
     for (int i = 0; i < count; ++i)
-        if (static_cast<int>(order.size()) != count || order[static_cast<size_t>(i)] != i) return false;
+        if (static_cast<int>(order.size()) != count || order[static_cast<size_t>(i)] != i)
+            return false;
     return true;
 }
 
