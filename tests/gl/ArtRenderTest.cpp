@@ -1,5 +1,5 @@
 // The procedural art through the real GL backend: the rider on the bike fills the middle of
-// the frame in its own colours, and an art sprite shows on the UI.
+// the frame in its own colours, the dirt shows its texture, and art sprites draw on the UI.
 #include <gtest/gtest.h>
 
 #include "content/art/Art.h"
@@ -7,6 +7,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/gl/GlFixture.h"
 
 using namespace engine;
@@ -73,6 +76,40 @@ TEST_F(ArtRenderTest, TrackDirtPatchShowsItsTextureUnderTheCamera) {
         }
     EXPECT_GT(shale, (kWidth / 4) * (kHeight / 4) * 9 / 10);
     EXPECT_GT(maxR - minR, 25);
+}
+
+TEST_F(ArtRenderTest, SpritesDrawOnTheUiWithRoundCornersKeptWhenSliced) {
+    MakeCamera();
+    RectTransform& canvas = RectTransform::Create("Canvas");
+    canvas.gameObject().AddComponent<Canvas>();
+    auto place = [&](const char* sprite, Vector2 corner, Vector2 size, bool sliced) {
+        RectTransform& rt = RectTransform::Create(sprite, &canvas.transform());
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.pivot = {0, 0};
+        rt.SetAnchoredPosition(corner);
+        rt.SetSizeDelta(size);
+        Image& img = rt.gameObject().AddComponent<Image>();
+        img.sprite = content::Art::Sprite(sprite);
+        if (sliced) img.type = Image::Type::Sliced;
+    };
+    place("button_normal", {20, 20}, {200, 70}, true);  // wider than the 96 px sprite
+    place("icon_money", {240, 140}, {64, 64}, false);
+
+    const Picture p = Render();
+    const Rgb face = p.At(120, 60), coin = p.At(272, 172);
+    EXPECT_GT(face.r, 200) << face;  // orange
+    EXPECT_GT(face.g, 90) << face;
+    EXPECT_LT(face.b, face.g) << face;
+    EXPECT_GT(coin.r, 150) << coin;  // gold
+    EXPECT_GT(coin.g, 90) << coin;
+    EXPECT_LT(coin.b, 80) << coin;
+    // Stretched to 200 px, the button keeps its corner radius: the very corner shows through,
+    // while the straight edge next to it is painted.
+    EXPECT_TRUE(p.At(21, 88).Near(kBackground, 30)) << p.At(21, 88);
+    EXPECT_FALSE(p.At(120, 78).Near(kBackground, 30)) << p.At(120, 78);
+    // The left border is drawn 1:1, so the face starts 4 px in; stretched it would start 8 px in.
+    EXPECT_GT(p.At(26, 55).r, 150) << p.At(26, 55);
+    EXPECT_TRUE(p.At(241, 141).Near(kBackground, 30)) << p.At(241, 141);  // the coin is round
 }
 
 }  // namespace
