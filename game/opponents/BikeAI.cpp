@@ -17,11 +17,6 @@ void BikeAI::Awake() {
     GameObservers::OnRaceStart() += engine::Delegate<void()>::Bind<&BikeAI::OnRaceStart>(this);
 }
 
-void BikeAI::Start() {
-    // The sampled line is read from the path component in every step (it is rebuilt only
-    // when the path changes), so there is nothing to copy here.
-}
-
 void BikeAI::OnDestroy() {
     GameObservers::OnRaceStart() -= engine::Delegate<void()>::Bind<&BikeAI::OnRaceStart>(this);
 }

@@ -32,7 +32,8 @@ public:
     BikeController* GetBikeController() const { return bikeControls.get(); }
     // The racing line followed; nullptr before spawning.
     engine::PathCreator* GetPathCreator() const { return pathCreator.get(); }
-    // Follows that path from the next step on.
+    // Follows that path from the next step on. The sampled line is read from it in every step
+    // (the path component rebuilds it only after a change), so it is never stale.
     void SetPathCreator(engine::PathCreator* path);
     const AIGameplayData& GetAIGameplayData() const { return aiGameplayData; }
     void SetAIGameplayData(const AIGameplayData& data) { aiGameplayData = data; }
@@ -80,7 +81,6 @@ public:
     void OnRaceStart();
 
     void Awake() override;
-    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
