@@ -1,17 +1,16 @@
 // One physics step of a four-bike race with every rule and the computer riders on, as a ratio
 // to a bare physics step of four bodies of the same shape measured in the same run, with the
-// allocations per step (counted by the global operator new below; Bullet's own go through
-// malloc and are not counted). A race step is one engine frame of 0.02 s: the fixed step with
-// all FixedUpdates, the physics and its callbacks, then Update, coroutines and LateUpdate.
+// allocations per step (counted by the global operator new of CountingAllocator.h; Bullet's
+// own go through malloc and are not counted). A race step is one engine frame of 0.02 s: the
+// fixed step with all FixedUpdates, the physics and its callbacks, then Update, coroutines
+// and LateUpdate.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "content/sim/RaceScene.h"
 #include "content/templates/BikeTemplates.h"
 #include "engine/core/GameObject.h"
@@ -23,40 +22,6 @@
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/TestingModeGameController.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-void* Allocate(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
 
 namespace {
 
@@ -129,7 +94,7 @@ void BM_RaceStep_FourBikesAllRules(benchmark::State& state) {
     // The countdown, the start and a lap and a half of riding before measuring.
     world.RunSeconds(30.0);
 
-    const long long before = g_allocations.load();
+    const long long before = AllocationCount();
     long long steps = 0;
     const auto start = Clock::now();
     for (auto _ : state) {
@@ -137,7 +102,7 @@ void BM_RaceStep_FourBikesAllRules(benchmark::State& state) {
         ++steps;
     }
     const double perStep = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / static_cast<double>(steps);
-    state.counters["allocs_per_step"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(steps);
+    state.counters["allocs_per_step"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(steps);
     state.counters["bare_step_ns"] = bare;
     state.counters["ratio_to_bare_step"] = perStep / bare;
     state.counters["race_started"] = mode->raceStarted ? 1.0 : 0.0;
