@@ -130,6 +130,13 @@ std::vector<std::shared_ptr<engine::Material>> Art::MaterialsFor(std::string_vie
     return out;
 }
 
+void Art::Preload() {
+    for (const std::string& n : MeshNames()) Mesh(n);
+    for (const std::string& n : TextureNames()) Texture(n);
+    for (const std::string& n : MaterialNames()) Material(n);
+    for (const std::string& n : SpriteNames()) Sprite(n);
+}
+
 const std::vector<std::string>& Art::MeshNames() { return ArtMeshNames(); }
 const std::vector<std::string>& Art::TextureNames() { return ArtTextureNames(); }
 const std::vector<std::string>& Art::SpriteNames() { return ArtSpriteNames(); }

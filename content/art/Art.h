@@ -32,6 +32,10 @@ public:
     // The presets for each sub-mesh of a named mesh, in slot order.
     static std::vector<std::shared_ptr<engine::Material>> MaterialsFor(std::string_view meshName);
 
+    // Builds everything now (about half a second), so nothing is drawn mid-race; start-up
+    // calls this once a runtime exists.
+    static void Preload();
+
     static const std::vector<std::string>& MeshNames();
     static const std::vector<std::string>& TextureNames();
     static const std::vector<std::string>& MaterialNames();

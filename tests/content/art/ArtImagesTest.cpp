@@ -82,11 +82,13 @@ TEST(ArtTexturesTest, DirtAndGrassTileWithoutASeam) {
 
 TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle) {
     engine::testing::World world;
+    content::Art::Preload();
     ASSERT_GE(content::Art::SpriteNames().size(), 35u);
     for (const std::string& name : content::Art::SpriteNames()) {
         SCOPED_TRACE(name);
         auto s = content::Art::Sprite(name);
         ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->name, name);
         ASSERT_NE(s->texture(), nullptr);
         const engine::Texture2D& t = *s->texture();
         EXPECT_GE(t.width(), 32);
