@@ -48,7 +48,7 @@ void BuildBike(engine::GameObject& root, bool computerRider) {
     root.AddComponent<OffroadPenalty>();
     root.AddComponent<BikeDirectionTracker>();
     root.AddComponent<BikeDisqualificationController>().showUIPanels = !computerRider;
-    if (computerRider) root.AddComponent<BikeAI>();
+    if (computerRider) root.AddComponent<BikeAI>().UseRacingTuning();
     BikeTrackRules::Connect(root);
 }
 

@@ -1,5 +1,8 @@
 #include "game/tracking/GameplayActions.h"
 
+#include <array>
+#include <string>
+
 #include "engine/core/Runtime.h"
 
 namespace Trackers {
@@ -10,8 +13,23 @@ struct GameplayActionsState {
     engine::Event<const std::string&, float> onEventUpdated;
 };
 
+// The keys as strings made once: raising from a physics step (a rear-end hit) must not
+// allocate, and "rivals_collision" is too long for the small-string buffer.
+const std::string& KeyString(std::string_view eventType) {
+    static const auto keys = [] {
+        std::array<std::string, GameplayEventTypes::All.size()> k;
+        for (size_t i = 0; i < k.size(); ++i) k[i] = std::string(GameplayEventTypes::All[i]);
+        return k;
+    }();
+    for (const std::string& k : keys)
+        if (k == eventType) return k;
+    static thread_local std::string other;
+    other = std::string(eventType);
+    return other;
+}
+
 void Rise(std::string_view eventType, float value) {
-    GameplayActions::RiseEvent(std::string(eventType), value);
+    GameplayActions::RiseEvent(KeyString(eventType), value);
 }
 
 }  // namespace
