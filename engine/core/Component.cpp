@@ -19,7 +19,9 @@ void Behaviour::SetEnabled(bool e) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && enabledCalled_ && gameObject().activeInHierarchy();
+    // OnEnable has run and OnDisable not since: the runtime disables every behaviour of an
+    // object tree the moment it leaves the active hierarchy, so no parent walk is needed.
+    return enabled_ && enabledCalled_;
 }
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine&& routine) {
