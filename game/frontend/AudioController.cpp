@@ -1,5 +1,7 @@
 #include "game/frontend/AudioController.h"
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
@@ -9,6 +11,11 @@ namespace {
 engine::Ref<AudioController>& InstanceRef() {
     static engine::Ref<AudioController> instance;  // empties itself when the object goes
     return instance;
+}
+
+// Sources the scene left unrouted go to the group the switches control.
+void Route(engine::AudioSource* source, engine::AudioMixer& mixer, std::string_view group) {
+    if (source && !source->outputAudioMixerGroup) source->outputAudioMixerGroup = mixer.FindGroup(group);
 }
 
 void HoldReady(engine::AudioSource* source) {
@@ -35,6 +42,9 @@ void AudioController::Awake() {
     InstanceRef().Reset(this);
     engine::GameObject& root = transform().root().gameObject();
     engine::DontDestroyOnLoad(root);
+    Route(menuBGM.get(), Mixer(), "Music");
+    Route(gameBGM.get(), Mixer(), "Music");
+    Route(buttonSound.get(), Mixer(), "Effects");
     HoldReady(menuBGM.get());
     HoldReady(gameBGM.get());
     if (!menuFilter && menuBGM) menuFilter = menuBGM->GetComponent<engine::AudioLowPassFilter>();

@@ -5,7 +5,8 @@
 //
 // Wire it like a template: create the object inactive, set the sources, clips and volumes, then
 // activate it. Both music sources should loop = false for the race play list to advance (the
-// menu source may loop); each carries an AudioLowPassFilter on its object.
+// menu source may loop); each carries an AudioLowPassFilter on its object. Music sources left
+// without a mixer group go to "Music", the click to "Effects".
 #pragma once
 #include <memory>
 #include <vector>

@@ -175,7 +175,17 @@ TEST_F(AudioControllerTest, SwitchesSetTheMixerAndPersistAtOnce) {
         EXPECT_FLOAT_EQ(Level(c.key), 0.0f);
         EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat(c.key, 5.0f), 0.0f);
     }
+    // The switches act on what is heard: music through "Music", the click through "Effects".
+    audio.StartTransitionToGame();
+    world.RunSeconds(1.1);
+    ASSERT_GT(audio.gameBGM->outputVolume(), 0.5f);
     audio.ToggleMusicAudio();
+    EXPECT_FLOAT_EQ(audio.gameBGM->outputVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio.menuBGM->outputVolume(), 0.0f);
+    EXPECT_GT(audio.buttonSound->outputVolume(), 0.0f);
+    audio.ToggleEffectsAudio();
+    EXPECT_FLOAT_EQ(audio.buttonSound->outputVolume(), 0.0f);
+    audio.ToggleEffectsAudio();
     EXPECT_TRUE(std::filesystem::exists(engine::PlayerPrefs::filePath()));
     EXPECT_FLOAT_EQ(Level("EffectsVolume"), 0.0f);  // the other switch untouched
 }
