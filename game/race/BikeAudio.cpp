@@ -1,5 +1,6 @@
 #include "game/race/BikeAudio.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
@@ -21,6 +22,11 @@ void Sound(engine::AudioSource& source) {
 }  // namespace
 
 void BikeAudio::Awake() {
+    // Race sounds left unrouted go to GameAudio, which the finish and the effects switch silence.
+    const auto gameAudio = engine::AudioMixer::Default()->FindGroup("GameAudio");
+    for (engine::AudioSource* source : {prepareAudioSource.get(), engineLoopAudioSource.get(),
+                                        boostStartAudioSource.get(), outsideTrackAudioSource.get()})
+        if (source && !source->outputAudioMixerGroup) source->outputAudioMixerGroup = gameAudio;
     GameObservers::OnGamePaused() += PauseHandler(this);
     GameObservers::OnRaceStart() += StartHandler(this);
     if (engineLoopAudioSource && engineLoopAudioSource->clip)

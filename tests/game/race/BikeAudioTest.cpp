@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -145,6 +146,18 @@ TEST_F(BikeAudioTest, PausePanelMutesAllButTheBoostAndResumes) {
     EXPECT_TRUE(audio->engineLoopAudioSource->isPlaying());
     EXPECT_TRUE(audio->outsideTrackAudioSource->isPlaying());
     EXPECT_FALSE(audio->prepareAudioSource->isPlaying());  // stopped at the start, not revived
+}
+
+TEST_F(BikeAudioTest, RaceSoundsGoThroughGameAudio) {
+    auto mixer = engine::AudioMixer::Default();
+    GameObservers::OnRaceStart().Invoke();
+    ASSERT_GT(audio->engineLoopAudioSource->outputVolume(), 0.0f);
+    mixer->SetFloat("GameAudioVolume", -80.0f);  // the finish
+    EXPECT_FLOAT_EQ(audio->engineLoopAudioSource->outputVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio->boostStartAudioSource->outputVolume(), 0.0f);
+    mixer->SetFloat("GameAudioVolume", 0.0f);
+    mixer->SetFloat("EffectsVolume", -80.0f);  // the effects switch
+    EXPECT_FLOAT_EQ(audio->engineLoopAudioSource->outputVolume(), 0.0f);
 }
 
 TEST_F(BikeAudioTest, OffTrackSoundPlaysOnlyOutsideTheTrack) {

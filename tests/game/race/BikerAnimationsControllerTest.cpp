@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/AnimatorController.h"
 #include "game/race/BikeController.h"
 #include "game/race/BikerAnimationsController.h"
 #include "game/race/RaceLayers.h"
@@ -23,6 +27,7 @@ protected:
     engine::testing::World world;
     BikeController* bike = nullptr;
     BikerAnimationsController* rider = nullptr;
+    engine::Animator* animator = nullptr;
     engine::Transform* body = nullptr;
     engine::Transform* head = nullptr;
     engine::Transform* frontWheel = nullptr;
@@ -43,6 +48,11 @@ protected:
         head->SetLocalEulerAngles({0.0f, 10.0f, 0.0f});
         frontWheel = &engine::GameObject::Create("FrontWheel", &go.transform()).transform();
         rearWheel = &engine::GameObject::Create("RearWheel", &go.transform()).transform();
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddParameter("Blend", engine::AnimatorController::ParameterType::Float);
+        controller->AddLayer("Base Layer").AddState("Ride", 1.0f);
+        animator = &body->gameObject().AddComponent<engine::Animator>();
+        animator->SetController(controller);
         rider = &go.AddComponent<BikerAnimationsController>();
         rider->maxTilt = 30.0f;
         rider->maxSteerRotation = 20.0f;
@@ -63,6 +73,7 @@ TEST_F(BikerAnimationsControllerTest, FindsTheRiderPartsAndTheirStartAngles) {
     EXPECT_EQ(rider->steerTransform.get(), head);
     EXPECT_EQ(rider->frontWheel.get(), frontWheel);
     EXPECT_EQ(rider->backWheel.get(), rearWheel);
+    EXPECT_EQ(rider->bikerAnimator.get(), animator);
     EXPECT_NEAR(rider->startTilt, 5.0f, 1e-3f);
     EXPECT_NEAR(rider->startSteer, 10.0f, 1e-3f);
     EXPECT_NEAR(Lean(), 5.0f, 1e-3f);  // the bike's first blend of 0
@@ -78,6 +89,7 @@ TEST_F(BikerAnimationsControllerTest, LeanAndTurnFollowTheBlendValue) {
         rider->SetBlendValue(c.blend);
         EXPECT_NEAR(Lean(), c.lean, 1e-3f);
         EXPECT_NEAR(Turn(), c.turn, 1e-3f);
+        EXPECT_NEAR(animator->GetFloat("Blend"), c.blend * 0.5f + 0.5f, 1e-6f);
         EXPECT_NEAR(body->localEulerAngles().x, 0.0f, 1e-3f);  // only the lean axis moves
     }
 }
