@@ -9,25 +9,17 @@
 
 #include "content/datacheck/BotsCheck.h"
 #include "content/datacheck/DataCheck.h"
+#include "tests/content/datacheck/DataCheckFixture.h"
 
 namespace fs = std::filesystem;
+using datacheck_test::Describe;
+using datacheck_test::ReadAll;
 
 namespace {
 
 const std::vector<DataCheck::Check> kBotsCheck = {{"bots and names", &DataCheck::CheckBots}};
 
-std::string Describe(const DataCheck::Result& result) {
-    std::string text;
-    for (const auto& p : result.problems) text += DataCheck::ToString(p) + "\n";
-    return text;
-}
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(BotsDataCheckTest, TheShippedRosterPasses) {
     const DataCheck::Result result = DataCheck::Run(SPEEDWAY_SOURCE_DATA_DIR, kBotsCheck);
@@ -102,10 +94,7 @@ TEST(BotsDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
             fs::remove(root / c.file);
         }
         const DataCheck::Result result = DataCheck::Run(root, kBotsCheck);
-        bool found = false;
-        for (const DataCheck::Problem& p : result.problems)
-            found |= p.file == c.problemFile && p.key == c.problemKey &&
-                     p.message.find(c.messagePart) != std::string::npos;
+        const bool found = datacheck_test::HasProblem(result, c.problemFile, c.problemKey, c.messagePart);
         EXPECT_TRUE(found) << "got:\n" << Describe(result);
         fs::remove_all(root);
     }

@@ -10,18 +10,15 @@
 
 #include "content/datacheck/CareerDataCheck.h"
 #include "content/datacheck/DataCheck.h"
+#include "tests/content/datacheck/DataCheckFixture.h"
 
 namespace fs = std::filesystem;
+using datacheck_test::Describe;
+using datacheck_test::ReadAll;
 using nlohmann::json;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void EditText(const fs::path& p, const std::string& pattern, const std::string& replacement) {
     const std::string text = ReadAll(p);
@@ -45,11 +42,6 @@ struct PlantedCase {
     const char* messagePart;
 };
 
-std::string Describe(const DataCheck::Result& result) {
-    std::string text;
-    for (const auto& p : result.problems) text += DataCheck::ToString(p) + "\n";
-    return text;
-}
 
 const std::vector<DataCheck::Check> kCareerChecks = {
     {"countries", &DataCheck::CheckCountries},
@@ -169,10 +161,7 @@ TEST(CareerDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         c.plant(root);
 
         const DataCheck::Result result = DataCheck::Run(root, kCareerChecks);
-        bool found = false;
-        for (const DataCheck::Problem& p : result.problems)
-            found |= p.file == c.problemFile && p.key == c.problemKey &&
-                     p.message.find(c.messagePart) != std::string::npos;
+        const bool found = datacheck_test::HasProblem(result, c.problemFile, c.problemKey, c.messagePart);
         EXPECT_TRUE(found) << "got:\n" << Describe(result);
         fs::remove_all(root);
     }

@@ -9,17 +9,15 @@
 #include <unistd.h>
 
 #include "content/datacheck/DataCheck.h"
+#include "tests/content/datacheck/DataCheckFixture.h"
 #include "content/datacheck/LanguageFilesCheck.h"
 
 namespace fs = std::filesystem;
+using datacheck_test::Describe;
+using datacheck_test::ReadAll;
 
 namespace {
 
-std::string Describe(const DataCheck::Result& result) {
-    std::string text;
-    for (const auto& p : result.problems) text += DataCheck::ToString(p) + "\n";
-    return text;
-}
 
 TEST(DataCheckTest, TheShippedDataPasses) {
     const DataCheck::Result result = DataCheck::Run(SPEEDWAY_SOURCE_DATA_DIR);
@@ -27,12 +25,6 @@ TEST(DataCheckTest, TheShippedDataPasses) {
     EXPECT_EQ(result.summaries.size(), DataCheck::AllChecks().size());
 }
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void Edit(const fs::path& p, const std::string& pattern, const std::string& replacement) {
     const std::string text = ReadAll(p);
@@ -96,10 +88,7 @@ TEST(DataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
             fs::remove(root / c.file);
 
         const DataCheck::Result result = DataCheck::Run(root);
-        bool found = false;
-        for (const DataCheck::Problem& p : result.problems)
-            found |= p.file == c.problemFile && p.key == c.problemKey &&
-                     p.message.find(c.messagePart) != std::string::npos;
+        const bool found = datacheck_test::HasProblem(result, c.problemFile, c.problemKey, c.messagePart);
         EXPECT_TRUE(found) << "got:\n" << Describe(result);
         fs::remove_all(root);
     }

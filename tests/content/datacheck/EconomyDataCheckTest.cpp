@@ -8,11 +8,14 @@
 #include <string>
 
 #include "content/datacheck/DataCheck.h"
+#include "tests/content/datacheck/DataCheckFixture.h"
 #include "content/datacheck/ItemTablesCheck.h"
 #include "content/datacheck/ProgressionCheck.h"
 #include "content/datacheck/SkinsLibraryCheck.h"
 
 namespace fs = std::filesystem;
+using datacheck_test::Describe;
+using datacheck_test::ReadAll;
 
 namespace {
 
@@ -23,18 +26,7 @@ const std::vector<DataCheck::Check> kEconomyChecks = {
     {"race rewards", &DataCheck::CheckRaceRewards},
 };
 
-std::string Describe(const DataCheck::Result& result) {
-    std::string text;
-    for (const auto& p : result.problems) text += DataCheck::ToString(p) + "\n";
-    return text;
-}
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct PlantedCase {
     const char* what;
@@ -107,10 +99,7 @@ TEST(EconomyDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         }
 
         const DataCheck::Result result = DataCheck::Run(root, kEconomyChecks);
-        bool found = false;
-        for (const DataCheck::Problem& p : result.problems)
-            found |= p.file == c.problemFile && p.key == c.problemKey &&
-                     p.message.find(c.messagePart) != std::string::npos;
+        const bool found = datacheck_test::HasProblem(result, c.problemFile, c.problemKey, c.messagePart);
         EXPECT_TRUE(found) << "got:\n" << Describe(result);
         fs::remove_all(root);
     }

@@ -9,16 +9,15 @@
 #include <functional>
 #include <string>
 
+#include "tests/content/datacheck/DataCheckFixture.h"
+
 namespace fs = std::filesystem;
+using datacheck_test::Describe;
+using datacheck_test::ReadAll;
 using nlohmann::json;
 
 namespace {
 
-std::string Describe(const DataCheck::Result& result) {
-    std::string text;
-    for (const auto& p : result.problems) text += DataCheck::ToString(p) + "\n";
-    return text;
-}
 
 const std::vector<DataCheck::Check> kThisCheck = {
     {"lootbox tables", &DataCheck::CheckLootboxTables}};
@@ -95,10 +94,7 @@ TEST(LootboxTablesCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         std::ofstream(root / c.file, std::ios::trunc) << table.dump(2);
 
         const DataCheck::Result result = DataCheck::Run(root, kThisCheck);
-        bool found = false;
-        for (const DataCheck::Problem& p : result.problems)
-            found |= p.file == c.file && p.key == c.problemKey &&
-                     p.message.find(c.messagePart) != std::string::npos;
+        const bool found = datacheck_test::HasProblem(result, c.file, c.problemKey, c.messagePart);
         EXPECT_TRUE(found) << "got:\n" << Describe(result);
         fs::remove_all(root);
     }

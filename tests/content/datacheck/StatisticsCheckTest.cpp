@@ -9,15 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/content/datacheck/DataCheckFixture.h"
+
 namespace fs = std::filesystem;
+using datacheck_test::Describe;
+using datacheck_test::ReadAll;
 
 namespace {
 
-std::string Describe(const DataCheck::Result& result) {
-    std::string text;
-    for (const auto& p : result.problems) text += DataCheck::ToString(p) + "\n";
-    return text;
-}
 
 const std::vector<DataCheck::Check> kTheseChecks = {
     {"rider statistics", &DataCheck::CheckPlayerStatistics},
@@ -98,10 +97,7 @@ TEST(StatisticsCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         std::ofstream(root / c.file, std::ios::trunc) << planted;
 
         const DataCheck::Result result = DataCheck::Run(root, kTheseChecks);
-        bool found = false;
-        for (const DataCheck::Problem& p : result.problems)
-            found |= p.file == c.problemFile && p.key == c.problemKey &&
-                     p.message.find(c.messagePart) != std::string::npos;
+        const bool found = datacheck_test::HasProblem(result, c.problemFile, c.problemKey, c.messagePart);
         EXPECT_TRUE(found) << "got:\n" << Describe(result);
         fs::remove_all(root);
     }
