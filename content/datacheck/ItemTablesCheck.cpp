@@ -1,4 +1,5 @@
 #include "content/datacheck/ItemTablesCheck.h"
+#include "content/datacheck/ReadAsset.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,23 +19,6 @@ using nlohmann::json;
 constexpr std::array<ItemType, 7> kLootboxPrizeKinds = {
     ItemType::XP,           ItemType::MONEY,          ItemType::DIAMONDS,  ItemType::CARD_NORMAL,
     ItemType::CARD_SPECIAL, ItemType::CARD_LEGENDARY, ItemType::CONST_SKIN};
-
-template <class T>
-std::optional<T> ReadAsset(const Context& context, const std::string& file) {
-    const std::optional<std::string> text = context.ReadFile(file);
-    if (!text) return std::nullopt;
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        context.Report(file, "", "not a JSON object");
-        return std::nullopt;
-    }
-    try {
-        return doc.get<T>();
-    } catch (const json::exception& e) {
-        context.Report(file, "", std::string("the game cannot read it: ") + e.what());
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "content/datacheck/ProgressionCheck.h"
+#include "content/datacheck/ReadAsset.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,24 +15,6 @@ namespace DataCheck {
 namespace {
 
 using nlohmann::json;
-
-// The asset as the game reads it; nullopt after reporting why it cannot be read.
-template <class T>
-std::optional<T> ReadAsset(const Context& context, const std::string& file) {
-    const std::optional<std::string> text = context.ReadFile(file);
-    if (!text) return std::nullopt;
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        context.Report(file, "", "not a JSON object");
-        return std::nullopt;
-    }
-    try {
-        return doc.get<T>();
-    } catch (const json::exception& e) {
-        context.Report(file, "", std::string("the game cannot read it: ") + e.what());
-        return std::nullopt;
-    }
-}
 
 void CheckChances(const Context& context, const std::string& file, const std::string& at,
                   int common, int epic, int legendary) {

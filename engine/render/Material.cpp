@@ -1,21 +1,13 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/PropertyMap.h"
+
 namespace engine {
 
 namespace {
 
-template <class Map, class V>
-void Put(Map& map, std::string_view name, V&& v) {
-    auto it = map.find(name);
-    if (it != map.end()) it->second = std::forward<V>(v);
-    else map.emplace(std::string(name), std::forward<V>(v));
-}
-
-template <class Map, class V>
-V Get(const Map& map, std::string_view name, V fallback) {
-    auto it = map.find(name);
-    return it != map.end() ? it->second : fallback;
-}
+using detail::GetProperty;
+using detail::PutProperty;
 
 }  // namespace
 
@@ -40,19 +32,19 @@ std::shared_ptr<Material> Material::Instantiate(const Material& source) {
     return m;
 }
 
-void Material::SetFloat(std::string_view prop, float v) { Put(props_.floats, prop, v); MarkChanged(); }
-void Material::SetColor(std::string_view prop, Color c) { Put(props_.colors, prop, c); MarkChanged(); }
-void Material::SetVector(std::string_view prop, Vector4 v) { Put(props_.vectors, prop, v); MarkChanged(); }
+void Material::SetFloat(std::string_view prop, float v) { PutProperty(props_.floats, prop, v); MarkChanged(); }
+void Material::SetColor(std::string_view prop, Color c) { PutProperty(props_.colors, prop, c); MarkChanged(); }
+void Material::SetVector(std::string_view prop, Vector4 v) { PutProperty(props_.vectors, prop, v); MarkChanged(); }
 void Material::SetTexture(std::string_view prop, std::shared_ptr<Texture2D> t) {
-    Put(props_.textures, prop, std::move(t));
+    PutProperty(props_.textures, prop, std::move(t));
     MarkChanged();
 }
 
-float Material::GetFloat(std::string_view prop) const { return Get(props_.floats, prop, 0.0f); }
-Color Material::GetColor(std::string_view prop) const { return Get(props_.colors, prop, Color::white()); }
-Vector4 Material::GetVector(std::string_view prop) const { return Get(props_.vectors, prop, Vector4{}); }
+float Material::GetFloat(std::string_view prop) const { return GetProperty(props_.floats, prop, 0.0f); }
+Color Material::GetColor(std::string_view prop) const { return GetProperty(props_.colors, prop, Color::white()); }
+Vector4 Material::GetVector(std::string_view prop) const { return GetProperty(props_.vectors, prop, Vector4{}); }
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view prop) const {
-    return Get(props_.textures, prop, std::shared_ptr<Texture2D>{});
+    return GetProperty(props_.textures, prop, std::shared_ptr<Texture2D>{});
 }
 
 bool Material::HasProperty(std::string_view prop) const {

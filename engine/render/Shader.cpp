@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 
+#include "engine/render/PropertyMap.h"
+
 namespace engine {
 
 namespace {
@@ -15,18 +17,8 @@ struct ShaderGlobals {
 
 ShaderProperties& Globals() { return Runtime::current().RunState<ShaderGlobals>().values; }
 
-template <class Map, class V>
-void Put(Map& map, std::string_view name, V&& v) {
-    auto it = map.find(name);
-    if (it != map.end()) it->second = std::forward<V>(v);
-    else map.emplace(std::string(name), std::forward<V>(v));
-}
-
-template <class Map, class V>
-V Get(const Map& map, std::string_view name, V fallback) {
-    auto it = map.find(name);
-    return it != map.end() ? it->second : fallback;
-}
+using detail::GetProperty;
+using detail::PutProperty;
 
 }  // namespace
 
@@ -40,17 +32,17 @@ const Shader* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
-void Shader::SetGlobalFloat(std::string_view name, float v) { Put(Globals().floats, name, v); }
-void Shader::SetGlobalColor(std::string_view name, Color c) { Put(Globals().colors, name, c); }
-void Shader::SetGlobalVector(std::string_view name, Vector4 v) { Put(Globals().vectors, name, v); }
+void Shader::SetGlobalFloat(std::string_view name, float v) { PutProperty(Globals().floats, name, v); }
+void Shader::SetGlobalColor(std::string_view name, Color c) { PutProperty(Globals().colors, name, c); }
+void Shader::SetGlobalVector(std::string_view name, Vector4 v) { PutProperty(Globals().vectors, name, v); }
 void Shader::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture2D> t) {
-    Put(Globals().textures, name, std::move(t));
+    PutProperty(Globals().textures, name, std::move(t));
 }
-float Shader::GetGlobalFloat(std::string_view name) { return Get(Globals().floats, name, 0.0f); }
-Color Shader::GetGlobalColor(std::string_view name) { return Get(Globals().colors, name, Color::clear()); }
-Vector4 Shader::GetGlobalVector(std::string_view name) { return Get(Globals().vectors, name, Vector4{}); }
+float Shader::GetGlobalFloat(std::string_view name) { return GetProperty(Globals().floats, name, 0.0f); }
+Color Shader::GetGlobalColor(std::string_view name) { return GetProperty(Globals().colors, name, Color::clear()); }
+Vector4 Shader::GetGlobalVector(std::string_view name) { return GetProperty(Globals().vectors, name, Vector4{}); }
 std::shared_ptr<Texture2D> Shader::GetGlobalTexture(std::string_view name) {
-    return Get(Globals().textures, name, std::shared_ptr<Texture2D>{});
+    return GetProperty(Globals().textures, name, std::shared_ptr<Texture2D>{});
 }
 const ShaderProperties& Shader::globals() { return Globals(); }
 
