@@ -18,12 +18,6 @@ void Behaviour::SetEnabled(bool e) {
     if (auto* rt = Runtime::currentOrNull()) rt->OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    // OnEnable has run and OnDisable not since: the runtime disables every behaviour of an
-    // object tree the moment it leaves the active hierarchy, so no parent walk is needed.
-    return enabled_ && enabledCalled_;
-}
-
 CoroutineHandle Behaviour::StartCoroutine(Coroutine&& routine) {
     return Runtime::current().StartCoroutine(*this, std::move(routine));
 }

@@ -54,7 +54,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
-    bool isActiveAndEnabled() const;
+    // OnEnable has run and OnDisable not since: the runtime disables every behaviour of an
+    // object tree the moment it leaves the active hierarchy, so no parent walk is needed.
+    bool isActiveAndEnabled() const { return enabled_ && enabledCalled_; }
 
     // Starts a coroutine at once (it runs to its first wait) and keeps it running until it
     // ends, is stopped, or this object is deactivated or destroyed.
