@@ -36,7 +36,11 @@ public:
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
-    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    // Up the parent chain without building matrices: asked for every bike in every step.
+    Vector3 TransformPoint(Vector3 p) const {
+        const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
+        return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    }
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const {
