@@ -7,42 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-using Handler = Delegate<void()>;
-
-}  // namespace
-
-void PathPlacer::SetPathCreator(PathCreator* creator) {
-    if (creator == pathCreator_.get()) return;
-    Unsubscribe();
-    pathCreator_ = creator;
-    if (isActiveAndEnabled()) Subscribe();
-}
-
-void PathPlacer::Awake() {
-    if (!pathCreator_) pathCreator_ = GetComponent<PathCreator>();
-}
-
-void PathPlacer::OnEnable() {
-    Subscribe();
-}
-void PathPlacer::OnDisable() {
-    Unsubscribe();
-}
-
-void PathPlacer::Subscribe() {
-    if (subscribed_ || !pathCreator_) return;
-    pathCreator_->pathUpdated.Add(Handler::Bind<&PathPlacer::OnPathUpdated>(this));
-    subscribed_ = pathCreator_;
-}
-
-void PathPlacer::Unsubscribe() {
-    if (subscribed_)
-        subscribed_->pathUpdated.Remove(Handler::Bind<&PathPlacer::OnPathUpdated>(this));
-    subscribed_ = nullptr;
-}
-
 void PathPlacer::OnPathUpdated() {
     if (autoUpdate) Generate();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/paths/PathFollower.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -15,7 +16,7 @@ class PathCreator;
 // the end. Each stands sideOffset world units along the path's normal and, with alignToPath,
 // faces along the path with the path's up. They are children of `holder` (this object when
 // empty). Placing again destroys, at once, the copies this placer made before.
-class PathPlacer : public Behaviour {
+class PathPlacer : public PathFollower {
 public:
     Template prefab;
     Ref<Transform> holder;
@@ -25,8 +26,6 @@ public:
     bool alignToPath = true;
     bool autoUpdate = true;  // place again whenever the path raises pathUpdated
 
-    PathCreator* pathCreator() const { return pathCreator_.get(); }
-    void SetPathCreator(PathCreator* creator);
 
     // Places the copies now. Logs a warning and places nothing without a path or a template.
     void Generate();
@@ -35,17 +34,8 @@ public:
     // The copies made by the last Generate that still exist, in order along the path.
     std::vector<GameObject*> placed() const;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnPathUpdated();
-    void Subscribe();
-    void Unsubscribe();
-
-    Ref<PathCreator> pathCreator_;
-    Ref<PathCreator> subscribed_;
+    void OnPathUpdated() override;
     std::vector<Ref<GameObject>> placed_;
 };
 

@@ -8,42 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-using Handler = Delegate<void()>;
-
-}  // namespace
-
-void RoadMeshCreator::SetPathCreator(PathCreator* creator) {
-    if (creator == pathCreator_.get()) return;
-    Unsubscribe();
-    pathCreator_ = creator;
-    if (isActiveAndEnabled()) Subscribe();
-}
-
-void RoadMeshCreator::Awake() {
-    if (!pathCreator_) pathCreator_ = GetComponent<PathCreator>();
-}
-
-void RoadMeshCreator::OnEnable() {
-    Subscribe();
-}
-void RoadMeshCreator::OnDisable() {
-    Unsubscribe();
-}
-
-void RoadMeshCreator::Subscribe() {
-    if (subscribed_ || !pathCreator_) return;
-    pathCreator_->pathUpdated.Add(Handler::Bind<&RoadMeshCreator::OnPathUpdated>(this));
-    subscribed_ = pathCreator_;
-}
-
-void RoadMeshCreator::Unsubscribe() {
-    if (subscribed_)
-        subscribed_->pathUpdated.Remove(Handler::Bind<&RoadMeshCreator::OnPathUpdated>(this));
-    subscribed_ = nullptr;
-}
-
 void RoadMeshCreator::OnPathUpdated() {
     if (autoUpdate) CreateRoadMesh();
 }

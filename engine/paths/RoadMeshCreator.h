@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/paths/PathFollower.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -18,7 +19,7 @@ class PathCreator;
 // bottom, so every face has sharp normals. "Right" is the side the path's normals point to.
 // Sub-meshes: 0 the top surface, 1 the underside, 2 the two sides. Vertices are in the local
 // space of this component's object.
-class RoadMeshCreator : public Behaviour {
+class RoadMeshCreator : public PathFollower {
 public:
     float roadWidth = 1.0f;   // world units across the top surface
     float thickness = 0.15f;  // world units from the top surface down to the underside
@@ -32,8 +33,6 @@ public:
     std::shared_ptr<Material> undersideMaterial;
 
     // The path to follow; defaults to the PathCreator on the same object.
-    PathCreator* pathCreator() const { return pathCreator_.get(); }
-    void SetPathCreator(PathCreator* creator);
 
     // The road mesh for the current path, in this object's local space.
     std::shared_ptr<Mesh> BuildMesh() const;
@@ -42,17 +41,8 @@ public:
     void CreateRoadMesh();
     void TriggerUpdate() { CreateRoadMesh(); }
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnPathUpdated();
-    void Subscribe();
-    void Unsubscribe();
-
-    Ref<PathCreator> pathCreator_;
-    Ref<PathCreator> subscribed_;
+    void OnPathUpdated() override;
 };
 
 }  // namespace engine
