@@ -1,0 +1,39 @@
+// The race HUD pieces the race controller and the game modes instantiate under the HUD root
+// (an overlay Canvas with a CanvasScaler of reference 1920 x 1080): the tachometer with its
+// dial and throttle, the countdown overlay and the on-screen steering buttons. Drawn with the
+// procedural sprites of content/art and the sounds of content/sound. They hold no race logic.
+//
+// Object names are stable (tests and scenes find them by path under the HUD root):
+//
+//   TachometerPiece              full-screen holder, the object the race removes at "GO"
+//     Tachometer                 Tachometer (its parent is the piece, so removing the
+//                                tachometer's parent removes the whole piece)
+//     Dial                       UI_Tachometer + dial Image, bottom right beside the throttle
+//       Band                     the perfect-band marker, a radially filled Image
+//       Needle                   the needle Image (turned about its hub)
+//     Shifter                    Shifter + throttle Image, bottom-right corner
+//   Countdown                    CountDownTimer, centred
+//     Sign3, Sign2, Sign1        CountDownTimerElement signs, in CountDownImages order
+//     RegularGO, AcceleratedGO   the "GO" signs (the accelerated one gold)
+//     countdown_3_2, countdown_1, countdown_go   its AudioSources
+//   SteeringButtons              UI_Input, full-screen holder
+//     Left, Right                UI_InputButton hit areas, bottom left, side by side
+//       Left/Arrow, Right/Arrow  the arrow Images that light up while held
+//
+// Countdown's Initialize looks for the tachometer among its parent's children, so the
+// countdown and the tachometer piece go under the same HUD root.
+#pragma once
+#include "engine/core/Runtime.h"
+
+namespace content {
+
+struct RaceHud {
+    // Tachometer, dial and throttle; the dial listens to the tachometer's needle.
+    static engine::Template TachometerPiece();
+    // "3", "2", "1", "GO" and the gold "GO" of a perfect start, with the beeps.
+    static engine::Template Countdown();
+    // Left and right steering buttons; register a bike with UI_Input::RegisterInputReceiver.
+    static engine::Template SteeringButtons();
+};
+
+}  // namespace content
