@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "content/scenes/PracticeRace.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
@@ -66,14 +67,18 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
 
     const bool counted = !options.screenshot.empty();
     const int frameLimit = std::max(options.frames, 1);
-    engine::SystemClock clock;
+    // A screenshot run steps a fixed 1/60 s per frame, so frame N shows the same moment on any
+    // machine (a software renderer draws far below 60 frames per second).
+    engine::SystemClock realClock;
+    engine::FixedClock fixedClock;
+    auto nextFrameSeconds = [&] { return counted ? fixedClock.NextFrameSeconds() : realClock.NextFrameSeconds(); };
     int frames = 0;
     bool shotOk = true;
     auto frameStart = std::chrono::steady_clock::now();
     while (!runtime.quitRequested()) {
         window.PollEvents(input.get());
         if (window.closeRequested()) engine::Application::Quit();
-        runtime.Frame(clock.NextFrameSeconds());
+        runtime.Frame(nextFrameSeconds());
         ++frames;
         const bool last = counted && frames >= frameLimit;
         // The back buffer is read before the swap leaves it undefined.
@@ -82,7 +87,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
                                                     window.drawableHeight());
         window.SwapBuffers();
         if (last) break;
-        PaceFrame(frameStart);
+        if (!counted) PaceFrame(frameStart);
         frameStart = std::chrono::steady_clock::now();
     }
     Debug::LogFormat("Ran {} frames in the window ({:.2f} s of game time)", frames,
@@ -103,6 +108,8 @@ int RunGame(const Options& options) {
     }
 
     content::RegisterScenes();
+    // Stadium scenes are practice races until the race modes exist.
+    content::InstallPracticeScenes();
     if (!engine::SceneManager::HasScene(options.scene)) {
         std::fprintf(stderr, "speedway: unknown scene '%s'. Known scenes: %s\n",
                      options.scene.c_str(), Joined(engine::SceneManager::SceneNames()).c_str());
@@ -135,6 +142,7 @@ int RunGame(const Options& options) {
     }
 
     engine::Runtime runtime;
+    content::EnablePracticeRaces();
     if (window) {
         Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
         if (!runtime.LoadSceneImmediate(options.scene)) return 1;

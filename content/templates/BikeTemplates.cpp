@@ -1,14 +1,29 @@
 #include "content/templates/BikeTemplates.h"
 
+#include "content/art/Art.h"
+#include "content/art/ArtMeshes.h"
+#include "content/art/SkinArt.h"
+#include "content/sound/Sounds.h"
+#include "content/templates/RaceEffects.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/economy/DriverSkinsController.h"
 #include "game/opponents/BikeAI.h"
+#include "game/race/BikeAudio.h"
 #include "game/race/BikeCollisionController.h"
 #include "game/race/BikeController.h"
 #include "game/race/BikeDirectionTracker.h"
 #include "game/race/BikeDisqualificationController.h"
+#include "game/race/BikeInput.h"
 #include "game/race/BikeTrackRules.h"
+#include "game/race/BikerAnimationsController.h"
+#include "game/race/CollisionBikeEffects.h"
+#include "game/race/OffroadBikeEffects.h"
 #include "game/race/OffroadPenalty.h"
 #include "game/race/OutsideTrackSensor.h"
 #include "game/race/RaceLayers.h"
@@ -19,13 +34,88 @@ namespace content {
 
 namespace {
 
+enum class Looks { Bare, Dressed };
+
 // Across the road, 0 at the inside edge and 1 a road width out: full speed over most of the
 // width, a little slower on the loose dirt of the very inside and out by the band.
 AnimationCurve TrackSpeedCurve() {
     return AnimationCurve{{0.0f, 0.92f}, {0.12f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.9f}};
 }
 
-void BuildBike(engine::GameObject& root, bool computerRider) {
+engine::GameObject& MeshPart(engine::Transform& parent, const char* name, const char* mesh, engine::Vector3 at = {}) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent);
+    go.transform().SetLocalPosition(at);
+    go.AddComponent<engine::MeshFilter>().sharedMesh = Art::Mesh(mesh);
+    go.AddComponent<engine::MeshRenderer>().SetSharedMaterials(Art::MaterialsFor(mesh));
+    return go;
+}
+
+engine::AudioSource& Source(engine::GameObject& go, const char* clip, float volume) {
+    auto& source = go.AddComponent<engine::AudioSource>();
+    source.clip = Sounds::Get(clip);
+    source.loop = Sounds::Loops(clip);
+    source.playOnAwake = false;
+    source.SetVolume(volume);
+    return source;
+}
+
+// The rider on the bike, the sounds and the effects; before the track rules are connected,
+// so the off-track and contact effects are wired with the rest.
+void Dress(engine::GameObject& root, bool computerRider) {
+    engine::GameObject& model = engine::GameObject::Create("Model", &root.transform());
+    engine::GameObject& bikeModel = BuildBikeModel(model.transform(), "Bike_Classic");
+    engine::GameObject& body = MeshPart(model.transform(), "Body", "rider_body");
+    engine::GameObject& head = MeshPart(model.transform(), "Head", "rider_head", BikeLayout::kNeck);
+
+    engine::GameObject& exhaust = engine::GameObject::Create("Exhaust", &model.transform());
+    exhaust.transform().SetLocalPosition({0.12f, 0.45f, -0.85f});
+    engine::GameObject& roost = engine::GameObject::Create("Roost", &model.transform());
+    roost.transform().SetLocalPosition({0.0f, 0.1f, -0.95f});
+    RaceEffects::AddWheelRoost(roost, {0.6f, 0.44f, 0.3f, 0.75f});
+
+    auto& animations = root.AddComponent<BikerAnimationsController>();
+    animations.bikeTransform = &model.transform();  // bike and rider lean as one
+    animations.steerTransform = &head.transform();  // the rider looks into the slide
+    animations.frontWheel = bikeModel.transform().Find("FrontWheel");
+    animations.backWheel = bikeModel.transform().Find("RearWheel");
+    animations.wheelRadius = BikeLayout::kRearWheelRadius;
+    animations.maxTilt = 28.0f;
+    animations.maxSteerRotation = 25.0f;
+    animations.fastStartParticles = RaceEffects::AddBoostFlames(exhaust);
+
+    auto& skins = root.AddComponent<DriverSkinsController>();
+    skins.headRenderer = head.GetComponent<engine::MeshRenderer>();
+    skins.bodyRenderer = body.GetComponent<engine::MeshRenderer>();
+    skins.bikeObject = &bikeModel;
+
+    // The player's engine in front, the others quieter so the field does not drown it.
+    engine::GameObject& sound = engine::GameObject::Create("Audio", &root.transform());
+    const float loud = computerRider ? 0.35f : 1.0f;
+    auto& audio = sound.AddComponent<BikeAudio>();
+    audio.bike = root.GetComponent<BikeController>();
+    audio.prepareAudioSource = Source(sound, "engine_idle", 0.5f * loud);
+    audio.engineLoopAudioSource = Source(sound, "engine_loop", 0.6f * loud);
+    audio.boostStartAudioSource = Source(sound, "boost", 0.9f * loud);
+    audio.outsideTrackAudioSource = Source(sound, "offtrack_dirt", 0.5f * loud);
+    audio.pitchMinMax = {0.55f, 1.9f};
+    audio.volumeMinMax = {0.35f * loud, 0.9f * loud};
+    audio.startPreparePitch = 0.6f;
+    audio.randomizePitchAndVolume = computerRider;
+    audio.randomizationRange = 0.08f;
+
+    auto& offroad = root.AddComponent<OffroadBikeEffects>();
+    offroad.offroadEffectParent = &roost.transform();
+    root.AddComponent<CollisionBikeEffects>();
+
+    if (auto* sensor = root.GetComponent<OutsideTrackSensor>()) {
+        using Handler = engine::Delegate<void()>;
+        sensor->OnBikeOffroad += Handler::Bind<&BikeAudio::OnOutsideTrack>(&audio);
+        sensor->OnBikeBackOnTrack += Handler::Bind<&BikeAudio::OnBackOnTrack>(&audio);
+    }
+    if (!computerRider) root.AddComponent<BikeInput>();
+}
+
+void BuildBike(engine::GameObject& root, bool computerRider, Looks looks) {
     const int moto = RaceLayers::Moto();
     root.layer = moto;
 
@@ -49,17 +139,28 @@ void BuildBike(engine::GameObject& root, bool computerRider) {
     root.AddComponent<BikeDirectionTracker>();
     root.AddComponent<BikeDisqualificationController>().showUIPanels = !computerRider;
     if (computerRider) root.AddComponent<BikeAI>().UseRacingTuning();
+    if (looks == Looks::Dressed) Dress(root, computerRider);
     BikeTrackRules::Connect(root);
 }
 
 }  // namespace
 
 engine::Template BikeTemplates::PlayerBike() {
-    return engine::Template{"Bikes/PlayerBike", [](engine::GameObject& root) { BuildBike(root, false); }};
+    return engine::Template{"Bikes/PlayerBike", [](engine::GameObject& root) { BuildBike(root, false, Looks::Bare); }};
 }
 
 engine::Template BikeTemplates::AIBike() {
-    return engine::Template{"Bikes/AIBike", [](engine::GameObject& root) { BuildBike(root, true); }};
+    return engine::Template{"Bikes/AIBike", [](engine::GameObject& root) { BuildBike(root, true, Looks::Bare); }};
+}
+
+engine::Template BikeTemplates::DressedPlayerBike() {
+    return engine::Template{"Bikes/DressedPlayerBike",
+                            [](engine::GameObject& root) { BuildBike(root, false, Looks::Dressed); }};
+}
+
+engine::Template BikeTemplates::DressedAIBike() {
+    return engine::Template{"Bikes/DressedAIBike",
+                            [](engine::GameObject& root) { BuildBike(root, true, Looks::Dressed); }};
 }
 
 }  // namespace content

@@ -60,6 +60,17 @@ void BikerAnimationsController::FixedUpdate() {
         if (wheel) wheel->Rotate(engine::Vector3(degrees, 0.0f, 0.0f));
 }
 
+void BikerAnimationsController::SetBikeModelParts(engine::Transform* steer, engine::Transform* front,
+                                                  engine::Transform* back) {
+    if (steer) {
+        steerTransform = steer;
+        steerEuler_ = steer->localEulerAngles();
+        startSteer = steerEuler_.y;
+    }
+    if (front) frontWheel = front;
+    if (back) backWheel = back;
+}
+
 void BikerAnimationsController::PlayFlamesParticles() {
     if (fastStartParticles) fastStartParticles->Play();
 }

@@ -2,7 +2,8 @@
 // with the bike's slide, spins the wheels with its speed, and plays the flames of a boosted
 // start. Rigid rider models without an animator work too: parts left unset when the component
 // wakes are found by name among the object's descendants — "Body" leans, "Head" turns like the
-// handlebar, "FrontWheel" and "RearWheel" roll.
+// handlebar, "FrontWheel" and "RearWheel" roll. A new bike model (a bike skin) hands over its
+// moving parts through SetBikeModelParts.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -10,11 +11,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Animator.h"
+#include "game/economy/IBikeModelReceiver.h"
 #include "game/race/IBikerAnimations.h"
 
 class BikeController;
 
-class BikerAnimationsController : public engine::Behaviour, public IBikerAnimations {
+class BikerAnimationsController : public engine::Behaviour, public IBikerAnimations, public IBikeModelReceiver {
 public:
     static constexpr float kRadiansToDegrees = 57.29578f;
 
@@ -34,6 +36,8 @@ public:
     // b in -1 .. 1: "Blend" = b / 2 + 1/2, lean = startTilt - maxTilt b, turn = startSteer - maxSteerRotation b.
     void SetBlendValue(float blendValue) override;
     void PlayFlamesParticles() override;
+    // Parts the new model lacks (null) keep the ones in use.
+    void SetBikeModelParts(engine::Transform* steer, engine::Transform* front, engine::Transform* back) override;
 
     void Awake() override;
     void FixedUpdate() override;

@@ -10,15 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/paths/PathCreator.h"
 #include "game/career/RaceReward.h"
+#include "engine/input/Input.h"
 #include "game/core/GameObservers.h"
 #include "game/core/StringFormater.h"
 #include "game/core/UserPreferences.h"
 #include "game/economy/DriverSkinsController.h"
+#include "game/frontend/AudioController.h"
 #include "game/modes/LevelsHelper.h"
 #include "engine/paths/RoadMeshCreator.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/BikeAI.h"
 #include "game/race/BikeController.h"
+#include "game/race/CameraFollowing.h"
 #include "game/race/CheckpointsController.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
@@ -69,6 +72,8 @@ RaceResult& StadiumGameController::Result() const { return raceResult ? *raceRes
 
 void StadiumGameController::Awake() {
     TimeController::SetTimeScale(1.0f);
+    AudioController* audio = AudioController::Instance();
+    if (audio) audio->SetGameAudio(true);
     InitializeTrackData();
 
     if (tachometerTemplate) {
@@ -89,6 +94,12 @@ void StadiumGameController::Awake() {
     const std::string& preset = Race().levelData.lightingPreset;
     if (shadingData && !preset.empty())
         if (const LightningPreset* lighting = engine::Assets::Get<LightningPreset>(preset)) shadingData->SetData(*lighting);
+
+    if (audio) {
+        audio->SetGameFilterEnabled(false);
+        audio->StartTransitionToGame();
+    }
+    engine::Input::SetMultiTouchEnabled(true);
 }
 
 void StadiumGameController::InitializeTrackData() {
@@ -192,6 +203,17 @@ void StadiumGameController::OnRaceStart() {
     if (engine::Transform* parent = tachometer->transform().parent())
         engine::Object::Destroy(parent->gameObject());
     tachometer = nullptr;
+}
+
+void StadiumGameController::SetCameraTarget(engine::Transform& targetTransform) {
+    cameraTarget = &targetTransform;
+    if (camerraFollow) camerraFollow->toFollow = &targetTransform;
+}
+
+void StadiumGameController::SpawnLevelTypePanel(LevelType levelType, int laps, std::function<void()> onPanelClosed) {
+    ILevelTypePanelFactory* factory = raceResultPanelsFactory.get();
+    if (factory && factory->ShowLevelTypePanel(levelType, laps, onPanelClosed)) return;
+    if (onPanelClosed) onPanelClosed();
 }
 
 void StadiumGameController::ResetUI() {

@@ -14,7 +14,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/career/LevelType.h"
+#include "game/core/InterfaceRef.h"
 #include "game/economy/ItemInfo.h"
+#include "game/race/ILevelTypePanelFactory.h"
 #include "game/modes/GameMode.h"
 
 namespace engine {
@@ -23,12 +26,14 @@ class Transform;
 }  // namespace engine
 struct AIGameplayData;
 class BikeController;
+class CameraFollowing;
 class PlayerStatistics;
 class StadiumEquation;
 class StartingLine;
 class Tachometer;
 class Timer;
 class TrackWatchManager;
+class UI_Input;
 struct RaceData;
 struct RaceResult;
 class ShadingAdditionalData;
@@ -45,8 +50,10 @@ public:
     static void RegisterModeController(GameMode mode, ModeControllerInstaller installer);
 
     engine::Ref<engine::Transform> _gameRoomUI;   // HUD root: parent of tachometer and countdown
+    engine::Ref<UI_Input> uiInput;                // the on-screen steering buttons; may be absent
     engine::Template countdownTimerTemplate;      // instantiated by the modes under the HUD root
     engine::Template tachometerTemplate;          // instantiated at set-up under the HUD root
+    engine::Ref<CameraFollowing> camerraFollow;   // the race camera; may be absent (headless races)
     engine::Ref<Timer> timer;                     // the race clock
     engine::Ref<StartingLine> startingLine;       // start slots; carries the checkpoints
     engine::Ref<StadiumEquation> insideStadiumEquation;
@@ -57,12 +64,15 @@ public:
     RaceData* raceData = nullptr;                 // the run's shared record unless set
     RaceResult* raceResult = nullptr;             // the run's shared record unless set
     engine::Ref<ShadingAdditionalData> shadingData;
+    // Shows the level-type banner; may be absent, and then the countdown starts at once.
+    InterfaceRef<ILevelTypePanelFactory> raceResultPanelsFactory;
     engine::Ref<Tachometer> tachometer;           // found in the instantiated tachometer piece
     // The transform the race camera follows (SetCameraTarget); empty before a bike exists.
     engine::Ref<engine::Transform> cameraTarget;
 
-    // Set-up: time scale 1, the track read, the tachometer piece, the mode's controller and
-    // the level's lighting.
+    // Set-up: time scale 1, race sounds on, the track read, the tachometer piece, the mode's
+    // controller, the level's lighting, the race music and multi-touch (both steering buttons
+    // and the shifter held at once).
     void Awake() override;
 
     // Finds the equations by the tags "InsideEquation" and "OutsideEquation" and the track
@@ -79,7 +89,8 @@ public:
     bool IsPerfectTachometerRotation() const;
 
     // A bike steered on this device at start slot index: dressed, with the player's
-    // statistics, tracked along the path, given the tachometer, followed by the camera.
+    // statistics, tracked along the path, given the tachometer, registered with the on-screen
+    // steering buttons, followed by the camera.
     // nullptr when the template or the starting line is missing.
     BikeController* CreatePlayerBike(int index);
     // A computer rider at start slot index riding as the given bot.
@@ -99,7 +110,11 @@ public:
     // Raises FinishedLapsChanged(1, GetLapLimit()), OnPlayerPlaceChanged(1),
     // RaceTimeChanged(0), in this order.
     void ResetUI();
-    void SetCameraTarget(engine::Transform& targetTransform) { cameraTarget = &targetTransform; }
+    // The race camera (when there is one) follows that transform.
+    void SetCameraTarget(engine::Transform& targetTransform);
+    // Has the panel factory show the banner of the level type with the lap count and calls
+    // onPanelClosed when the banner has gone; at once when there is no factory or no banner.
+    void SpawnLevelTypePanel(LevelType levelType, int laps, std::function<void()> onPanelClosed);
 
     // Laps of this race: tutorial 1, local multiplayer 4, else 2 on a BASIC level and 4 on
     // any other level type.

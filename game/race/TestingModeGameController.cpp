@@ -135,7 +135,10 @@ void TestingModeGameController::OnLapFinished(BikeController& bike) {
     RaceParticipants& participants = stadiumController->Result().participants;
     participants.OnLapFinishedByPlayer(bike.ParticipantID(), RaceTime());
     const RaceParticipantData* data = participants.Find(bike.ParticipantID());
-    if (data && static_cast<int>(data->lapsTimes.size()) >= LapLimit()) finished[i] = true;
+    if (data && static_cast<int>(data->lapsTimes.size()) >= LapLimit()) {
+        finished[i] = true;
+        if (finishWithLocalPlayer && bike.IsLocalPlayer()) FinishRace();
+    }
 }
 
 void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform, DisqualificationType type) {
@@ -149,6 +152,10 @@ void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform,
         if (bike->IsLocalPlayer()) {
             stadiumController->Result().disqualificationType = type;
             GameObservers::OnLocalPlayerDisqualified().Invoke(type);
+            if (finishWithLocalPlayer) {
+                FinishRace();
+                return;
+            }
         }
     }
 }

@@ -33,6 +33,10 @@ public:
     // Computer riders start their engines after a random delay in the level's botsDelay
     // range, as in a career race; otherwise every engine starts at "GO".
     bool levelStartDelays = false;
+    // The race ends when the local player finishes the last lap or is disqualified (the
+    // others' times are then filled in), as a player expects; otherwise it runs until
+    // everyone is done.
+    bool finishWithLocalPlayer = false;
 
     std::array<engine::Ref<BikeController>, kRiders> bikes;  // by start slot
     std::array<std::optional<DisqualificationType>, kRiders> disqualifications;

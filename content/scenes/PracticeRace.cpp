@@ -1,0 +1,272 @@
+#include "content/scenes/PracticeRace.h"
+
+#include <algorithm>
+
+#include "content/art/SkinArt.h"
+#include "content/scenes/PracticeHud.h"
+#include "content/scenes/StadiumDescription.h"
+#include "content/scenes/StadiumDressing.h"
+#include "content/scenes/StadiumScene.h"
+#include "content/sim/RaceScene.h"
+#include "content/sound/Sounds.h"
+#include "content/templates/BikeTemplates.h"
+#include "content/templates/RaceEffects.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/career/DataManager.h"
+#include "game/core/LanguageController.h"
+#include "game/core/UserPreferences.h"
+#include "game/economy/SkinsManager.h"
+#include "game/frontend/AudioController.h"
+#include "game/opponents/AIManager.h"
+#include "game/race/CameraFollowing.h"
+#include "game/race/RaceData.h"
+#include "game/race/RaceResult.h"
+#include "game/race/Shifter.h"
+#include "game/race/StadiumGameController.h"
+#include "game/race/Tachometer.h"
+#include "game/race/TestingModeGameController.h"
+#include "game/scenery/StadiumCreator.h"
+#include "game/scenery/StadiumEffectsFactory.h"
+#include "game/scenery/TerrainMaterialSetter.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+struct PracticeState {
+    bool enabled = false;
+};
+
+// Behind and above the bike at the start, looking down the straight; the race camera keeps
+// this offset and this rotation all race.
+constexpr Vector3 kCameraOffset{0.0f, 9.5f, -12.5f};
+constexpr Vector3 kCameraEuler{33.0f, 0.0f, 0.0f};
+
+const LevelData* LevelOfStadium(const DataManager& data, const std::string& scene) {
+    for (const LevelData& level : data.levelsData)
+        if (level.stadium == scene) return &level;
+    return nullptr;
+}
+
+std::string PlayerName() {
+    UserPreferences* prefs = UserPreferences::instance();
+    if (prefs && !prefs->playerData.playerName.empty()) return prefs->playerData.playerName;
+    return "YOU";
+}
+
+// The race record of a practice: this stadium's own level for the look and the lap count
+// (the first career level where the stadium has none), the first level's bots in slots 1-3.
+void FillRaceData(const std::string& scene, const StadiumDescription& d) {
+    RaceData& race = RaceData::Shared();
+    race.gameMode = GameMode::Testing;
+    race.botsData.assign(1, AIGameplayData{});
+    const DataManager* data = DataManager::instance();
+    const LevelData* first = data ? data->GetLevel(kPracticeCareerLevel) : nullptr;
+    const LevelData* own = data ? LevelOfStadium(*data, scene) : nullptr;
+    if (own) {
+        race.levelData = *own;
+    } else {
+        race.levelData = first ? *first : LevelData{};
+        race.levelData.stadium = scene;
+        race.levelData.lightingPreset = d.lightningPreset;
+        race.levelData.environmentData = d.environmentData;
+        if (race.levelData.levelType == LevelType::DEFAULT) race.levelData.levelType = LevelType::BASIC;
+    }
+    if (first)
+        if (AIManager* bots = AIManager::instance())
+            for (const auto& bot : bots->GetAIForWorld(*first, StadiumGameController::bikesCount - 1))
+                if (bot) race.botsData.push_back(*bot);
+    while (static_cast<int>(race.botsData.size()) < StadiumGameController::bikesCount) {
+        AIGameplayData bot;
+        bot.aiData.aiID = static_cast<int>(race.botsData.size());
+        bot.aiName = "RIDER " + std::to_string(race.botsData.size());
+        race.botsData.push_back(std::move(bot));
+    }
+}
+
+void InstallMode(StadiumGameController& controller) {
+    auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
+    if (!PracticeRacesEnabled()) {  // as the mode is without a practice
+        mode.Initialize(controller);
+        return;
+    }
+    mode.playerSlot = 0;
+    mode.levelStartDelays = true;
+    mode.finishWithLocalPlayer = true;
+    mode.Initialize(controller);
+
+    auto& flow = controller.gameObject().AddComponent<PracticeRace>();
+    flow.controller = controller;
+    flow.mode = mode;
+    flow.canvas = controller._gameRoomUI;
+    const RaceData& race = controller.Race();
+    for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot)
+        flow.riderNames.push_back(slot == mode.playerSlot ? PlayerName()
+                                                          : race.botsData[static_cast<size_t>(slot)].aiName);
+}
+
+engine::AudioSource& Music(GameObject& parent, const char* name, std::shared_ptr<engine::AudioClip> clip, bool loop) {
+    GameObject& go = GameObject::Create(name, &parent.transform());
+    auto& source = go.AddComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = loop;
+    source.playOnAwake = false;
+    go.AddComponent<engine::AudioLowPassFilter>();
+    return source;
+}
+
+void StartAudioController() {
+    if (AudioController::Instance()) return;
+    GameObject& root = GameObject::Create("AudioController");
+    root.SetActive(false);
+    auto& audio = root.AddComponent<AudioController>();
+    audio.menuBGM = Music(root, "MenuMusic", Sounds::Get("music_menu"), true);
+    std::vector<std::shared_ptr<engine::AudioClip>> race = Sounds::RaceMusic();
+    audio.gameBGM = Music(root, "GameMusic", race.empty() ? nullptr : race.front(), false);
+    audio.gameMusicClips = race;
+    GameObject& click = GameObject::Create("ButtonSound", &root.transform());
+    auto& button = click.AddComponent<engine::AudioSource>();
+    button.clip = Sounds::Get("button_click");
+    button.playOnAwake = false;
+    audio.buttonSound = button;
+    audio.menuVolume = 0.6f;
+    audio.gameVolume = 0.45f;
+    audio.transitionDuration = 1.5f;
+    root.SetActive(true);
+}
+
+}  // namespace
+
+void InstallPracticeScenes() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    InstallRaceScenes();
+    SetStadiumSceneHook("practice", &AddPracticeToStadium);
+    RaceEffects::Register();
+    StadiumGameController::RegisterModeController(GameMode::Testing, &InstallMode);
+}
+
+void EnablePracticeRaces() {
+    engine::Runtime::current().RunState<PracticeState>().enabled = true;
+    // The managers the practice reads while a stadium is being built: made now, outside the
+    // scene's build, so they are awake (their data read) when the builder asks.
+    UserPreferences::instance();
+    DataManager::instance();
+    AIManager::instance();
+    SkinsManager::instance();
+    LanguageController::instance();
+    RegisterSkinArt();
+    StartAudioController();
+}
+
+bool PracticeRacesEnabled() { return engine::Runtime::current().RunState<PracticeState>().enabled; }
+
+void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
+    if (!PracticeRacesEnabled()) return;
+    GameObject* root = GameObject::Find(kRaceControllerName);
+    auto* controller = root ? root->GetComponent<StadiumGameController>() : nullptr;
+    if (!controller) return;
+
+    FillRaceData(scene.name(), d);
+    const LevelData& level = RaceData::Shared().levelData;
+    if (GameObject* env = GameObject::Find(StadiumCreator::EnvironmentName)) {
+        if (auto* styling = env->GetComponent<TerrainMaterialSetter>())
+            if (!level.environmentData.empty()) styling->environmentData = level.environmentData;
+        if (auto* effects = env->GetComponent<StadiumEffectsFactory>()) {
+            if (!level.environmentData.empty()) effects->environmentData = level.environmentData;
+            effects->collisionParticles = RaceEffects::CollisionSparks();
+        }
+    }
+    DressStadium(d, level.lightingPreset, level.environmentData);
+
+    if (GameObject* camera = GameObject::Find(kPracticeCameraName)) {
+        auto& follow = camera->AddComponent<CameraFollowing>();
+        follow.offset = kCameraOffset;
+        follow.shakeStengthMultiplier = 1.0f;
+        follow.shakeLength = 0.6f;
+        follow.frequency = 12.0f;
+        camera->transform().SetEulerAngles(kCameraEuler);
+        if (!camera->GetComponent<engine::AudioListener>()) camera->AddComponent<engine::AudioListener>();
+        controller->camerraFollow = follow;
+    }
+
+    GameObject& canvas = BuildPracticeCanvas();
+    controller->_gameRoomUI = &canvas.transform();
+    controller->playerBikeTemplate = BikeTemplates::DressedPlayerBike();
+    controller->aiBikeTemplate = BikeTemplates::DressedAIBike();
+}
+
+void PracticeRace::OnEnable() {
+    if (mode) mode->OnRaceFinished += engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
+}
+
+void PracticeRace::OnDisable() {
+    if (mode) mode->OnRaceFinished -= engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
+}
+
+bool PracticeRace::ThrottleHeld() const {
+    return engine::Input::GetKey(throttleKey) || engine::Input::GetKey(alternativeThrottleKey);
+}
+
+void PracticeRace::FixedUpdate() {
+    StadiumGameController* race = controller.get();
+    if (!race || !mode || mode->raceStarted || !race->tachometer || !ThrottleHeld()) return;
+    // The on-screen shifter drives the needle itself while it is held.
+    if (const Shifter* shifter = engine::FindObjectOfType<Shifter>(); shifter && shifter->isPressed) return;
+    race->tachometer->ApplyRotationSpeed(engine::Time::fixedDeltaTime());
+}
+
+void PracticeRace::Update() {
+    if (!standingsShown) return;
+    if (engine::Input::GetKeyDown(raceAgainKey) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter)) RaceAgain();
+}
+
+void PracticeRace::OnRaceFinished() {
+    if (AudioController* audio = AudioController::Instance()) audio->SetGameAudio(false);
+    ShowStandings();
+}
+
+void PracticeRace::ShowStandings() {
+    StadiumGameController* race = controller.get();
+    if (standingsShown || !race || !mode || !canvas) return;
+    standingsShown = true;
+    std::vector<StandingsRow> rows;
+    bool playerDisqualified = false;
+    for (const auto& [id, participant] : race->Result().participants) {
+        StandingsRow row;
+        const int slot = participant.participantIndex;
+        const bool known = slot >= 0 && slot < static_cast<int>(riderNames.size());
+        row.place = participant.place;
+        row.name = known ? riderNames[static_cast<size_t>(slot)] : "RIDER";
+        row.lapTimes = participant.lapsTimes;
+        row.total = participant.TotalRaceTime();
+        row.player = slot == mode->playerSlot;
+        row.disqualified = slot >= 0 && slot < TestingModeGameController::kRiders &&
+                           mode->disqualifications[static_cast<size_t>(slot)].has_value();
+        if (row.player) playerDisqualified = row.disqualified;
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end(), [](const StandingsRow& a, const StandingsRow& b) { return a.place < b.place; });
+    content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [this] { RaceAgain(); });
+}
+
+void PracticeRace::RaceAgain() {
+    if (restartRequested) return;
+    restartRequested = true;
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+// The practice race the game opens with until the career modes exist: in any stadium scene,
+// the player's bike in slot 0 against three computer riders of the first career level, the
+// stadium styled for its level, the race camera behind the player, engine sounds and race
+// music, the countdown, the race to the lap limit, then the standings and a button (or Enter)
+// that loads the scene again.
+//
+// It runs on top of the race that content/sim adds to every stadium (RaceScene): a stadium
+// scene hook dresses the scene and hands the race controller the dressed bike templates and
+// the HUD, and the bot-testing mode (GameMode::Testing) is installed with the player in slot 0.
+// Only runtimes that asked for it (EnablePracticeRaces) get any of this, so headless race
+// simulations in the same process stay as they are.
+//
+// Keys: Left / Right arrows steer, Up arrow or Space revs the engine on the tachometer before
+// the start (the on-screen shifter does the same), Enter races again at the end.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+class StadiumGameController;
+class TestingModeGameController;
+
+namespace content {
+
+struct StadiumDescription;
+
+inline constexpr const char* kPracticeCameraName = "Main Camera";
+inline constexpr int kPracticeCareerLevel = 1;  // whose bots the player races
+
+// Installs the stadium scenes, the race and the practice dressing (process-wide, once).
+void InstallPracticeScenes();
+// Makes every stadium scene loaded in the current runtime a practice race: the skin art,
+// the effect templates and a persistent AudioController with the game's music are set up
+// now. Call once the runtime exists, before loading the scene.
+void EnablePracticeRaces();
+bool PracticeRacesEnabled();
+
+// The hook's work on a freshly built stadium (a no-op unless enabled).
+void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& description);
+
+// The flow around the mode on the race controller's object: the throttle key before the
+// start, the standings at the end and the restart.
+class PracticeRace : public engine::Behaviour {
+public:
+    engine::Ref<StadiumGameController> controller;
+    engine::Ref<TestingModeGameController> mode;
+    engine::Ref<engine::Transform> canvas;     // the HUD root
+    std::vector<std::string> riderNames;       // by start slot
+    engine::KeyCode throttleKey = engine::KeyCode::UpArrow;
+    engine::KeyCode alternativeThrottleKey = engine::KeyCode::Space;
+    engine::KeyCode raceAgainKey = engine::KeyCode::Return;
+    bool standingsShown = false;
+    bool restartRequested = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void ShowStandings();
+    // Loads this scene again (once).
+    void RaceAgain();
+
+private:
+    void OnRaceFinished();
+    bool ThrottleHeld() const;
+};
+
+}  // namespace content

@@ -1,0 +1,16 @@
+// Whoever shows the level-type banner before the countdown (the HUD's result panels factory
+// with its UI_BossPanel templates). The race controller asks it through SpawnLevelTypePanel
+// and starts the countdown when the banner has gone.
+#pragma once
+#include <functional>
+
+#include "game/career/LevelType.h"
+
+class ILevelTypePanelFactory {
+public:
+    virtual ~ILevelTypePanelFactory() = default;
+    // Shows the banner of the level type with the race's lap count and calls onPanelClosed
+    // once when it goes away. False (and onPanelClosed never called) when the factory has no
+    // banner for that type.
+    virtual bool ShowLevelTypePanel(LevelType levelType, int laps, std::function<void()> onPanelClosed) = 0;
+};
