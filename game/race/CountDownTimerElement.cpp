@@ -30,6 +30,8 @@ void CountDownTimerElement::SetVisibility(float v) {
 void CountDownTimerElement::Animate(float showSeconds, float hideSeconds, float hideDelay,
                                     engine::Ease ease) {
     if (!image) return;
+    // A sign started again drops its earlier animation, whose hiding would switch it off.
+    engine::Tween::Kill(*this);
     image->SetEnabled(true);
     engine::Tween::Value(0.0f, 1.0f, showSeconds, [this](float v) { SetVisibility(v); })
         .SetEase(ease)

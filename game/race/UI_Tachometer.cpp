@@ -1,0 +1,60 @@
+#include "game/race/UI_Tachometer.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+
+float UI_Tachometer::ScaleAngle(float rotationSpeed) const {
+    const float top = targetTachometer ? targetTachometer->MaximalRotationSpeed() : 0.0f;
+    const float t = top != 0.0f ? rotationSpeed / top : 0.0f;
+    return engine::Mathf::Lerp(perfectAreaMinAngle, perfectAreaMaxAngle, t);
+}
+
+float UI_Tachometer::PerfectAreaAngle() const {
+    if (!targetTachometer) return perfectAreaMinAngle;
+    return ScaleAngle(targetTachometer->MaximalPerfectRotationSpeed());
+}
+
+float UI_Tachometer::PerfectAreaFill() const {
+    if (!targetTachometer) return 0.0f;
+    return std::fabs(PerfectAreaAngle() - ScaleAngle(targetTachometer->MinimalPerfectRotationSpeed())) /
+           360.0f;
+}
+
+void UI_Tachometer::Start() {
+    engine::Image* band = perfectRotationSpeedArea.get();
+    if (!band || !targetTachometer) return;
+    band->transform().SetLocalEulerAngles({0.0f, 0.0f, PerfectAreaAngle()});
+    band->fillAmount = PerfectAreaFill();
+}
+
+void UI_Tachometer::OnRotationSpeedChanged(float) {
+    if (forced || !pointerRectTransform || !targetTachometer) return;
+    UpdateView(targetTachometer->TachometerProgress());
+}
+
+void UI_Tachometer::UpdateView(float progress) {
+    engine::RectTransform* needle = pointerRectTransform.get();
+    if (!needle) return;
+    needle->transform().SetLocalEulerAngles(
+        {0.0f, 0.0f, engine::Mathf::Lerp(minAngle, maxAngle, progress)});
+    if (auto* image = needle->gameObject().GetComponent<engine::Image>()) {
+        const bool inBand = targetTachometer && targetTachometer->IsPerfectRotationSpeed();
+        image->sprite = inBand ? activeSprite : inactiveSprite;
+    }
+}
+
+void UI_Tachometer::SetOnPerfectMin() {
+    if (!targetTachometer) return;
+    UpdateView(targetTachometer->MinimalPerfectRotationSpeed() /
+               targetTachometer->MaximalRotationSpeed());
+    forced = true;
+}
+
+void UI_Tachometer::SetOnPerfectMax() {
+    if (!targetTachometer) return;
+    UpdateView(targetTachometer->MaximalPerfectRotationSpeed() /
+               targetTachometer->MaximalRotationSpeed());
+    forced = true;
+}
