@@ -165,7 +165,9 @@ std::shared_ptr<engine::Sprite> StarIcon(const std::string& name, Color fill, Co
     return Finish(c, name);
 }
 
-std::shared_ptr<engine::Sprite> TachoDial() {
+// withBand paints the default perfect window; the plain face leaves the window to a marker
+// laid over it (a radially filled "tacho_band").
+std::shared_ptr<engine::Sprite> TachoDial(const std::string& name, bool withBand) {
     PixelCanvas c(256, 256);
     const Vector2 m{128, 128};
     auto at = [](float v) { return Tacho::ValueAngle(v); };
@@ -178,10 +180,12 @@ std::shared_ptr<engine::Sprite> TachoDial() {
     c.FillRadial(sdf::Circle(m, 116), m, 116, {0.16f, 0.18f, 0.24f, 1}, {0.05f, 0.06f, 0.09f, 1});
     c.Fill(sdf::Arc(m, 94, 14, at(1), at(0)), {0.28f, 0.3f, 0.36f, 1});
     c.Fill(sdf::Arc(m, 94, 14, at(1), at(0.88f)), {0.9f, 0.15f, 0.12f, 1});
-    // The perfect shift window: a bright green band with a marker outside it.
-    c.Fill(sdf::Arc(m, 94, 20, at(Tacho::kPerfectTo), at(Tacho::kPerfectFrom)), {0.2f, 0.95f, 0.3f, 1});
-    const float mid = at((Tacho::kPerfectFrom + Tacho::kPerfectTo) * 0.5f);
-    c.Fill(sdf::Polygon({polar(mid, 106), polar(mid - 6, 116), polar(mid + 6, 116)}), {0.2f, 0.95f, 0.3f, 1});
+    if (withBand) {
+        // The perfect shift window: a bright green band with a marker outside it.
+        c.Fill(sdf::Arc(m, 94, 20, at(Tacho::kPerfectTo), at(Tacho::kPerfectFrom)), {0.2f, 0.95f, 0.3f, 1});
+        const float mid = at((Tacho::kPerfectFrom + Tacho::kPerfectTo) * 0.5f);
+        c.Fill(sdf::Polygon({polar(mid, 106), polar(mid - 6, 116), polar(mid + 6, 116)}), {0.2f, 0.95f, 0.3f, 1});
+    }
     for (int i = 0; i <= 20; ++i) {
         const float v = static_cast<float>(i) / 20.0f;
         const bool major = i % 2 == 0;
@@ -190,16 +194,30 @@ std::shared_ptr<engine::Sprite> TachoDial() {
     }
     c.Fill(sdf::Circle(m, 16), {0.2f, 0.21f, 0.25f, 1});
     c.Outline(sdf::Circle(m, 16), 3, {0.6f, 0.62f, 0.68f, 1});
-    return Finish(c, "tacho_dial");
+    return Finish(c, name);
 }
 
-std::shared_ptr<engine::Sprite> TachoNeedle() {
+// A full ring over the plain dial's scale track, wider than the track so it covers it; cut
+// to the band with a radial fill.
+std::shared_ptr<engine::Sprite> TachoBand() {
+    PixelCanvas c(256, 256);
+    const Vector2 m{128, 128};
+    const Color green{0.2f, 0.95f, 0.3f, 1};
+    c.Fill(sdf::Arc(m, 94, 28, 0, 360), Alpha(green, 0.35f));
+    c.Fill(sdf::Arc(m, 94, 20, 0, 360), green);
+    c.Fill(sdf::Arc(m, 98, 5, 0, 360), Alpha(kWhite, 0.45f));
+    return Finish(c, "tacho_band");
+}
+
+// The needle from `low` at the hub to `high` at the tip; `glow` adds a halo (the lit needle).
+std::shared_ptr<engine::Sprite> TachoNeedle(const std::string& name, Color low, Color high, float glow) {
     PixelCanvas c(32, 160);
     const Sdf needle = sdf::Offset(sdf::Polygon({{11, 26}, {21, 26}, {17, 152}, {15, 152}}), 1.5f);
+    if (glow > 0) c.Fill(sdf::Offset(needle, 4), Alpha(high, glow));
     c.Shadow(needle, {1, -2}, 3, kShadow);
-    c.FillVertical(needle, {0.85f, 0.25f, 0.05f, 1}, {1.0f, 0.55f, 0.15f, 1}, 20, 154);
+    c.FillVertical(needle, low, high, 20, 154);
     c.FillVertical(sdf::Circle({16, 24}, 12), {0.45f, 0.47f, 0.52f, 1}, {0.9f, 0.91f, 0.95f, 1}, 12, 36);
-    return Finish(c, "tacho_needle", {}, {0.5f, 24.0f / 160.0f});
+    return Finish(c, name, {}, {0.5f, 24.0f / 160.0f});
 }
 
 std::shared_ptr<engine::Sprite> Countdown(const std::string& name, std::string_view text, Color light) {
@@ -216,6 +234,25 @@ std::shared_ptr<engine::Sprite> Countdown(const std::string& name, std::string_v
     const float h = text.size() > 1 ? 62.0f : 78.0f;
     Label(c, text, {m.x, m.y - 2}, h, 15, kWhite, Shade(light, 0.4f));
     return Finish(c, name);
+}
+
+// The perfect start's "GO": the gold sign inside a burst of rays, on a larger canvas so the
+// burst shows around the housing.
+std::shared_ptr<engine::Sprite> PerfectGo() {
+    PixelCanvas c(256, 256);
+    const Vector2 m{128, 128};
+    const Color gold{1.0f, 0.78f, 0.15f, 1};
+    c.FillRadial(sdf::Star(m, 126, 70, 12), m, 126, Alpha(Tint(gold, 0.4f), 0.95f), Alpha(gold, 0.1f));
+    const Sdf housing = sdf::RoundRect(m, {86, 86}, 26);
+    c.Shadow(housing, {0, -5}, 8, kShadow);
+    c.FillVertical(housing, {0.3f, 0.18f, 0.02f, 1}, {0.55f, 0.36f, 0.05f, 1}, 42, 214);
+    c.Outline(sdf::Offset(housing, -3), 4, Tint(gold, 0.3f));
+    c.FillRadial(sdf::Circle(m, 76), m, 90, Alpha(gold, 0.6f), Alpha(gold, 0.0f));
+    c.Fill(sdf::Circle(m, 68), Shade(gold, 0.55f));
+    c.FillRadial(sdf::Circle(m, 62), {116, 140}, 80, Tint(gold, 0.55f), gold);
+    c.Fill(sdf::Intersect(sdf::Circle(m, 56), sdf::Ellipse({116, 160}, {36, 18})), Alpha(kWhite, 0.4f));
+    Label(c, "GO", {m.x, m.y - 2}, 62, 15, kWhite, Shade(gold, 0.4f));
+    return Finish(c, "countdown_go_perfect");
 }
 
 std::shared_ptr<engine::Sprite> PlaceBanner(const std::string& name, std::string_view text, Color colour) {
@@ -313,8 +350,9 @@ const std::vector<Entry>& Entries() {
         {"icon_xp", [] { return StarIcon("icon_xp", {0.25f, 0.6f, 1.0f, 1}, {0.05f, 0.15f, 0.45f, 1}, true, 160); }},
         {"star_filled", [=] { return StarIcon("star_filled", gold, {0.6f, 0.34f, 0.0f, 1}, true, 128); }},
         {"star_empty", [] { return StarIcon("star_empty", {0.2f, 0.22f, 0.28f, 0.8f}, {0.5f, 0.53f, 0.6f, 1}, false, 128); }},
-        {"tacho_dial", TachoDial},
-        {"tacho_needle", TachoNeedle},
+        {"tacho_dial", [] { return TachoDial("tacho_dial", true); }},
+        {"tacho_needle",
+         [] { return TachoNeedle("tacho_needle", {0.85f, 0.25f, 0.05f, 1}, {1.0f, 0.55f, 0.15f, 1}, 0); }},
         {"countdown_3", [=] { return Countdown("countdown_3", "3", red); }},
         {"countdown_2", [=] { return Countdown("countdown_2", "2", amber); }},
         {"countdown_1", [=] { return Countdown("countdown_1", "1", yellow); }},
@@ -353,6 +391,11 @@ const std::vector<Entry>& Entries() {
         {"icon_lock", Lock},
         {"icon_check",
          [=] { return Icon("icon_check", sdf::Polyline({{28, 66}, {54, 38}, {102, 94}}, 20), green, {0.05f, 0.3f, 0.1f, 1}); }},
+        {"tacho_dial_plain", [] { return TachoDial("tacho_dial_plain", false); }},
+        {"tacho_band", TachoBand},
+        {"tacho_needle_active",
+         [] { return TachoNeedle("tacho_needle_active", {0.1f, 0.7f, 0.2f, 1}, {0.55f, 1.0f, 0.55f, 1}, 0.35f); }},
+        {"countdown_go_perfect", PerfectGo},
     };
     return entries;
 }

@@ -14,6 +14,9 @@ namespace content {
 // The tachometer's scale: value 0 sits at kStartDeg (anticlockwise from +x, so lower left),
 // value 1 at kStartDeg - kSweepDeg (lower right). "tacho_needle" points up (90°) around its
 // pivot; for a value v rotate it by Tacho::NeedleAngle(v) degrees about z.
+// "tacho_dial_plain" is the face without the painted window; "tacho_band" is a full ring over
+// its scale track for a radial fill (origin top, anticlockwise) turned by NeedleAngle of the
+// window's upper end; "tacho_needle_active" is the lit needle with the same pivot.
 struct Tacho {
     static constexpr float kStartDeg = 225.0f, kSweepDeg = 270.0f;
     // The band drawn as the perfect shift window, in values 0..1.

@@ -1,0 +1,196 @@
+#include "content/templates/RaceHud.h"
+
+#include <string>
+
+#include "content/art/Art.h"
+#include "content/art/ArtSprites.h"
+#include "content/sound/Sounds.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/race/CountDownTimer.h"
+#include "game/race/CountDownTimerElement.h"
+#include "game/race/Shifter.h"
+#include "game/race/Tachometer.h"
+#include "game/race/UI_Input.h"
+#include "game/race/UI_InputButton.h"
+#include "game/race/UI_Tachometer.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Vector2;
+
+// Sizes in units of the 1920 x 1080 reference canvas (two thirds of that in pixels on a
+// 1280 x 720 screen). Thumb controls stay well over the ~1 cm a finger needs on a phone.
+struct Layout {
+    static constexpr float kMargin = 56.0f;        // from the screen's edges
+    static constexpr float kSteerSize = 300.0f;    // hit area of a steering button
+    static constexpr float kArrowSize = 250.0f;    // the arrow drawn inside it
+    static constexpr float kSteerGap = 24.0f;      // between the two steering buttons
+    static constexpr float kThrottleSize = 300.0f;
+    static constexpr float kDialSize = 440.0f;
+    static constexpr float kDialGap = 24.0f;       // between the dial and the throttle
+    static constexpr float kSignSize = 320.0f;     // a countdown number
+    static constexpr float kGoSize = 360.0f;
+    static constexpr float kSignsRaise = 90.0f;    // above the screen's centre, over the bikes
+};
+
+// The dial art is 256 pixels across and the needle 32 x 160 with its hub 24 up.
+constexpr float kDialArtPixels = 256.0f;
+constexpr Vector2 kNeedleArtPixels{32.0f, 160.0f};
+constexpr float kNeedleHubPixels = 24.0f;
+
+RectTransform& Stretch(GameObject& go) {
+    RectTransform& rt = RectTransform::Of(go);
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 0.5f};
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+// A child pinned to one point of its parent (anchor and pivot alike), `offset` from it.
+RectTransform& Pinned(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 offset,
+                      Vector2 size) {
+    RectTransform& rt = RectTransform::Create(name, &parent);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = anchor;
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(offset);
+    return rt;
+}
+
+Image& AddImage(GameObject& go, std::string_view sprite, bool raycast) {
+    Image& image = go.AddComponent<Image>();
+    image.sprite = Art::Sprite(sprite);
+    image.raycastTarget = raycast;
+    image.preserveAspect = true;
+    return image;
+}
+
+void BuildTachometerPiece(GameObject& root) {
+    Stretch(root);
+    GameObject& holder = GameObject::Create("Tachometer", &root.transform());
+    Stretch(holder);
+    Tachometer& tachometer = holder.AddComponent<Tachometer>();
+
+    const float m = Layout::kMargin;
+    RectTransform& throttle = Pinned("Shifter", root.transform(), {1, 0}, {-m, m},
+                                     {Layout::kThrottleSize, Layout::kThrottleSize});
+    Image& throttleImage = AddImage(throttle.gameObject(), "button_throttle", true);
+    auto& look = throttle.gameObject().AddComponent<engine::Selectable>();
+    look.transition = engine::Selectable::Transition::SpriteSwap;
+    look.targetGraphic = &throttleImage;
+    look.spriteState.pressedSprite = Art::Sprite("button_throttle_pressed");
+    throttle.gameObject().AddComponent<Shifter>().tachometer = &tachometer;
+
+    const float dialRight = m + Layout::kThrottleSize + Layout::kDialGap;
+    RectTransform& dial = Pinned("Dial", root.transform(), {1, 0}, {-dialRight, m * 0.5f},
+                                 {Layout::kDialSize, Layout::kDialSize});
+    AddImage(dial.gameObject(), "tacho_dial_plain", false);
+
+    GameObject& band = GameObject::Create("Band", &dial.transform());
+    Stretch(band);
+    Image& bandImage = AddImage(band, "tacho_band", false);
+    bandImage.type = Image::Type::Filled;
+    bandImage.fillMethod = Image::FillMethod::Radial360;
+    bandImage.fillOrigin = 2;  // top: turned onto the band's upper end, filling back down
+    bandImage.fillClockwise = false;
+    bandImage.fillAmount = 0.0f;
+
+    const float scale = Layout::kDialSize / kDialArtPixels;
+    RectTransform& needle = Pinned("Needle", dial.transform(), {0.5f, 0.5f}, {0, 0},
+                                   {kNeedleArtPixels.x * scale, kNeedleArtPixels.y * scale});
+    needle.pivot = {0.5f, kNeedleHubPixels / kNeedleArtPixels.y};  // turns about its hub
+    needle.SetAnchoredPosition({0, 0});
+    AddImage(needle.gameObject(), "tacho_needle", false).preserveAspect = false;
+
+    UI_Tachometer& view = dial.gameObject().AddComponent<UI_Tachometer>();
+    view.targetTachometer = &tachometer;
+    view.minAngle = Tacho::NeedleAngle(0.0f);
+    view.maxAngle = Tacho::NeedleAngle(1.0f);
+    view.perfectAreaMinAngle = Tacho::NeedleAngle(0.0f);
+    view.perfectAreaMaxAngle = Tacho::NeedleAngle(1.0f);
+    view.pointerRectTransform = &needle;
+    view.perfectRotationSpeedArea = &bandImage;
+    view.activeSprite = Art::Sprite("tacho_needle_active");
+    view.inactiveSprite = Art::Sprite("tacho_needle");
+    tachometer.OnTachometerSpeedValueChanged += [dialView = engine::Ref<UI_Tachometer>(&view)](float v) {
+        if (UI_Tachometer* d = dialView.get()) d->OnRotationSpeedChanged(v);
+    };
+}
+
+CountDownTimerElement& AddSign(const char* name, engine::Transform& parent, std::string_view sprite,
+                               float size) {
+    RectTransform& rt =
+        Pinned(name, parent, {0.5f, 0.5f}, {0, Layout::kSignsRaise}, {size, size});
+    Image& image = AddImage(rt.gameObject(), sprite, false);
+    image.SetEnabled(false);  // shown by its animation
+    rt.transform().SetLocalScale({0, 0, 0});
+    auto& sign = rt.gameObject().AddComponent<CountDownTimerElement>();
+    sign.image = &image;
+    return sign;
+}
+
+void BuildCountdown(GameObject& root) {
+    Stretch(root);
+    CountDownTimer& timer = root.AddComponent<CountDownTimer>();
+    timer.clips = [](std::string_view name) { return Sounds::Get(name); };
+    engine::Transform& t = root.transform();
+    timer.CountDownImages = {&AddSign("Sign3", t, "countdown_3", Layout::kSignSize),
+                             &AddSign("Sign2", t, "countdown_2", Layout::kSignSize),
+                             &AddSign("Sign1", t, "countdown_1", Layout::kSignSize)};
+    timer.RegularGO = &AddSign("RegularGO", t, "countdown_go", Layout::kGoSize);
+    // Its art carries a burst of rays around a sign as large as the regular one.
+    timer.AcceleratedGO = &AddSign("AcceleratedGO", t, "countdown_go_perfect", Layout::kGoSize * 256.0f / 192.0f);
+}
+
+void AddSteeringButton(const char* name, engine::Transform& parent, ControllDirection direction, float left,
+                       std::string_view arrow) {
+    const float m = Layout::kMargin;
+    RectTransform& area =
+        Pinned(name, parent, {0, 0}, {left, m}, {Layout::kSteerSize, Layout::kSteerSize});
+    Image& hit = area.gameObject().AddComponent<Image>();
+    hit.color = Color{1, 1, 1, 0};  // an invisible hit area larger than the arrow, for thumbs
+    RectTransform& art = Pinned("Arrow", area.transform(), {0.5f, 0.5f}, {0, 0},
+                                {Layout::kArrowSize, Layout::kArrowSize});
+    // Made at full alpha: a press lights the arrow at once and a release fades it back.
+    Image& arrowImage = AddImage(art.gameObject(), arrow, false);
+    auto& button = area.gameObject().AddComponent<UI_InputButton>();
+    button.direction = direction;
+    button.arrowImage = &arrowImage;
+}
+
+void BuildSteeringButtons(GameObject& root) {
+    Stretch(root);
+    auto& input = root.AddComponent<UI_Input>();
+    const float m = Layout::kMargin;
+    AddSteeringButton("Left", root.transform(), ControllDirection::Left, m, "arrow_left");
+    AddSteeringButton("Right", root.transform(), ControllDirection::Right, m + Layout::kSteerSize + Layout::kSteerGap,
+                      "arrow_right");
+    input.FillFromChildren();
+}
+
+}  // namespace
+
+engine::Template RaceHud::TachometerPiece() {
+    return engine::Template{"TachometerPiece", BuildTachometerPiece};
+}
+
+engine::Template RaceHud::Countdown() {
+    return engine::Template{"Countdown", BuildCountdown};
+}
+
+engine::Template RaceHud::SteeringButtons() {
+    return engine::Template{"SteeringButtons", BuildSteeringButtons};
+}
+
+}  // namespace content
