@@ -129,29 +129,65 @@ TEST_F(CountDownTimerTest, CountdownAudioBySecondsLeft) {
     }
 }
 
-TEST_F(CountDownTimerTest, SignAnimationScalesAndFadesInThenOutAndSwitchesOff) {
-    CountDownTimerElement& sign = *countdown->CountDownImages[0];
-    engine::Image& image = *sign.image;
-    sign.AnimateCD();
-    EXPECT_TRUE(image.enabled());
-    world.RunSeconds(0.125);
-    EXPECT_GT(image.color.a, 0.0f);
-    EXPECT_LT(image.color.a, 0.5f);  // sine in: slow at first
-    world.RunSeconds(0.15);          // shown, waiting 0.25 s before hiding
-    EXPECT_FLOAT_EQ(image.color.a, 1.0f);
-    EXPECT_EQ(image.transform().localScale(), engine::Vector3(1, 1, 0));
-    world.RunSeconds(0.3);
-    EXPECT_LT(image.color.a, 1.0f);
-    world.RunSeconds(0.5);
-    EXPECT_FALSE(image.enabled());
+// One sign on fine frames (2 ms), so the values can be read close to the moment they belong to.
+class SignAnimationTest : public ::testing::Test {
+protected:
+    engine::testing::World world{engine::testing::WorldOptions{.frameSeconds = 0.002}};
+    engine::RectTransform& canvas = engine::RectTransform::Create("Canvas");
+    CountDownTimerElement* sign = nullptr;
+    engine::Image* image = nullptr;
 
-    sign.AnimateGO();
-    world.RunSeconds(0.2);
-    EXPECT_NEAR(image.color.a, 0.8f, 0.08f);  // linear
-    world.RunSeconds(0.2);
-    EXPECT_NEAR(image.color.a, 0.5f, 0.1f);  // hiding without a delay
-    world.RunSeconds(0.2);
-    EXPECT_FALSE(image.enabled());
+    void SetUp() override {
+        canvas.gameObject().AddComponent<engine::Canvas>();
+        sign = &MakeSign("Sign", canvas.transform());
+        image = sign->image.get();
+        ASSERT_NE(image, nullptr);
+    }
+
+    struct Probe {
+        double at;  // seconds after the animation began
+        float v;    // alpha and x, y scale; below 0: the image is switched off
+    };
+    void Check(const std::vector<Probe>& probes) {
+        double now = 0.0;
+        for (const Probe& p : probes) {
+            world.RunSeconds(p.at - now);
+            now = p.at;
+            SCOPED_TRACE(p.at);
+            if (p.v < 0.0f) {
+                EXPECT_FALSE(image->enabled());
+                continue;
+            }
+            ASSERT_TRUE(image->enabled());
+            EXPECT_NEAR(image->color.a, p.v, 0.03f);
+            const engine::Vector3 scale = image->transform().localScale();
+            EXPECT_FLOAT_EQ(scale.x, image->color.a);
+            EXPECT_FLOAT_EQ(scale.y, image->color.a);
+            EXPECT_EQ(scale.z, 0.0f);
+        }
+    }
+};
+
+TEST_F(SignAnimationTest, NumberShowsEasingInHoldsThenHidesAndSwitchesOff) {
+    sign->AnimateCD();
+    EXPECT_TRUE(image->enabled());
+    // Sine in over 0.25 s; 0.25 s held; sine in back to 0 over 0.5 s.
+    Check({{0.125, 0.2929f}, {0.2, 0.6910f}, {0.4, 1.0f}, {0.75, 0.7071f}, {0.9, 0.3090f},
+           {1.05, -1.0f}});
+}
+
+TEST_F(SignAnimationTest, GoShowsAndHidesLinearlyWithoutAPause) {
+    sign->AnimateGO();
+    Check({{0.1, 0.4f}, {0.2, 0.8f}, {0.4, 0.5f}, {0.5, 0.1667f}, {0.6, -1.0f}});
+}
+
+TEST_F(SignAnimationTest, AStartedAgainSignIsNotSwitchedOffByItsEarlierAnimation) {
+    sign->AnimateCD();
+    world.RunSeconds(0.6);  // hiding
+    sign->AnimateGO();
+    world.RunSeconds(0.42);  // the number's hiding would have switched it off at 0.4
+    EXPECT_TRUE(image->enabled());
+    EXPECT_NEAR(image->color.a, 1.0f - 0.17f / 0.3f, 0.03f);  // GO's own hiding
 }
 
 }  // namespace
