@@ -1,0 +1,180 @@
+// The race HUD pieces on a phone-sized screen: where they sit, that they are wired to each
+// other as the race expects, and that fingers on them steer the bike and rev the engine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "content/templates/RaceHud.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/race/BikeController.h"
+#include "game/race/CountDownTimer.h"
+#include "game/race/Shifter.h"
+#include "game/race/Tachometer.h"
+#include "game/race/UI_Input.h"
+#include "game/race/UI_Tachometer.h"
+
+namespace et = engine::testing;
+
+namespace {
+
+// The three pieces under one HUD canvas on a 1280 x 720 landscape screen.
+class RaceHudTest : public ::testing::Test {
+protected:
+    et::World world;
+    engine::RectTransform* hud = nullptr;
+
+    void SetUp() override {
+        engine::Screen::SetResolution(1280, 720);
+        hud = &engine::RectTransform::Create("RaceHud");
+        hud->gameObject().AddComponent<engine::Canvas>();
+        hud->gameObject().AddComponent<engine::CanvasScaler>();  // 1920 x 1080, width-matched
+        engine::Instantiate(content::RaceHud::TachometerPiece(), &hud->transform());
+        engine::Instantiate(content::RaceHud::Countdown(), &hud->transform());
+        engine::Instantiate(content::RaceHud::SteeringButtons(), &hud->transform());
+        world.RunFrames(1);
+    }
+
+    static engine::GameObject& At(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find("RaceHud/" + path);
+        if (!go) ADD_FAILURE() << "no " << path;
+        return go ? *go : engine::GameObject::Create("missing");
+    }
+    template <class T>
+    static T& Get(const std::string& path) {
+        T* c = At(path).GetComponent<T>();
+        if (!c) throw std::runtime_error("no component on " + path);
+        return *c;
+    }
+    static engine::Rect ScreenRect(const std::string& path) {
+        return Get<engine::RectTransform>(path).GetWorldRect();
+    }
+    static BikeController& MakeBike() {
+        engine::GameObject& go = engine::GameObject::Create("Bike");
+        go.AddComponent<engine::Rigidbody>().useGravity = false;
+        return go.AddComponent<BikeController>();
+    }
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST_F(RaceHudTest, ThumbControlsSitInTheBottomCornersAtAReadableSize) {
+    struct Piece {
+        const char* path;
+        float minPixels;  // smallest side on this screen (about 1.4 cm and more on a phone)
+        bool rightHalf;
+    };
+    const Piece pieces[] = {{"SteeringButtons/Left", 150, false},
+                            {"SteeringButtons/Right", 150, false},
+                            {"TachometerPiece/Shifter", 150, true},
+                            {"TachometerPiece/Dial", 250, true}};
+    std::array<engine::Rect, 4> rects;
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        const Piece& p = pieces[i];
+        SCOPED_TRACE(p.path);
+        const engine::Rect r = rects[i] = ScreenRect(p.path);
+        EXPECT_GE(r.xMin(), 0.0f);
+        EXPECT_LE(r.xMax(), 1280.0f);
+        EXPECT_GE(r.yMin(), 0.0f);
+        EXPECT_LE(r.yMax(), 720.0f * 0.5f);  // low on the screen, under the thumbs
+        EXPECT_GE(std::min(r.width, r.height), p.minPixels);
+        EXPECT_EQ(r.center().x > 640.0f, p.rightHalf);
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(r, rects[j])) << pieces[j].path;
+    }
+    EXPECT_LT(rects[0].xMin(), 60.0f);     // Left hugs the left edge
+    EXPECT_LT(rects[0].xMax(), rects[1].xMin());
+    EXPECT_GT(rects[2].xMax(), 1220.0f);   // the throttle hugs the bottom-right corner
+    EXPECT_LT(rects[2].yMin(), 60.0f);
+    // The countdown signs are centred across the screen, above the controls.
+    const auto& sign = Get<engine::RectTransform>("Countdown/Sign3");
+    const engine::Rect full = sign.rect();
+    EXPECT_NEAR(sign.transform().position().x, 640.0f, 1.0f);
+    EXPECT_GT(sign.transform().position().y, 360.0f);
+    EXPECT_GE(full.width * hud->gameObject().GetComponent<engine::Canvas>()->scaleFactor(), 180.0f);
+}
+
+TEST_F(RaceHudTest, CountdownFindsTheTachometerAndTheRaceRemovesOnlyItsPiece) {
+    auto& countdown = Get<CountDownTimer>("Countdown");
+    auto& tachometer = Get<Tachometer>("TachometerPiece/Tachometer");
+    EXPECT_EQ(Get<Shifter>("TachometerPiece/Shifter").tachometer.get(), &tachometer);
+    EXPECT_EQ(Get<UI_Tachometer>("TachometerPiece/Dial").targetTachometer.get(), &tachometer);
+    ASSERT_EQ(countdown.CountDownImages.size(), 3u);
+    const char* signs[] = {"countdown_3", "countdown_2", "countdown_1"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(countdown.CountDownImages[i]->image->sprite->name, signs[i]);
+    EXPECT_NE(countdown.AcceleratedGO->image->sprite, countdown.RegularGO->image->sprite);
+    for (const auto* source : {&countdown.countdown_3_2, &countdown.countdown_1, &countdown.countdown_GO})
+        ASSERT_TRUE(*source && (*source)->clip);
+    EXPECT_EQ(countdown.countdown_GO->clip->name(), "countdown_go");
+
+    // A needle held in the band at "GO" shows the gold sign.
+    tachometer.rotationSpeed = 2300.0f;
+    tachometer.rotationSpeedDecrease = tachometer.onPerfectRotationSpeedRotationDecrease = 0.0f;
+    bool started = false;
+    countdown.Initialize([&] { started = true; });
+    EXPECT_EQ(countdown.tachometer.get(), &tachometer);
+    ASSERT_TRUE(world.RunUntil([&] { return started; }, 5.0));
+    EXPECT_TRUE(countdown.AcceleratedGO->image->enabled());
+    EXPECT_FALSE(countdown.RegularGO->image->enabled());
+
+    // At the start the race removes the tachometer's parent: the piece, not the HUD.
+    engine::Object::Destroy(tachometer.transform().parent()->gameObject());
+    world.RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("RaceHud/TachometerPiece"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("RaceHud/SteeringButtons/Left"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("RaceHud/Countdown/AcceleratedGO"), nullptr);
+}
+
+TEST_F(RaceHudTest, TapOnTheLeftArrowSteersTheBikeUntilReleased) {
+    BikeController& bike = MakeBike();
+    Get<UI_Input>("SteeringButtons").RegisterInputReceiver(bike);
+    ASSERT_TRUE(et::Tap("RaceHud/SteeringButtons/Left"));
+    world.RunFrames(1);  // down
+    EXPECT_TRUE(bike.leftSteer);
+    EXPECT_FALSE(bike.rightSteer);
+    world.RunFrames(1);  // up
+    EXPECT_FALSE(bike.leftSteer);
+}
+
+TEST_F(RaceHudTest, OneFingerSteersWhileAnotherHoldsTheThrottle) {
+    BikeController& bike = MakeBike();
+    Get<UI_Input>("SteeringButtons").RegisterInputReceiver(bike);
+    auto& shifter = Get<Shifter>("TachometerPiece/Shifter");
+    auto& tachometer = Get<Tachometer>("TachometerPiece/Tachometer");
+    auto& needle = Get<engine::RectTransform>("TachometerPiece/Dial/Needle");
+    const engine::Quaternion atRest = needle.transform().localRotation();
+
+    ASSERT_TRUE(et::TouchBegin(0, "RaceHud/SteeringButtons/Right"));
+    world.RunFrames(2);
+    ASSERT_TRUE(et::TouchBegin(1, "RaceHud/TachometerPiece/Shifter"));
+    world.RunSeconds(0.5);
+    EXPECT_TRUE(bike.rightSteer);
+    EXPECT_TRUE(shifter.isPressed);
+    EXPECT_GT(tachometer.rotationSpeed, 50.0f);
+    EXPECT_GT(engine::Quaternion::Angle(needle.transform().localRotation(), atRest), 1.0f);
+    EXPECT_EQ(Get<engine::Image>("TachometerPiece/Shifter").activeSprite()->name,
+              "button_throttle_pressed");
+
+    et::TouchEnd(1);
+    world.RunFrames(2);
+    EXPECT_FALSE(shifter.isPressed);
+    EXPECT_TRUE(bike.rightSteer);  // the other finger still holds it
+    et::TouchEnd(0);
+    world.RunFrames(2);
+    EXPECT_FALSE(bike.rightSteer);
+}
+
+}  // namespace
