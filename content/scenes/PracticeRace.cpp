@@ -10,6 +10,7 @@
 #include "content/sim/RaceScene.h"
 #include "content/sound/Sounds.h"
 #include "content/templates/BikeTemplates.h"
+#include "content/templates/RaceHud.h"
 #include "content/templates/RaceEffects.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
@@ -34,6 +35,7 @@
 #include "game/race/StadiumGameController.h"
 #include "game/race/Tachometer.h"
 #include "game/race/TestingModeGameController.h"
+#include "game/race/UI_Input.h"
 #include "game/scenery/StadiumCreator.h"
 #include "game/scenery/StadiumEffectsFactory.h"
 #include "game/scenery/TerrainMaterialSetter.h"
@@ -205,6 +207,10 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
 
     GameObject& canvas = BuildPracticeCanvas();
     controller->_gameRoomUI = &canvas.transform();
+    controller->tachometerTemplate = RaceHud::TachometerPiece();
+    controller->countdownTimerTemplate = RaceHud::Countdown();
+    GameObject& steering = engine::Instantiate(RaceHud::SteeringButtons(), &canvas.transform());
+    controller->uiInput = steering.GetComponent<UI_Input>();
     controller->playerBikeTemplate = BikeTemplates::DressedPlayerBike();
     controller->aiBikeTemplate = BikeTemplates::DressedAIBike();
 }

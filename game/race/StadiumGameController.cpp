@@ -32,6 +32,7 @@
 #include "game/race/TrackWatchManager.h"
 #include "game/race/TestingModeGameController.h"
 #include "game/race/TimeController.h"
+#include "game/race/UI_Input.h"
 #include "game/scenery/LightningPreset.h"
 #include "game/scenery/PathPerfectAlign.h"
 #include "game/scenery/ShadingAdditionalData.h"
@@ -139,6 +140,7 @@ BikeController* StadiumGameController::CreatePlayerBike(int index) {
     bike->InitializeAsPlayer(index);
     if (auto* watch = go.GetComponent<TrackWatch>(); watch && pathCreator) watch->Initialize(*pathCreator);
     if (tachometer) bike->InitializeAudio(*tachometer);
+    if (uiInput) uiInput->RegisterInputReceiver(*bike);
     SetCameraTarget(go.transform());
     return bike;
 }
