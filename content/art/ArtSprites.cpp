@@ -242,7 +242,7 @@ std::shared_ptr<engine::Sprite> PerfectGo() {
     PixelCanvas c(256, 256);
     const Vector2 m{128, 128};
     const Color gold{1.0f, 0.78f, 0.15f, 1};
-    c.FillRadial(sdf::Star(m, 126, 70, 12), m, 126, Alpha(Tint(gold, 0.4f), 0.95f), Alpha(gold, 0.1f));
+    c.FillRadial(sdf::Star(m, 126, 70, 12), m, 126, Tint(gold, 0.5f), Alpha(Shade(gold, 0.9f), 0.7f));
     const Sdf housing = sdf::RoundRect(m, {86, 86}, 26);
     c.Shadow(housing, {0, -5}, 8, kShadow);
     c.FillVertical(housing, {0.3f, 0.18f, 0.02f, 1}, {0.55f, 0.36f, 0.05f, 1}, 42, 214);

@@ -39,13 +39,14 @@ struct Layout {
     static constexpr float kDialGap = 24.0f;       // between the dial and the throttle
     static constexpr float kSignSize = 320.0f;     // a countdown number
     static constexpr float kGoSize = 360.0f;
-    static constexpr float kSignsRaise = 90.0f;    // above the screen's centre, over the bikes
+    static constexpr float kSignsRaise = 150.0f;   // above the centre, clear of the dial
 };
 
 // The dial art is 256 pixels across and the needle 32 x 160 with its hub 24 up.
 constexpr float kDialArtPixels = 256.0f;
 constexpr Vector2 kNeedleArtPixels{32.0f, 160.0f};
 constexpr float kNeedleHubPixels = 24.0f;
+constexpr float kNeedleLength = 0.78f;  // of the needle art's length at the dial's scale
 
 RectTransform& Stretch(GameObject& go) {
     RectTransform& rt = RectTransform::Of(go);
@@ -106,7 +107,8 @@ void BuildTachometerPiece(GameObject& root) {
     bandImage.fillClockwise = false;
     bandImage.fillAmount = 0.0f;
 
-    const float scale = Layout::kDialSize / kDialArtPixels;
+    // Shortened so the tip ends on the scale track instead of over the rim.
+    const float scale = Layout::kDialSize / kDialArtPixels * kNeedleLength;
     RectTransform& needle = Pinned("Needle", dial.transform(), {0.5f, 0.5f}, {0, 0},
                                    {kNeedleArtPixels.x * scale, kNeedleArtPixels.y * scale});
     needle.pivot = {0.5f, kNeedleHubPixels / kNeedleArtPixels.y};  // turns about its hub
