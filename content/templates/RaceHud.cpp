@@ -30,16 +30,16 @@ using engine::Vector2;
 // Sizes in units of the 1920 x 1080 reference canvas (two thirds of that in pixels on a
 // 1280 x 720 screen). Thumb controls stay well over the ~1 cm a finger needs on a phone.
 struct Layout {
-    static constexpr float kMargin = 56.0f;        // from the screen's edges
-    static constexpr float kSteerSize = 300.0f;    // hit area of a steering button
-    static constexpr float kArrowSize = 250.0f;    // the arrow drawn inside it
-    static constexpr float kSteerGap = 24.0f;      // between the two steering buttons
+    static constexpr float kMargin = 56.0f;      // from the screen's edges
+    static constexpr float kSteerSize = 300.0f;  // hit area of a steering button
+    static constexpr float kArrowSize = 250.0f;  // the arrow drawn inside it
+    static constexpr float kSteerGap = 24.0f;    // between the two steering buttons
     static constexpr float kThrottleSize = 300.0f;
     static constexpr float kDialSize = 440.0f;
-    static constexpr float kDialGap = 24.0f;       // between the dial and the throttle
-    static constexpr float kSignSize = 320.0f;     // a countdown number
+    static constexpr float kDialGap = 24.0f;    // between the dial and the throttle
+    static constexpr float kSignSize = 320.0f;  // a countdown number
     static constexpr float kGoSize = 360.0f;
-    static constexpr float kSignsRaise = 150.0f;   // above the centre, clear of the dial
+    static constexpr float kSignsRaise = 150.0f;  // above the centre, clear of the dial
 };
 
 // The dial art is 256 pixels across and the needle 32 x 160 with its hub 24 up.
@@ -125,15 +125,15 @@ void BuildTachometerPiece(GameObject& root) {
     view.perfectRotationSpeedArea = &bandImage;
     view.activeSprite = Art::Sprite("tacho_needle_active");
     view.inactiveSprite = Art::Sprite("tacho_needle");
-    tachometer.OnTachometerSpeedValueChanged += [dialView = engine::Ref<UI_Tachometer>(&view)](float v) {
-        if (UI_Tachometer* d = dialView.get()) d->OnRotationSpeedChanged(v);
-    };
+    tachometer.OnTachometerSpeedValueChanged +=
+        [dialView = engine::Ref<UI_Tachometer>(&view)](float v) {
+            if (UI_Tachometer* d = dialView.get()) d->OnRotationSpeedChanged(v);
+        };
 }
 
 CountDownTimerElement& AddSign(const char* name, engine::Transform& parent, std::string_view sprite,
                                float size) {
-    RectTransform& rt =
-        Pinned(name, parent, {0.5f, 0.5f}, {0, Layout::kSignsRaise}, {size, size});
+    RectTransform& rt = Pinned(name, parent, {0.5f, 0.5f}, {0, Layout::kSignsRaise}, {size, size});
     Image& image = AddImage(rt.gameObject(), sprite, false);
     image.SetEnabled(false);  // shown by its animation
     rt.transform().SetLocalScale({0, 0, 0});
@@ -152,11 +152,12 @@ void BuildCountdown(GameObject& root) {
                              &AddSign("Sign1", t, "countdown_1", Layout::kSignSize)};
     timer.RegularGO = &AddSign("RegularGO", t, "countdown_go", Layout::kGoSize);
     // Its art carries a burst of rays around a sign as large as the regular one.
-    timer.AcceleratedGO = &AddSign("AcceleratedGO", t, "countdown_go_perfect", Layout::kGoSize * 256.0f / 192.0f);
+    timer.AcceleratedGO =
+        &AddSign("AcceleratedGO", t, "countdown_go_perfect", Layout::kGoSize * 256.0f / 192.0f);
 }
 
-void AddSteeringButton(const char* name, engine::Transform& parent, ControllDirection direction, float left,
-                       std::string_view arrow) {
+void AddSteeringButton(const char* name, engine::Transform& parent, ControllDirection direction,
+                       float left, std::string_view arrow) {
     const float m = Layout::kMargin;
     RectTransform& area =
         Pinned(name, parent, {0, 0}, {left, m}, {Layout::kSteerSize, Layout::kSteerSize});
@@ -176,8 +177,8 @@ void BuildSteeringButtons(GameObject& root) {
     auto& input = root.AddComponent<UI_Input>();
     const float m = Layout::kMargin;
     AddSteeringButton("Left", root.transform(), ControllDirection::Left, m, "arrow_left");
-    AddSteeringButton("Right", root.transform(), ControllDirection::Right, m + Layout::kSteerSize + Layout::kSteerGap,
-                      "arrow_right");
+    AddSteeringButton("Right", root.transform(), ControllDirection::Right,
+                      m + Layout::kSteerSize + Layout::kSteerGap, "arrow_right");
     input.FillFromChildren();
 }
 

@@ -18,7 +18,8 @@ float UI_Tachometer::PerfectAreaAngle() const {
 
 float UI_Tachometer::PerfectAreaFill() const {
     if (!targetTachometer) return 0.0f;
-    return std::fabs(PerfectAreaAngle() - ScaleAngle(targetTachometer->MinimalPerfectRotationSpeed())) /
+    return std::fabs(PerfectAreaAngle() -
+                     ScaleAngle(targetTachometer->MinimalPerfectRotationSpeed())) /
            360.0f;
 }
 

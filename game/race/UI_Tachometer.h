@@ -19,10 +19,10 @@ public:
     // The band marker's angles at the scale's start and end; they fit the dial's art.
     float perfectAreaMinAngle = 0.0f;
     float perfectAreaMaxAngle = 0.0f;
-    engine::Ref<engine::RectTransform> pointerRectTransform;   // the needle
-    engine::Ref<engine::Image> perfectRotationSpeedArea;       // radially filled band marker
-    std::shared_ptr<engine::Sprite> activeSprite;              // needle inside the band
-    std::shared_ptr<engine::Sprite> inactiveSprite;            // needle outside it
+    engine::Ref<engine::RectTransform> pointerRectTransform;  // the needle
+    engine::Ref<engine::Image> perfectRotationSpeedArea;      // radially filled band marker
+    std::shared_ptr<engine::Sprite> activeSprite;             // needle inside the band
+    std::shared_ptr<engine::Sprite> inactiveSprite;           // needle outside it
     bool forced = false;  // the needle stays where it was put and ignores the tachometer
 
     // The band marker is placed before the first update rather than on the first enable: the

@@ -43,18 +43,22 @@ protected:
         Instantiate(content::RaceHud::TachometerPiece(), &hud.transform());
         Instantiate(content::RaceHud::Countdown(), &hud.transform());
         Instantiate(content::RaceHud::SteeringButtons(), &hud.transform());
-        tachometer = GameObject::Find("RaceHud/TachometerPiece/Tachometer")->GetComponent<Tachometer>();
+        tachometer =
+            GameObject::Find("RaceHud/TachometerPiece/Tachometer")->GetComponent<Tachometer>();
         PlayerStatistics stats;
         stats.BoostRange.SetBaseValue(400.0f);  // 2100..2500 of 3000
         stats.EngineRotationLoss.SetBaseValue(1500.0f);
         tachometer->Initialize(stats);
-        dial = GameObject::Find("RaceHud/TachometerPiece/Dial")->GetComponent<RectTransform>()->GetWorldRect();
+        dial = GameObject::Find("RaceHud/TachometerPiece/Dial")
+                   ->GetComponent<RectTransform>()
+                   ->GetWorldRect();
     }
 
     // The needle held at a value, as the tachometer shows it.
     void Needle(float rotationSpeed) {
         tachometer->rotationSpeed = rotationSpeed;
-        tachometer->rotationSpeedDecrease = tachometer->onPerfectRotationSpeedRotationDecrease = 0.0f;
+        tachometer->rotationSpeedDecrease = tachometer->onPerfectRotationSpeedRotationDecrease =
+            0.0f;
         tachometer->OnTachometerSpeedValueChanged.Invoke(rotationSpeed);
     }
 
@@ -63,25 +67,33 @@ protected:
         const float a = content::Tacho::ValueAngle(value) * Mathf::Deg2Rad;
         const float r = artRadius / 128.0f * dial.width * 0.5f;
         const Vector2 c = dial.center();
-        return p.At(static_cast<int>(c.x + r * std::cos(a)), static_cast<int>(c.y + r * std::sin(a)));
+        return p.At(static_cast<int>(c.x + r * std::cos(a)),
+                    static_cast<int>(c.y + r * std::sin(a)));
     }
     // A pixel of an element, `down` of its height below its centre.
     static Rgb Below(const Picture& p, const char* path, float down) {
         const Rect r = GameObject::Find(path)->GetComponent<RectTransform>()->GetWorldRect();
-        return p.At(static_cast<int>(r.center().x), static_cast<int>(r.center().y - r.height * down));
+        return p.At(static_cast<int>(r.center().x),
+                    static_cast<int>(r.center().y - r.height * down));
     }
 };
 
-bool Green(const Rgb& c) { return c.g > 120 && c.g > c.r + 60 && c.g > c.b + 50; }
-bool Orange(const Rgb& c) { return c.r > 170 && c.g > 40 && c.g < 170 && c.b < 90; }
+bool Green(const Rgb& c) {
+    return c.g > 120 && c.g > c.r + 60 && c.g > c.b + 50;
+}
+bool Orange(const Rgb& c) {
+    return c.r > 170 && c.g > 40 && c.g < 170 && c.b < 90;
+}
 
 TEST_F(RaceHudRenderTest, BandMarkerCoversTheBandAndTheNeedlePointsAtTheValue) {
     Needle(0.0f);
     const Picture p = Render(2);
     ASSERT_EQ(p.width, kHudWidth);
     // The band of 2100..2500 is green on the scale track; the track elsewhere is not.
-    for (float v : {0.71f, 0.77f, 0.82f}) EXPECT_TRUE(Green(OnDial(p, v, 94))) << v << " " << OnDial(p, v, 94);
-    for (float v : {0.3f, 0.6f, 0.9f}) EXPECT_FALSE(Green(OnDial(p, v, 94))) << v << " " << OnDial(p, v, 94);
+    for (float v : {0.71f, 0.77f, 0.82f})
+        EXPECT_TRUE(Green(OnDial(p, v, 94))) << v << " " << OnDial(p, v, 94);
+    for (float v : {0.3f, 0.6f, 0.9f})
+        EXPECT_FALSE(Green(OnDial(p, v, 94))) << v << " " << OnDial(p, v, 94);
     // At 0 the orange needle points to the scale's start (lower left), not its end.
     EXPECT_TRUE(Orange(OnDial(p, 0.0f, 70))) << OnDial(p, 0.0f, 70);
     EXPECT_FALSE(Orange(OnDial(p, 1.0f, 70))) << OnDial(p, 1.0f, 70);
@@ -100,10 +112,12 @@ TEST_F(RaceHudRenderTest, ThrottleAndArrowsShowWherePlayersPressThem) {
     EXPECT_TRUE(Green(Below(p, throttle, 0.34f))) << Below(p, throttle, 0.34f);
     EXPECT_FALSE(Green(Below(p, throttle, 0.0f))) << Below(p, throttle, 0.0f);
     // The dimmed arrows still stand out from what is behind them.
-    for (const char* arrow : {"RaceHud/SteeringButtons/Left/Arrow", "RaceHud/SteeringButtons/Right/Arrow"}) {
+    for (const char* arrow :
+         {"RaceHud/SteeringButtons/Left/Arrow", "RaceHud/SteeringButtons/Right/Arrow"}) {
         const Rect r = GameObject::Find(arrow)->GetComponent<RectTransform>()->GetWorldRect();
-        const int drawn = p.CountNot(kBackground, static_cast<int>(r.xMin()), static_cast<int>(r.yMin()),
-                                     static_cast<int>(r.xMax()), static_cast<int>(r.yMax()));
+        const int drawn =
+            p.CountNot(kBackground, static_cast<int>(r.xMin()), static_cast<int>(r.yMin()),
+                       static_cast<int>(r.xMax()), static_cast<int>(r.yMax()));
         EXPECT_GT(drawn, static_cast<int>(r.width * r.height * 0.5f)) << arrow;
     }
     // Nothing of the HUD is drawn in the middle of the screen before the countdown starts.

@@ -94,9 +94,9 @@ TEST_F(RaceHudTest, ThumbControlsSitInTheBottomCornersAtAReadableSize) {
         EXPECT_EQ(r.center().x > 640.0f, p.rightHalf);
         for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(r, rects[j])) << pieces[j].path;
     }
-    EXPECT_LT(rects[0].xMin(), 60.0f);     // Left hugs the left edge
+    EXPECT_LT(rects[0].xMin(), 60.0f);  // Left hugs the left edge
     EXPECT_LT(rects[0].xMax(), rects[1].xMin());
-    EXPECT_GT(rects[2].xMax(), 1220.0f);   // the throttle hugs the bottom-right corner
+    EXPECT_GT(rects[2].xMax(), 1220.0f);  // the throttle hugs the bottom-right corner
     EXPECT_LT(rects[2].yMin(), 60.0f);
     // The countdown signs are centred across the screen, above the controls.
     const auto& sign = Get<engine::RectTransform>("Countdown/Sign3");
@@ -116,7 +116,8 @@ TEST_F(RaceHudTest, CountdownFindsTheTachometerAndTheRaceRemovesOnlyItsPiece) {
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(countdown.CountDownImages[i]->image->sprite->name, signs[i]);
     EXPECT_NE(countdown.AcceleratedGO->image->sprite, countdown.RegularGO->image->sprite);
-    for (const auto* source : {&countdown.countdown_3_2, &countdown.countdown_1, &countdown.countdown_GO})
+    for (const auto* source :
+         {&countdown.countdown_3_2, &countdown.countdown_1, &countdown.countdown_GO})
         ASSERT_TRUE(*source && (*source)->clip);
     EXPECT_EQ(countdown.countdown_GO->clip->name(), "countdown_go");
 

@@ -172,7 +172,11 @@ TEST_F(SignAnimationTest, NumberShowsEasingInHoldsThenHidesAndSwitchesOff) {
     sign->AnimateCD();
     EXPECT_TRUE(image->enabled());
     // Sine in over 0.25 s; 0.25 s held; sine in back to 0 over 0.5 s.
-    Check({{0.125, 0.2929f}, {0.2, 0.6910f}, {0.4, 1.0f}, {0.75, 0.7071f}, {0.9, 0.3090f},
+    Check({{0.125, 0.2929f},
+           {0.2, 0.6910f},
+           {0.4, 1.0f},
+           {0.75, 0.7071f},
+           {0.9, 0.3090f},
            {1.05, -1.0f}});
 }
 

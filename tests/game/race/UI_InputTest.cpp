@@ -105,9 +105,9 @@ TEST_F(UI_InputTest, EachReceiverIsToldOncePerPressNewestFirst) {
     Right().OnPressed();
     Left().OnReleased();
     const std::vector<Call> expected = {
-        {"mode", ControllDirection::Left, true},   {"bike", ControllDirection::Left, true},
-        {"mode", ControllDirection::Right, true},  {"bike", ControllDirection::Right, true},
-        {"mode", ControllDirection::Left, false},  {"bike", ControllDirection::Left, false},
+        {"mode", ControllDirection::Left, true},  {"bike", ControllDirection::Left, true},
+        {"mode", ControllDirection::Right, true}, {"bike", ControllDirection::Right, true},
+        {"mode", ControllDirection::Left, false}, {"bike", ControllDirection::Left, false},
     };
     EXPECT_EQ(calls, expected);
 

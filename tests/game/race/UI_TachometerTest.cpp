@@ -51,9 +51,8 @@ protected:
         dial->inactiveSprite = Plain();
         dial->minAngle = 135.0f;
         dial->maxAngle = -135.0f;
-        tachometer->OnTachometerSpeedValueChanged += [this](float v) {
-            dial->OnRotationSpeedChanged(v);
-        };
+        tachometer->OnTachometerSpeedValueChanged +=
+            [this](float v) { dial->OnRotationSpeedChanged(v); };
         piece.gameObject().SetActive(true);
     }
 
@@ -83,9 +82,9 @@ TEST_F(UI_TachometerTest, BandMarkerTurnsToTheBandsTopAndFillsItsWidth) {
         float angle, fill;
     };
     const Case cases[] = {
-        {0.0f, 150.0f, 400.0f, 125.0f, 20.0f / 360.0f},       // 2100..2500 of 3000
-        {135.0f, -135.0f, 400.0f, -90.0f, 36.0f / 360.0f},   // the game's dial, turning back
-        {0.0f, 150.0f, 3000.0f, 125.0f, 125.0f / 360.0f},    // a band below 0 is cut at 0
+        {0.0f, 150.0f, 400.0f, 125.0f, 20.0f / 360.0f},     // 2100..2500 of 3000
+        {135.0f, -135.0f, 400.0f, -90.0f, 36.0f / 360.0f},  // the game's dial, turning back
+        {0.0f, 150.0f, 3000.0f, 125.0f, 125.0f / 360.0f},   // a band below 0 is cut at 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boostRange);
