@@ -152,9 +152,7 @@ void StartAudioController() {
 }  // namespace
 
 void InstallPracticeScenes() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    // All of it idempotent: a test may have put its own Testing mode in place meanwhile.
     InstallRaceScenes();
     SetStadiumSceneHook("practice", &AddPracticeToStadium);
     RaceEffects::Register();
@@ -215,11 +213,12 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     controller->aiBikeTemplate = BikeTemplates::DressedAIBike();
 }
 
-void PracticeRace::OnEnable() {
+// Start, not OnEnable: the installer sets the fields after adding the component.
+void PracticeRace::Start() {
     if (mode) mode->OnRaceFinished += engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
 }
 
-void PracticeRace::OnDisable() {
+void PracticeRace::OnDestroy() {
     if (mode) mode->OnRaceFinished -= engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
 }
 

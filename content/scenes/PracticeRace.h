@@ -34,7 +34,8 @@ struct StadiumDescription;
 inline constexpr const char* kPracticeCameraName = "Main Camera";
 inline constexpr int kPracticeCareerLevel = 1;  // whose bots the player races
 
-// Installs the stadium scenes, the race and the practice dressing (process-wide, once).
+// Installs the stadium scenes, the race, the practice dressing and the practice's Testing mode
+// (process-wide; again after anyone else installed a Testing mode).
 void InstallPracticeScenes();
 // Makes every stadium scene loaded in the current runtime a practice race: the skin art,
 // the effect templates and a persistent AudioController with the game's music are set up
@@ -59,8 +60,8 @@ public:
     bool standingsShown = false;
     bool restartRequested = false;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 

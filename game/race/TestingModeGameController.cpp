@@ -135,9 +135,14 @@ void TestingModeGameController::OnLapFinished(BikeController& bike) {
     RaceParticipants& participants = stadiumController->Result().participants;
     participants.OnLapFinishedByPlayer(bike.ParticipantID(), RaceTime());
     const RaceParticipantData* data = participants.Find(bike.ParticipantID());
-    if (data && static_cast<int>(data->lapsTimes.size()) >= LapLimit()) {
-        finished[i] = true;
-        if (finishWithLocalPlayer && bike.IsLocalPlayer()) FinishRace();
+    const int done = data ? static_cast<int>(data->lapsTimes.size()) : 0;
+    const bool last = done >= LapLimit();
+    if (last) finished[i] = true;
+    if (bike.IsLocalPlayer()) {
+        // The HUD's lap counter and last-lap banner, as in a career race.
+        if (done + 1 == LapLimit()) GameObservers::UIEvents::OnPlayerLastLap().Invoke();
+        GameObservers::UIEvents::FinishedLapsChanged().Invoke(done + 1, LapLimit());
+        if (last && finishWithLocalPlayer) FinishRace();
     }
 }
 

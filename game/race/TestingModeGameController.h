@@ -5,6 +5,8 @@
 //
 // Bot i rides as RaceData::botsData[i] (a rider without an entry rides as a default bot with
 // id i). Without a countdown template the start comes countdownSeconds after the mode starts.
+// The local player's laps reach the HUD (FinishedLapsChanged, OnPlayerLastLap) as in a career
+// race.
 #pragma once
 #include <array>
 #include <functional>
