@@ -17,8 +17,18 @@ class TrailRenderer;
 // RenderSettings and Shader globals in Draw.
 class RenderBackend {
 public:
+    // Wall time of the last Draw's two phases in seconds (steady clock): the 3D scene of every
+    // camera, then the UI. The null backend draws nothing and reports zeros.
+    struct Timings {
+        double scene = 0, ui = 0;
+    };
+
     virtual ~RenderBackend() = default;
     virtual void Draw() {}
+    const Timings& lastTimings() const { return timings_; }
+
+protected:
+    Timings timings_;
 };
 
 class RenderSystem : public System {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -118,12 +119,16 @@ GlBackend::~GlBackend() {
 }
 
 void GlBackend::Draw() {
+    timings_ = {};
     if (!ok_ || context_.expired()) return;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     if (!window) return;
     int fbW = 0, fbH = 0;
     SDL_GL_GetDrawableSize(window, &fbW, &fbH);
     if (fbW <= 0 || fbH <= 0) return;
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    const Clock::time_point start = Clock::now();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -136,10 +141,14 @@ void GlBackend::Draw() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cameras) DrawCamera(*c, fbW, fbH);
+    if (finishPhases_) glFinish();
+    const Clock::time_point sceneEnd = Clock::now();
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fbW, fbH);
     ui_.Draw(textures_, textures_.Get(white_));
+    if (finishPhases_) glFinish();
+    timings_ = {seconds(sceneEnd - start), seconds(Clock::now() - sceneEnd)};
 
     if (++frames_ % 120 == 0) {
         meshes_.Sweep();

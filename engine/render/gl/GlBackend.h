@@ -56,6 +56,10 @@ public:
     void Draw() override;
     // All programs built: the backend draws.
     bool ok() const { return ok_; }
+    // Measuring only: wait for the GPU (glFinish) at the end of the scene and of the UI, so
+    // that lastTimings() holds what each phase costs where the driver rasterises at the
+    // flush (software GL) rather than only the time to hand the commands over.
+    void SetFinishPhases(bool on) { finishPhases_ = on; }
 
     GlMeshCache& meshes() { return meshes_; }
     GlTextureCache& textures() { return textures_; }
@@ -90,6 +94,7 @@ private:
     std::weak_ptr<void> context_;
     bool gles_ = false;
     bool ok_ = false;
+    bool finishPhases_ = false;
     GlProgram toon_, unlit_, particles_;
     GlStream stream_;
     GlMeshCache meshes_;

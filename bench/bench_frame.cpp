@@ -1,0 +1,238 @@
+// Frame time of a scene (the practice race, Stadium_001, unless told otherwise) in a
+// 1280 x 720 window drawn by the GL backend: median and p95 over 600 frames, each advancing
+// 1/60 s of game time as fast as the machine allows (vsync off, no pacing), and the share of
+// the frame spent in simulation (input, fixed steps with physics, behaviours, coroutines,
+// particle updates), in the 3D scene, in the UI and in presenting (swap).
+//
+// Two passes over a freshly loaded scene each, same seed:
+//  - "frame": as the game draws; the frame ends when the swap returns and the GPU is done
+//    (glFinish), so a driver that rasterises late still pays inside the frame;
+//  - "phases": the backend also waits for the GPU after the scene and after the UI, which
+//    charges software GL's rasterising to the phase that caused it. The shares come from
+//    this pass; the extra waits make it a little slower than the first.
+//
+// Needs a display (xvfb-run -s "-screen 0 1280x720x24" works); without one it says so and
+// exits 0. Run under `taskset -c 0,1` for the two-core figures (scripts/run-bench does both).
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/scenes/PracticeRace.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/Screenshot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Settings {
+    std::string scene = "Stadium_001";
+    int width = 1280, height = 720;
+    int frames = 600;
+    int warmup = 120;
+    int msaa = -1;  // -1: the window's default
+    std::string screenshot;  // PNG of the last measured frame
+    bool quiet = true;       // engine log off while measuring
+};
+
+// Milliseconds per frame for each phase.
+struct Samples {
+    std::vector<double> total, simulation, scene, ui, present;
+};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    // Nearest rank: the smallest value with at least p of the samples at or below it.
+    const auto rank = static_cast<size_t>(std::ceil(p * static_cast<double>(v.size())));
+    return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
+}
+
+double Mean(const std::vector<double>& v) {
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+}
+
+int AllowedCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+    return CPU_COUNT(&set);
+}
+
+std::filesystem::path MakeDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "speedway-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// Loads the scene in a fresh runtime and measures `s.frames` frames after `s.warmup`.
+bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Samples& out,
+             bool screenshot) {
+    engine::Random::InitState(1234);
+    engine::Runtime runtime;
+    content::EnablePracticeRaces();
+    auto backend = std::make_unique<engine::gl::GlBackend>(window);
+    if (!backend->ok()) return false;
+    backend->SetFinishPhases(finishPhases);
+    engine::RenderSystem::Get().SetBackend(std::move(backend));
+    if (!runtime.LoadSceneImmediate(s.scene)) return false;
+    const engine::RenderBackend& drawn = engine::RenderSystem::Get().backend();
+
+    constexpr double kStep = 1.0 / 60.0;
+    for (int i = 0; i < s.warmup + s.frames; ++i) {
+        const Clock::time_point t0 = Clock::now();
+        window.PollEvents(nullptr);
+        runtime.Frame(kStep);
+        const Clock::time_point t1 = Clock::now();
+        const bool measured = i >= s.warmup;
+        // The read-back of the last frame (before its swap) is left out of the times.
+        if (measured && screenshot && i == s.warmup + s.frames - 1)
+            engine::gl::SaveFramebufferPng(s.screenshot, window.drawableWidth(),
+                                           window.drawableHeight());
+        const Clock::time_point t2 = Clock::now();
+        window.SwapBuffers();
+        glFinish();
+        const Clock::time_point t3 = Clock::now();
+        if (runtime.quitRequested()) {
+            std::fprintf(stderr, "bench_frame: the scene asked to quit after %d frames\n", i + 1);
+            return false;
+        }
+        if (!measured) continue;
+        const engine::RenderBackend::Timings& t = drawn.lastTimings();
+        const double frameMs = Ms(t1 - t0), presentMs = Ms(t3 - t2);
+        out.total.push_back(frameMs + presentMs);
+        out.scene.push_back(t.scene * 1e3);
+        out.ui.push_back(t.ui * 1e3);
+        out.simulation.push_back(std::max(0.0, frameMs - (t.scene + t.ui) * 1e3));
+        out.present.push_back(presentMs);
+    }
+    engine::RenderSystem::Get().SetBackend(nullptr);
+    return true;
+}
+
+void PrintRow(const char* name, const std::vector<double>& v, double totalMean) {
+    const double mean = Mean(v);
+    std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f %7.1f%%\n", name, Percentile(v, 0.5),
+                Percentile(v, 0.95), mean, v.empty() ? 0 : *std::max_element(v.begin(), v.end()),
+                totalMean > 0 ? 100.0 * mean / totalMean : 0.0);
+}
+
+bool ParseArgs(int argc, char** argv, Settings& s) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto next = [&] { return std::string(argv[++i]); };
+        if (a == "--scene" && hasValue) s.scene = next();
+        else if (a == "--frames" && hasValue) s.frames = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--warmup" && hasValue) s.warmup = std::max(0, std::atoi(next().c_str()));
+        else if (a == "--width" && hasValue) s.width = std::max(16, std::atoi(next().c_str()));
+        else if (a == "--height" && hasValue) s.height = std::max(16, std::atoi(next().c_str()));
+        else if (a == "--msaa" && hasValue) s.msaa = std::max(0, std::atoi(next().c_str()));
+        else if (a == "--screenshot" && hasValue) s.screenshot = next();
+        else if (a == "--log") s.quiet = false;
+        else if (a.starts_with("--benchmark_")) continue;  // run-bench's flag for the others
+        else {
+            std::fprintf(stderr,
+                         "usage: bench_frame [--scene NAME] [--frames N] [--warmup N] "
+                         "[--width W] [--height H] [--msaa SAMPLES] [--screenshot PNG] [--log]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings s;
+    if (!ParseArgs(argc, argv, s)) return 2;
+    if (!engine::Application::hasDisplay()) {
+        std::printf("bench_frame: skipped, no display (run it under xvfb-run -s \"-screen 0 "
+                    "1280x720x24\")\n");
+        return 0;
+    }
+    content::RegisterScenes();
+    content::InstallPracticeScenes();  // stadium scenes are the practice race, as in the game
+    if (!engine::SceneManager::HasScene(s.scene)) {
+        std::fprintf(stderr, "bench_frame: unknown scene '%s'\n", s.scene.c_str());
+        return 2;
+    }
+    const std::filesystem::path dataDir = MakeDataDir();
+    if (!dataDir.empty()) engine::Application::SetPersistentDataPath(dataDir.string());
+
+    engine::WindowOptions wo;
+    wo.title = "Speedway frame bench";
+    wo.width = s.width;
+    wo.height = s.height;
+    wo.resizable = false;
+    wo.vsync = false;
+    if (s.msaa >= 0) wo.msaaSamples = s.msaa;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(wo);
+    if (!window) {
+        std::printf("bench_frame: skipped, no GL window could be opened\n");
+        return 0;
+    }
+    if (s.quiet) engine::Debug::SetConsoleEnabled(false);
+
+    Samples frame, phases;
+    const bool ok = RunPass(s, *window, false, frame, !s.screenshot.empty()) &&
+                    RunPass(s, *window, true, phases, false);
+    engine::Debug::SetConsoleEnabled(true);
+    const int cpus = AllowedCpus();
+    std::printf("Frame time: scene %s at %dx%d pixels, %d frames of 1/60 s game time after %d "
+                "warm-up, vsync off\n",
+                s.scene.c_str(), window->drawableWidth(), window->drawableHeight(), s.frames,
+                s.warmup);
+    std::printf("  GL: %s | %s | %dx MSAA | %d CPUs allowed\n",
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)), window->samples(), cpus);
+    window.reset();
+    std::error_code ec;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    if (!ok) {
+        std::fprintf(stderr, "bench_frame: the scene could not be run (see the log)\n");
+        return 1;
+    }
+
+    std::printf("  %-22s %8s %8s %8s %8s %8s\n", "ms per frame", "median", "p95", "mean", "max",
+                "share");
+    const double frameMean = Mean(frame.total);
+    PrintRow("frame", frame.total, frameMean);
+    std::printf("  phases (GPU waited for after the scene and the UI):\n");
+    const double phaseMean = Mean(phases.total);
+    PrintRow("simulation", phases.simulation, phaseMean);
+    PrintRow("rendering: 3D scene", phases.scene, phaseMean);
+    PrintRow("rendering: present", phases.present, phaseMean);
+    PrintRow("UI", phases.ui, phaseMean);
+    PrintRow("frame", phases.total, phaseMean);
+
+    const double median = Percentile(frame.total, 0.5), p95 = Percentile(frame.total, 0.95);
+    if (cpus <= 2)
+        std::printf("  target on %d cores: p95 < 16.7 ms: %s\n", cpus, p95 < 16.7 ? "met" : "MISSED");
+    else
+        std::printf("  target: median < 8 ms: %s, p95 < 10 ms: %s\n", median < 8 ? "met" : "MISSED",
+                    p95 < 10 ? "met" : "MISSED");
+    return 0;
+}
