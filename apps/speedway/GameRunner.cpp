@@ -143,6 +143,7 @@ int RunGame(const Options& options) {
 
     engine::Runtime runtime;
     content::EnablePracticeRaces();
+    content::SetPracticeAutopilot(options.autopilot);
     if (window) {
         Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
         if (!runtime.LoadSceneImmediate(options.scene)) return 1;

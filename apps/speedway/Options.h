@@ -22,6 +22,7 @@ struct Options {
     std::optional<uint32_t> seed = {};  // empty: a fresh seed each run (logged)
     std::string screenshot = {};        // PNG to write after the last frame; empty for none
     std::vector<std::string> settings = {};  // "key=value" overrides of the game's settings
+    bool autopilot = false;              // the computer steers the player's bike
     bool help = false;
 };
 
@@ -31,7 +32,7 @@ struct ParsedOptions {
     bool ok() const { return error.empty(); }
 };
 
-inline constexpr std::array<engine::OptionSpec, 8> kOptionSpecs{{
+inline constexpr std::array<engine::OptionSpec, 9> kOptionSpecs{{
     {.name = "headless", .help = "run without window or sound on a fixed clock"},
     {.name = "scene", .valueName = "NAME", .help = "scene to load (default Sandbox)"},
     {.name = "frames", .valueName = "N", .help = "frames of 1/60 s to run (default 600)"},
@@ -42,6 +43,7 @@ inline constexpr std::array<engine::OptionSpec, 8> kOptionSpecs{{
      .help = "write the last frame to a PNG file (needs the renderer)"},
     {.name = "set", .valueName = "KEY=VALUE",
      .help = "override a game setting, e.g. server.url=http://127.0.0.1:8080/ (repeatable)"},
+    {.name = "autopilot", .help = "the computer steers your bike in a race (demos, screenshots)"},
     {.name = "help", .help = "show this text", .shortName = 'h'},
 }};
 
@@ -62,6 +64,7 @@ inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     Options& o = out.options;
     o.headless = cl.Has("headless");
     o.help = cl.Has("help");
+    o.autopilot = cl.Has("autopilot");
     if (auto v = cl.Value("scene")) {
         if (v->empty()) return fail("option '--scene' needs a scene name");
         o.scene = *v;

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -24,10 +25,13 @@
 #include "engine/render/Camera.h"
 #include "game/career/DataManager.h"
 #include "game/core/LanguageController.h"
+#include "game/core/StringFormater.h"
 #include "game/core/UserPreferences.h"
 #include "game/economy/SkinsManager.h"
 #include "game/frontend/AudioController.h"
 #include "game/opponents/AIManager.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/BikeController.h"
 #include "game/race/CameraFollowing.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
@@ -49,7 +53,23 @@ namespace {
 
 struct PracticeState {
     bool enabled = false;
+    bool autopilot = false;
 };
+
+PracticeState& State() { return engine::Runtime::current().RunState<PracticeState>(); }
+
+// The player's bike steered by the computer rider steering on its racing line.
+void SteerByComputer(BikeController& bike, const StadiumGameController& controller) {
+    auto& steering = bike.gameObject().AddComponent<BikeAI>();
+    steering.insideStadiumEquation = controller.insideStadiumEquation;
+    steering.outsideStadiumEquation = controller.outsideStadiumEquation;
+    steering.SetPathCreator(controller.pathCreator.get());
+    AIGameplayData rider;
+    rider.aiData.aiID = 1;
+    rider.aiName = "AUTOPILOT";
+    steering.SetAIGameplayData(rider);
+    steering.SetAIPath();
+}
 
 // Behind and above the bike at the start, looking down the straight; the race camera keeps
 // this offset and this rotation all race.
@@ -108,6 +128,8 @@ void InstallMode(StadiumGameController& controller) {
     mode.levelStartDelays = true;
     mode.finishWithLocalPlayer = true;
     mode.Initialize(controller);
+    if (BikeController* player = mode.Bike(mode.playerSlot); player && State().autopilot)
+        SteerByComputer(*player, controller);
 
     auto& flow = controller.gameObject().AddComponent<PracticeRace>();
     flow.controller = controller;
@@ -160,7 +182,7 @@ void InstallPracticeScenes() {
 }
 
 void EnablePracticeRaces() {
-    engine::Runtime::current().RunState<PracticeState>().enabled = true;
+    State().enabled = true;
     // The managers the practice reads while a stadium is being built: made now, outside the
     // scene's build, so they are awake (their data read) when the builder asks.
     UserPreferences::instance();
@@ -172,7 +194,9 @@ void EnablePracticeRaces() {
     StartAudioController();
 }
 
-bool PracticeRacesEnabled() { return engine::Runtime::current().RunState<PracticeState>().enabled; }
+bool PracticeRacesEnabled() { return State().enabled; }
+
+void SetPracticeAutopilot(bool on) { State().autopilot = on; }
 
 void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     if (!PracticeRacesEnabled()) return;
@@ -265,6 +289,12 @@ void PracticeRace::ShowStandings() {
         rows.push_back(std::move(row));
     }
     std::sort(rows.begin(), rows.end(), [](const StandingsRow& a, const StandingsRow& b) { return a.place < b.place; });
+    // The standings in the log too: the headless session has no other way to show them.
+    std::string log = "Practice race on " + engine::SceneManager::GetActiveScene().name() + ":";
+    for (const StandingsRow& row : rows)
+        log += "\n  " + std::to_string(row.place) + ". " + row.name + (row.player ? " (you)" : "") + "  " +
+               (row.disqualified ? std::string("disqualified") : StringFormater::FormatSecondsWithMilliseconds(row.total));
+    engine::Debug::Log(log);
     content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [this] { RaceAgain(); });
 }
 

@@ -42,6 +42,9 @@ void InstallPracticeScenes();
 // now. Call once the runtime exists, before loading the scene.
 void EnablePracticeRaces();
 bool PracticeRacesEnabled();
+// The computer steers the player's bike as it steers its own riders (demos, screenshots and
+// the headless session); in the current runtime, from the next scene on.
+void SetPracticeAutopilot(bool on);
 
 // The hook's work on a freshly built stadium (a no-op unless enabled).
 void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& description);

@@ -100,11 +100,10 @@ void DressStadium(const StadiumDescription& d, const std::string& lightingPreset
         Place(stands, "Grandstand", "grandstand", {sideX, 0, z}, 90.0f);
         Place(stands, "Grandstand", "grandstand", {-sideX, 0, z}, -90.0f);
     }
+    // Behind the far bend only: the race camera looks along +z from behind the bikes, and a
+    // stand behind the near bend would stand between it and the riders there.
     const float endZ = d.straightHalfLength + d.BandRadius() + kWalkway;
-    for (float x : {-kStandWidth * 0.55f, kStandWidth * 0.55f}) {
-        Place(stands, "Grandstand", "grandstand", {x, 0, endZ}, 0.0f);
-        Place(stands, "Grandstand", "grandstand", {x, 0, -endZ}, 180.0f);
-    }
+    for (float x : {-kStandWidth * 0.55f, kStandWidth * 0.55f}) Place(stands, "Grandstand", "grandstand", {x, 0, endZ}, 0.0f);
     // Floodlights on the four corners, lamps facing the middle.
     const float lightX = sideX + 1.5f, lightZ = d.straightHalfLength + d.BandRadius() * 0.75f;
     for (float sx : {-1.0f, 1.0f})

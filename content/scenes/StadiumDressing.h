@@ -1,6 +1,6 @@
 // What turns a laid-out stadium into one worth looking at in the window: the art's dirt, grass
 // and board textures on the environment's materials, the sky of the lighting preset,
-// grandstands along both straights and behind the bends, floodlights at the corners and the
+// grandstands along both straights and behind the far bend, floodlights at the corners and the
 // start gate with its tapes, which fly up at the start. Presentation only: nothing here
 // collides or changes a race.
 #pragma once
