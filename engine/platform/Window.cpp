@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/input/Screen.h"
@@ -34,6 +37,23 @@ void SetContextAttributes(const ContextTry& t) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, t.samples);
 }
 
+bool SoftwareRenderer() {
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = r ? r : "";
+    return name.find("llvmpipe") != std::string_view::npos ||
+           name.find("softpipe") != std::string_view::npos ||
+           name.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// Samples to ask for: the option, or the environment's SPEEDWAY_MSAA when it is left on auto.
+// -1 still means "4 unless the renderer is software", decided once a context exists.
+int RequestedSamples(const WindowOptions& options) {
+    if (options.msaaSamples != WindowOptions::kAutoMsaa) return std::max(options.msaaSamples, 0);
+    if (const char* env = std::getenv("SPEEDWAY_MSAA"); env && *env)
+        return std::max(std::atoi(env), 0);
+    return WindowOptions::kAutoMsaa;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -52,7 +72,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
     // Desktop GL first, then GL ES (or the other way round); each with MSAA, then without it
     // (some visuals refuse it).
-    const int msaa = options.msaaSamples > 0 ? options.msaaSamples : 0;
+    const int requested = RequestedSamples(options);
+    const bool autoMsaa = requested == WindowOptions::kAutoMsaa;
+    const int msaa = autoMsaa ? 4 : requested;
     const bool esFirst = options.preferGles;
     const std::array<ContextTry, 4> tries{
         {{esFirst, msaa}, {esFirst, 0}, {!esFirst, msaa}, {!esFirst, 0}}};
@@ -70,12 +92,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         w->context_ = SDL_GL_CreateContext(w->window_);
         if (w->context_ && SDL_GL_MakeCurrent(w->window_, w->context_) == 0) {
             const int version = epoxy_gl_version();
+            const bool software = SoftwareRenderer();
             if (version >= 30 && (t.gles || version >= 33)) {
                 w->gles_ = t.gles;
-                break;
+                w->software_ = software;
+                // The next try is the same profile without multisampling.
+                if (!(autoMsaa && software && t.samples > 0)) break;
+                lastError = "multisampling left off on a software renderer";
+            } else {
+                lastError = "OpenGL " + std::to_string(version / 10) + "." +
+                            std::to_string(version % 10) + " is too old";
             }
-            lastError = "OpenGL " + std::to_string(version / 10) + "." +
-                        std::to_string(version % 10) + " is too old";
         } else {
             lastError = SDL_GetError();
         }
@@ -98,9 +125,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (samples > 0 && !w->gles_) glEnable(GL_MULTISAMPLE);
     w->token_ = std::make_shared<int>(0);
     w->RefreshSize(nullptr);
-    Debug::LogFormat("Window {}x{} ({}x{} pixels), {} {}, {}x MSAA", w->width_, w->height_,
+    Debug::LogFormat("Window {}x{} ({}x{} pixels), {} {}, {}x MSAA{}", w->width_, w->height_,
                      w->drawableW_, w->drawableH_, w->gles_ ? "OpenGL ES" : "OpenGL",
-                     reinterpret_cast<const char*>(glGetString(GL_VERSION)), w->samples_);
+                     reinterpret_cast<const char*>(glGetString(GL_VERSION)), w->samples_,
+                     w->software_ ? ", software renderer" : "");
     return w;
 }
 

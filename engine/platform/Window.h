@@ -1,5 +1,6 @@
 // The game window: an SDL2 window with an OpenGL 3.3 core context (OpenGL ES 3.0 when the
-// desktop profile is refused), 4x multisampling when the driver offers it. Opening it sets
+// desktop profile is refused), 4x multisampling when the driver offers it and renders in
+// hardware. Opening it sets
 // engine::Screen to the drawable size; PollEvents keeps Screen in step with resizes and hands
 // every event to the input source. Nothing here runs in headless builds and tests unless a
 // window is opened on purpose.
@@ -19,7 +20,11 @@ struct WindowOptions {
     int width = 960, height = 540;  // window points; 540 x 960 makes a portrait phone shape
     bool resizable = true;
     bool hidden = false;  // tests draw without showing anything
-    int msaaSamples = 4;  // asked for first; 0 is the fallback
+    // Samples asked for first; 0 is the fallback. kAutoMsaa: 4, except on software rasterisers
+    // (llvmpipe, softpipe), where every sample is shaded and blended on the CPU and 4x costs
+    // about twice the frame; SPEEDWAY_MSAA=<n> in the environment overrides the choice.
+    static constexpr int kAutoMsaa = -1;
+    int msaaSamples = kAutoMsaa;
     bool vsync = true;
     bool preferGles = false;  // try OpenGL ES 3.0 before desktop GL (phones' profile)
 };
@@ -49,6 +54,8 @@ public:
     int drawableHeight() const { return drawableH_; }
     // Multisample count of the default framebuffer (0 without MSAA).
     int samples() const { return samples_; }
+    // The driver rasterises on the CPU (Mesa's llvmpipe or softpipe, or another swrast).
+    bool isSoftwareRenderer() const { return software_; }
     bool isGles() const { return gles_; }
     // Alive as long as the GL context is; GL objects held elsewhere check it before they
     // delete anything, so a backend may outlive the window.
@@ -69,6 +76,7 @@ private:
     int width_ = 0, height_ = 0, drawableW_ = 0, drawableH_ = 0;
     int samples_ = 0;
     bool gles_ = false;
+    bool software_ = false;
     bool closeRequested_ = false;
 };
 
