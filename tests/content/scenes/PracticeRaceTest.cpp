@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,9 @@
 #include "game/race/BikeAudio.h"
 #include "game/race/BikeController.h"
 #include "game/race/CameraFollowing.h"
+#include "game/race/CollisionBikeEffects.h"
+#include "game/race/OffroadBikeEffects.h"
+#include "game/race/StadiumEquation.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/StadiumGameController.h"
@@ -234,6 +238,36 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     EXPECT_FALSE(again.mode->raceStarted);
     EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Standings"), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_001");
+}
+
+TEST(PracticeRaceTest, DirtFliesInTheInfieldAndSparksFlyAtTheBand) {
+    engine::testing::World world;
+    Practice p = Load("Stadium_001");
+    ASSERT_NE(p.player, nullptr);
+    auto* dirt = p.player->GetComponent<OffroadBikeEffects>();
+    auto* sparks = p.player->GetComponent<CollisionBikeEffects>();
+    auto* audio = p.player->GetComponentInChildren<BikeAudio>();
+    ASSERT_NE(dirt, nullptr);
+    ASSERT_NE(sparks, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return p.mode->raceStarted; }, 10.0));
+    EXPECT_FALSE(dirt->spawnedEffect);
+
+    // Into the infield, well inside the inner edge.
+    p.player->transform().SetPosition({4.0f, 0.0f, 0.0f});
+    world.RunSeconds(0.3);
+    ASSERT_TRUE(dirt->spawnedEffect);
+    EXPECT_NE(dirt->spawnedEffect->GetComponent<engine::ParticleSystem>(), nullptr);
+    EXPECT_TRUE(audio->outsideTrackAudioSource->isPlaying());
+
+    // Back on the track and straight at the band, sideways at speed.
+    const float outer = p.controller->outsideStadiumEquation->radius;
+    p.player->transform().SetPosition({outer - 1.5f, 0.0f, 0.0f});
+    p.player->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    p.player->SetVelocity({14.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(world.RunUntil([&] { return static_cast<bool>(sparks->spawnedEffect); }, 1.0));
+    EXPECT_NE(sparks->spawnedEffect->GetComponent<engine::ParticleSystem>(), nullptr);
+    world.RunSeconds(0.5);
+    EXPECT_FALSE(audio->outsideTrackAudioSource->isPlaying());  // on the track again
 }
 
 TEST(PracticeRaceTest, WithoutThePracticeAStadiumKeepsTheBareRace) {
