@@ -6,6 +6,7 @@
 #include "content/art/Art.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -97,6 +98,10 @@ engine::GameObject& BuildPracticeCanvas() {
                              engine::TextAnchor::MiddleLeft, {0.85f, 0.9f, 1.0f, 1});
     readout.placeText = Label("Place", info.transform(), {1, 1}, {1, 1}, {-60, -45}, {270, 150}, 96,
                               engine::TextAnchor::MiddleRight, kGold);
+    readout.lastLapText = Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {900, 130}, 100,
+                                engine::TextAnchor::MiddleCenter, kGold);
+    readout.lastLapText->text = Localized("Race_LastLap", "LAST LAP!");
+    readout.lastLapText->gameObject().SetActive(false);
     return root.gameObject();
 }
 
@@ -107,15 +112,29 @@ void PracticeRaceInfo::OnEnable() {
         engine::Delegate<void(float)>::Bind<&PracticeRaceInfo::UpdateRaceTime>(this);
     GameObservers::UIEvents::OnPlayerPlaceChanged() +=
         engine::Delegate<void(int)>::Bind<&PracticeRaceInfo::UpdatePlace>(this);
+    GameObservers::UIEvents::OnPlayerLastLap() += engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
 }
 
 void PracticeRaceInfo::OnDisable() {
+    GameObservers::UIEvents::OnPlayerLastLap() -= engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
     GameObservers::UIEvents::FinishedLapsChanged() -=
         engine::Delegate<void(int, int)>::Bind<&PracticeRaceInfo::UpdateLaps>(this);
     GameObservers::UIEvents::RaceTimeChanged() -=
         engine::Delegate<void(float)>::Bind<&PracticeRaceInfo::UpdateRaceTime>(this);
     GameObservers::UIEvents::OnPlayerPlaceChanged() -=
         engine::Delegate<void(int)>::Bind<&PracticeRaceInfo::UpdatePlace>(this);
+}
+
+void PracticeRaceInfo::ShowLastLap() {
+    if (!lastLapText) return;
+    lastLapText->gameObject().SetActive(true);
+    lastLapLeft_ = lastLapSeconds;
+}
+
+void PracticeRaceInfo::Update() {
+    if (lastLapLeft_ <= 0.0f) return;
+    lastLapLeft_ -= engine::Time::deltaTime();
+    if (lastLapLeft_ <= 0.0f && lastLapText) lastLapText->gameObject().SetActive(false);
 }
 
 void PracticeRaceInfo::UpdateLaps(int lap, int maxLaps) {
@@ -134,8 +153,9 @@ void PracticeRaceInfo::UpdatePlace(int place) {
 
 engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bool playerDisqualified,
                                   const std::vector<StandingsRow>& rows, std::function<void()> onRaceAgain) {
-    RectTransform& panel = Rect("Standings", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1280, 760});
-    Backing(panel, {0.04f, 0.05f, 0.09f, 0.86f});
+    // Below the readout, above nothing that matters any more.
+    RectTransform& panel = Rect("Standings", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -45}, {1320, 700});
+    Backing(panel, {0.04f, 0.05f, 0.09f, 0.88f});
 
     const std::string title =
         playerDisqualified
@@ -144,45 +164,51 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bo
                    ? Localized("ResultPanel_Place_" + std::to_string(playerPlace),
                                playerPlace == 1 ? "VICTORY!" : PlaceText(playerPlace) + " PLACE")
                    : std::string("RESULTS"));
-    Label("Title", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -30}, {1200, 110}, 84, engine::TextAnchor::MiddleCenter,
+    Label("Title", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {1240, 100}, 80, engine::TextAnchor::MiddleCenter,
           kGold)
         .text = title;
 
-    const std::string header = Localized("Race_Place", "PLACE");
-    Label("Header", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -150}, {1160, 50}, 34, engine::TextAnchor::MiddleLeft,
-          {0.7f, 0.75f, 0.85f, 1})
-        .text = header + "      RIDER                              LAPS                              " +
-                Localized("Race_Time", "TIME");
+    // Columns: place, rider, lap times, total; the header names them.
+    struct Column {
+        const char* name;
+        float x, width;
+        engine::TextAnchor alignment;
+    };
+    const Column place{"Place", 24, 150, engine::TextAnchor::MiddleLeft}, rider{"Name", 190, 450, engine::TextAnchor::MiddleLeft},
+        laps{"Laps", 660, 420, engine::TextAnchor::MiddleLeft}, total{"Total", 1076, 220, engine::TextAnchor::MiddleRight};
+    const Color headerInk{0.7f, 0.75f, 0.85f, 1};
+    RectTransform& header = Rect("Header", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -125}, {1300, 48});
+    auto column = [&](RectTransform& line, const Column& c, int fontSize, Color ink) -> engine::Text& {
+        return Label(c.name, line.transform(), {0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, line.sizeDelta().y}, fontSize,
+                     c.alignment, ink);
+    };
+    column(header, place, 30, headerInk).text = Localized("Race_Place", "PLACE");
+    column(header, rider, 30, headerInk).text = "RIDER";
+    column(header, laps, 30, headerInk).text = Localized("Race_Lap", "LAP") + "S";
+    column(header, total, 30, headerInk).text = Localized("Race_Time", "TIME");
 
-    float y = -215.0f;
+    float y = -178.0f;
     for (const StandingsRow& row : rows) {
         const std::string name = "Row" + std::to_string(row.place);
-        RectTransform& line = Rect(name.c_str(), panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, y}, {1180, 96});
-        if (row.player) Backing(line, {1.0f, 0.82f, 0.25f, 0.22f});
+        RectTransform& line = Rect(name.c_str(), panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, y}, {1300, 92});
+        if (row.player) Backing(line, {1.0f, 0.82f, 0.25f, 0.4f});
         const Color ink = row.disqualified ? Color{0.65f, 0.65f, 0.68f, 1} : Color::white();
-        Label("Place", line.transform(), {0, 0.5f}, {0, 0.5f}, {20, 0}, {150, 90}, 60, engine::TextAnchor::MiddleLeft,
-              row.place == 1 ? kGold : ink)
-            .text = PlaceText(row.place);
-        Label("Name", line.transform(), {0, 0.5f}, {0, 0.5f}, {190, 0}, {380, 90}, 44, engine::TextAnchor::MiddleLeft, ink)
-            .text = row.name;
-        std::string laps;
-        for (float lap : row.lapTimes) laps += (laps.empty() ? "" : "   ") + Seconds(lap);
-        Label("Laps", line.transform(), {0, 0.5f}, {0, 0.5f}, {580, 0}, {400, 90}, 30, engine::TextAnchor::MiddleLeft,
-              {0.8f, 0.84f, 0.9f, 1})
-            .text = laps;
-        Label("Total", line.transform(), {1, 0.5f}, {1, 0.5f}, {-20, 0}, {220, 90}, 44, engine::TextAnchor::MiddleRight,
-              ink)
-            .text = row.disqualified ? std::string("DSQ") : Seconds(row.total);
-        y -= 104.0f;
+        column(line, place, 58, row.place == 1 ? kGold : ink).text = PlaceText(row.place);
+        column(line, rider, 42, ink).text = row.name;
+        std::string lapTimes;
+        for (float lap : row.lapTimes) lapTimes += (lapTimes.empty() ? "" : "   ") + Seconds(lap);
+        column(line, laps, 30, {0.8f, 0.84f, 0.9f, 1}).text = lapTimes;
+        column(line, total, 44, ink).text = row.disqualified ? std::string("DSQ") : Seconds(row.total);
+        y -= 96.0f;
     }
 
-    RectTransform& again = Rect("RaceAgain", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {900, 96});
+    RectTransform& again = Rect("RaceAgain", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {900, 88});
     auto& face = again.gameObject().AddComponent<engine::Image>();
     face.sprite = Art::Sprite("button_normal");
     face.type = engine::Image::Type::Sliced;
     auto& button = again.gameObject().AddComponent<engine::Button>();
     button.onClick += std::move(onRaceAgain);
-    Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 90}, 40, engine::TextAnchor::MiddleCenter)
+    Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 84}, 40, engine::TextAnchor::MiddleCenter)
         .text = "Press Enter or tap here to race again";
     return panel.gameObject();
 }

@@ -5,6 +5,7 @@
 //
 // Objects, by path from the canvas "GAME_ROOM_UI":
 //   "RaceInfo/Lap", "RaceInfo/Time", "RaceInfo/Place"   the readout
+//   "RaceInfo/LastLap"                                   "LAST LAP!", shown for a while
 //   "Standings"                                          the end panel (when shown), with
 //   "Standings/Title", "Standings/Row<place>" (Row1…Row4), "Standings/RaceAgain" (a Button)
 #pragma once
@@ -36,14 +37,21 @@ public:
     engine::Ref<engine::Text> lapText;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::Text> placeText;
+    engine::Ref<engine::Text> lastLapText;  // shown lastLapSeconds after the last lap begins
     int riders = 4;
+    float lastLapSeconds = 2.0f;
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void UpdateLaps(int lap, int maxLaps);
     void UpdateRaceTime(float seconds);
     void UpdatePlace(int place);
+    void ShowLastLap();
+
+private:
+    float lastLapLeft_ = 0.0f;
 };
 
 // One line of the standings.

@@ -272,6 +272,7 @@ void PracticeRace::ShowStandings() {
     StadiumGameController* race = controller.get();
     if (standingsShown || !race || !mode || !canvas) return;
     standingsShown = true;
+    if (race->uiInput) race->uiInput->gameObject().SetActive(false);  // nothing to steer now
     std::vector<StandingsRow> rows;
     bool playerDisqualified = false;
     for (const auto& [id, participant] : race->Result().participants) {

@@ -34,6 +34,7 @@
 #include "game/race/StadiumGameController.h"
 #include "game/race/Tachometer.h"
 #include "game/race/TestingModeGameController.h"
+#include "game/race/UI_Input.h"
 
 namespace {
 
@@ -197,6 +198,15 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     world.RunSeconds(1.0);
     EXPECT_GT(engine::Quaternion::Angle(wheel->localRotation(), engine::Quaternion::identity()), 1.0f);  // rolling
 
+    // The last lap is announced for a while.
+    const int laps = p.mode->LapLimit();
+    const std::string lastLap = "LAP " + std::to_string(laps) + "/" + std::to_string(laps);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/LastLap"), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return TextAt("GAME_ROOM_UI/RaceInfo/Lap") == lastLap; }, 240.0));
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LastLap"), "LAST LAP!");
+    world.RunSeconds(2.5);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/LastLap"), nullptr);
+
     ASSERT_TRUE(world.RunUntil([&] { return p.flow->standingsShown; }, 240.0))
         << "finished " << p.mode->raceFinished << " player at " << p.player->transform().position().x << ","
         << p.player->transform().position().z << " laps "
@@ -205,8 +215,8 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     EXPECT_TRUE(p.mode->raceFinished);
     ASSERT_GE(result.place, 1);
     ASSERT_LE(result.place, 4);
-    const int laps = p.mode->LapLimit();
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"), "LAP " + std::to_string(laps) + "/" + std::to_string(laps));
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"), lastLap);  // the finish does not count past the limit
+    EXPECT_FALSE(p.controller->uiInput->gameObject().activeSelf());  // nothing to steer at the end
 
     // One row per rider in place order, the player's among them with its lap times.
     const std::string places[] = {"1ST", "2ND", "3RD", "4TH"};
