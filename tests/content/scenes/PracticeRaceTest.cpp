@@ -250,6 +250,28 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_001");
 }
 
+TEST(PracticeRaceTest, EnterOnTheStandingsRacesAgainWithTheMusicPlayingOn) {
+    engine::testing::World world;
+    Practice p = Load("Stadium_002");
+    ASSERT_NE(p.mode, nullptr);
+    AudioController* audio = AudioController::Instance();
+    ASSERT_NE(audio, nullptr);
+    world.RunFrames(1);
+    p.mode->StartRace();
+    p.mode->FinishRace();  // called at once: the others' times are filled in
+    ASSERT_TRUE(p.flow->standingsShown);
+    ASSERT_NE(GameObject::Find("GAME_ROOM_UI/Standings/Row4"), nullptr);
+    engine::testing::TapKey(engine::KeyCode::Return);
+    world.RunFrames(4);
+    Practice again = Find();
+    ASSERT_NE(again.flow, nullptr);
+    EXPECT_NE(again.flow, p.flow);
+    EXPECT_FALSE(again.flow->standingsShown);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_002");
+    EXPECT_EQ(AudioController::Instance(), audio);  // one audio controller across races
+    EXPECT_TRUE(audio->playingGameBGM);
+}
+
 TEST(PracticeRaceTest, DirtFliesInTheInfieldAndSparksFlyAtTheBand) {
     engine::testing::World world;
     Practice p = Load("Stadium_001");
