@@ -16,6 +16,7 @@
 #include "game/core/GameObservers.h"
 #include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
+#include "game/frontend/WarningsPanelsFactory.h"
 
 namespace content {
 
@@ -102,6 +103,11 @@ engine::GameObject& BuildPracticeCanvas() {
                                 engine::TextAnchor::MiddleCenter, kGold);
     readout.lastLapText->text = Localized("Race_LastLap", "LAST LAP!");
     readout.lastLapText->gameObject().SetActive(false);
+
+    // The disqualification warnings the player's bike raises while off the track or riding
+    // the wrong way, in the middle of the screen.
+    RectTransform& warnings = Rect("Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});
+    warnings.gameObject().AddComponent<WarningsPanelsFactory>().UseDefaultTemplates();
     return root.gameObject();
 }
 

@@ -6,6 +6,7 @@
 // Objects, by path from the canvas "GAME_ROOM_UI":
 //   "RaceInfo/Lap", "RaceInfo/Time", "RaceInfo/Place"   the readout
 //   "RaceInfo/LastLap"                                   "LAST LAP!", shown for a while
+//   "Warnings"                                           the disqualification warnings' factory
 //   "Standings"                                          the end panel (when shown), with
 //   "Standings/Title", "Standings/Row<place>" (Row1…Row4), "Standings/RaceAgain" (a Button)
 #pragma once

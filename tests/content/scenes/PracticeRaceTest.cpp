@@ -35,6 +35,7 @@
 #include "game/race/Tachometer.h"
 #include "game/race/TestingModeGameController.h"
 #include "game/race/UI_Input.h"
+#include "game/frontend/UI_WarningPanel.h"
 
 namespace {
 
@@ -284,12 +285,15 @@ TEST(PracticeRaceTest, DirtFliesInTheInfieldAndSparksFlyAtTheBand) {
     ASSERT_TRUE(world.RunUntil([&] { return p.mode->raceStarted; }, 10.0));
     EXPECT_FALSE(dirt->spawnedEffect);
 
-    // Into the infield, well inside the inner edge.
+    // Into the infield, well inside the inner edge: dirt, its sound and the warning.
     p.player->transform().SetPosition({4.0f, 0.0f, 0.0f});
-    world.RunSeconds(0.3);
+    world.RunSeconds(0.5);
     ASSERT_TRUE(dirt->spawnedEffect);
     EXPECT_NE(dirt->spawnedEffect->GetComponent<engine::ParticleSystem>(), nullptr);
     EXPECT_TRUE(audio->outsideTrackAudioSource->isPlaying());
+    auto* warning = engine::FindObjectOfType<UI_WarningPanel>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->DisqualificationType(), DisqualificationType::Offroad);
 
     // Back on the track and straight at the band, sideways at speed.
     const float outer = p.controller->outsideStadiumEquation->radius;
@@ -300,6 +304,26 @@ TEST(PracticeRaceTest, DirtFliesInTheInfieldAndSparksFlyAtTheBand) {
     EXPECT_NE(sparks->spawnedEffect->GetComponent<engine::ParticleSystem>(), nullptr);
     world.RunSeconds(0.5);
     EXPECT_FALSE(audio->outsideTrackAudioSource->isPlaying());  // on the track again
+    EXPECT_EQ(engine::FindObjectOfType<UI_WarningPanel>(), nullptr);
+    EXPECT_FALSE(p.mode->raceFinished);
+}
+
+TEST(PracticeRaceTest, StayingInTheInfieldDisqualifiesThePlayerAndEndsThePractice) {
+    engine::testing::World world;
+    Practice p = Load("Stadium_001");
+    ASSERT_NE(p.player, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return p.mode->raceStarted; }, 10.0));
+    world.RunFrames(1);
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            p.player->transform().SetPosition({4.0f, 0.0f, 0.0f});  // held in the infield
+            return p.flow->standingsShown;
+        },
+        6.0));
+    EXPECT_EQ(p.mode->disqualifications[0], DisqualificationType::Offroad);
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Title"), "DISQUALIFIED");
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Row4/Name"), p.flow->riderNames[0]);
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Row4/Total"), "DSQ");
 }
 
 TEST(PracticeRaceTest, WithoutThePracticeAStadiumKeepsTheBareRace) {
