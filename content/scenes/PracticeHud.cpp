@@ -190,7 +190,7 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bo
     };
     column(header, place, 30, headerInk).text = Localized("Race_Place", "PLACE");
     column(header, rider, 30, headerInk).text = "RIDER";
-    column(header, laps, 30, headerInk).text = Localized("Race_Lap", "LAP") + "S";
+    column(header, laps, 30, headerInk).text = Localized("Race_Lap", "LAP");
     column(header, total, 30, headerInk).text = Localized("Race_Time", "TIME");
 
     float y = -178.0f;

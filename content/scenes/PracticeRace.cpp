@@ -136,9 +136,12 @@ void InstallMode(StadiumGameController& controller) {
     flow.mode = mode;
     flow.canvas = controller._gameRoomUI;
     const RaceData& race = controller.Race();
-    for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot)
+    for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot) {
+        const bool dealt = static_cast<size_t>(slot) < race.botsData.size();
         flow.riderNames.push_back(slot == mode.playerSlot ? PlayerName()
-                                                          : race.botsData[static_cast<size_t>(slot)].aiName);
+                                  : dealt                 ? race.botsData[static_cast<size_t>(slot)].aiName
+                                                          : "RIDER " + std::to_string(slot));
+    }
 }
 
 engine::AudioSource& Music(GameObject& parent, const char* name, std::shared_ptr<engine::AudioClip> clip, bool loop) {

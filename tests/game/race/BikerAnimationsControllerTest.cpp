@@ -135,4 +135,28 @@ TEST_F(BikerAnimationsControllerTest, WheelsRollWithTheSpeed) {
     EXPECT_LT(engine::Quaternion::Angle(still, rearWheel->localRotation()), 1e-3f);
 }
 
+TEST_F(BikerAnimationsControllerTest, ANewBikeModelHandsOverItsMovingParts) {
+    // A bike skin puts a new model on: its wheels roll from then on, its handlebar turns; a
+    // part the model lacks keeps the one in use.
+    engine::Transform& model = engine::GameObject::Create("NewBike", &bike->transform()).transform();
+    engine::Transform& newFront = engine::GameObject::Create("FrontWheel", &model).transform();
+    engine::Transform& handlebar = engine::GameObject::Create("Handlebar", &model).transform();
+    handlebar.SetLocalEulerAngles({0.0f, 4.0f, 0.0f});
+    IBikeModelReceiver& receiver = *rider;
+    receiver.SetBikeModelParts(&handlebar, &newFront, nullptr);
+    EXPECT_EQ(rider->frontWheel.get(), &newFront);
+    EXPECT_EQ(rider->backWheel.get(), rearWheel);
+    EXPECT_EQ(rider->steerTransform.get(), &handlebar);
+    EXPECT_NEAR(rider->startSteer, 4.0f, 1e-3f);
+    rider->SetBlendValue(1.0f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, handlebar.localEulerAngles().y), 4.0f - 20.0f, 1e-3f);
+
+    bike->SetEnabled(false);
+    bike->SetVelocity({0.0f, 0.0f, 15.0f});
+    const engine::Quaternion oldFront = frontWheel->localRotation();
+    racetest::RunSteps(world, 1);
+    EXPECT_NEAR(engine::Quaternion::Angle(engine::Quaternion::identity(), newFront.localRotation()), 57.29578f, 0.05f);
+    EXPECT_LT(engine::Quaternion::Angle(oldFront, frontWheel->localRotation()), 1e-3f);  // the old one is left
+}
+
 }  // namespace
