@@ -181,17 +181,12 @@ TEST(PracticeRaceTest, TheLeftButtonAndTheLeftArrowTurnThePlayerLeftOnceTheEngin
 
 TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     engine::testing::World world;
+    // The player's bike steered as a computer rider would steer it (the game's --autopilot).
+    content::SetPracticeAutopilot(true);
     Practice p = Load("Stadium_001");
     ASSERT_NE(p.player, nullptr);
-    // The player's bike steered as a computer rider would steer it.
-    auto& steering = p.player->gameObject().AddComponent<BikeAI>();
-    steering.insideStadiumEquation = p.controller->insideStadiumEquation;
-    steering.outsideStadiumEquation = p.controller->outsideStadiumEquation;
-    steering.SetPathCreator(p.controller->pathCreator.get());
-    AIGameplayData rider;
-    rider.aiData.aiID = 1;
-    steering.SetAIGameplayData(rider);
-    steering.SetAIPath();
+    ASSERT_NE(p.player->GetComponent<BikeAI>(), nullptr);
+    EXPECT_TRUE(p.player->IsLocalPlayer());
 
     engine::Transform* wheel = p.player->transform().Find("Model/Bike/RearWheel");
     ASSERT_NE(wheel, nullptr);
@@ -302,6 +297,10 @@ TEST(PracticeRaceTest, DirtFliesInTheInfieldAndSparksFlyAtTheBand) {
     p.player->SetVelocity({14.0f, 0.0f, 0.0f});
     ASSERT_TRUE(world.RunUntil([&] { return static_cast<bool>(sparks->spawnedEffect); }, 1.0));
     EXPECT_NE(sparks->spawnedEffect->GetComponent<engine::ParticleSystem>(), nullptr);
+    // Riding on along the straight, the right way.
+    p.player->transform().SetPosition({p.controller->TrackPathRadius(), 0.0f, 0.0f});
+    p.player->transform().SetEulerAngles({});
+    p.player->SetVelocity({0.0f, 0.0f, 10.0f});
     world.RunSeconds(0.5);
     EXPECT_FALSE(audio->outsideTrackAudioSource->isPlaying());  // on the track again
     EXPECT_EQ(engine::FindObjectOfType<UI_WarningPanel>(), nullptr);
