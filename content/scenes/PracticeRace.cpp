@@ -299,7 +299,10 @@ void PracticeRace::ShowStandings() {
         log += "\n  " + std::to_string(row.place) + ". " + row.name + (row.player ? " (you)" : "") + "  " +
                (row.disqualified ? std::string("disqualified") : StringFormater::FormatSecondsWithMilliseconds(row.total));
     engine::Debug::Log(log);
-    content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [this] { RaceAgain(); });
+    engine::Ref<PracticeRace> self = this;
+    content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [self] {
+        if (self) self->RaceAgain();
+    });
 }
 
 void PracticeRace::RaceAgain() {

@@ -23,6 +23,7 @@ TEST(SpeedwayOptionsTest, ParsesTheCommandLineOrNamesTheProblem) {
           .seed = 4294967295u, .screenshot = "shot.png"}},
         {{"--frames=0", "--seed=0"}, "", {.frames = 0, .seed = 0u}},
         {{"-h"}, "", {.help = true}},
+        {{"--autopilot", "--scene", "Stadium_002"}, "", {.scene = "Stadium_002", .autopilot = true}},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--scene"}, "option '--scene' needs a value (NAME)"},
         {{"--scene="}, "option '--scene' needs a scene name"},
@@ -53,6 +54,7 @@ TEST(SpeedwayOptionsTest, ParsesTheCommandLineOrNamesTheProblem) {
         EXPECT_EQ(o.seed, c.expected.seed);
         EXPECT_EQ(o.screenshot, c.expected.screenshot);
         EXPECT_EQ(o.help, c.expected.help);
+        EXPECT_EQ(o.autopilot, c.expected.autopilot);
         EXPECT_EQ(o.settings, c.expected.settings);
     }
 }

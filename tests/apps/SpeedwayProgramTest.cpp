@@ -51,6 +51,9 @@ TEST(SpeedwayProgramTest, ExitCodesAndMessages) {
         {"--headless --frames 300 --seed 7", 0,
          {"Orbiter completed lap 1", "Ran 300 frames", "random seed 7"}},
         {"--frames 10", 0, {"No display", "running headless", "Ran 10 frames"}},
+        // The practice race headless, the computer steering the player's bike to the standings.
+        {"--headless --autopilot --scene Stadium_001 --frames 3000 --seed 7", 0,
+         {"Practice race on Stadium_001:", "1. ", "4. ", "(you)", "Ran 3000 frames"}},
         {"--turbo", 2, {"unknown option '--turbo'", "usage: speedway"}},
         {"--frames", 2, {"option '--frames' needs a value"}},
         {"--headless --scene Nowhere", 2, {"unknown scene 'Nowhere'", "Known scenes: ", "Sandbox"}},
