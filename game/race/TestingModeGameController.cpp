@@ -67,6 +67,16 @@ void TestingModeGameController::Start() {
         clock->Reset();
     }
     controller->ResetUI();
+    // The level's banner first where the HUD has one; the countdown once it has gone.
+    engine::Ref<TestingModeGameController> self = this;
+    controller->SpawnLevelTypePanel(controller->Race().levelData.levelType, LapLimit(), [self] {
+        if (self) self->BeginCountdown();
+    });
+}
+
+void TestingModeGameController::BeginCountdown() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller || raceStarted) return;
     if (controller->countdownTimerTemplate) {
         engine::GameObject& go = engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
         if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {

@@ -54,6 +54,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Resets the clock and the HUD, shows the level-type banner (when the HUD has one) and
+    // then starts the countdown.
     void Start() override;
     void FixedUpdate() override;
 
@@ -71,6 +73,7 @@ public:
     int LapLimit() const;
 
 private:
+    void BeginCountdown();
     engine::Coroutine CountdownWithoutTemplate();
     engine::Coroutine StartEngineAfter(int slot, float seconds);
     void OnLapFinished(BikeController& bike);

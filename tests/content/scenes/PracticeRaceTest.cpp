@@ -26,6 +26,7 @@
 #include "game/race/BikeAudio.h"
 #include "game/race/BikeController.h"
 #include "game/race/CameraFollowing.h"
+#include "game/race/ILevelTypePanelFactory.h"
 #include "game/race/CollisionBikeEffects.h"
 #include "game/race/OffroadBikeEffects.h"
 #include "game/race/StadiumEquation.h"
@@ -244,6 +245,38 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     EXPECT_FALSE(again.mode->raceStarted);
     EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Standings"), nullptr);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_001");
+}
+
+// A level-type banner that stays until the test closes it.
+class HeldBanner : public engine::Behaviour, public ILevelTypePanelFactory {
+public:
+    std::function<void()> close;
+    LevelType shown = LevelType::DEFAULT;
+    int laps = 0;
+    bool ShowLevelTypePanel(LevelType type, int lapCount, std::function<void()> onPanelClosed) override {
+        shown = type;
+        laps = lapCount;
+        close = std::move(onPanelClosed);
+        return true;
+    }
+};
+
+TEST(PracticeRaceTest, TheCountdownWaitsForTheLevelTypeBanner) {
+    engine::testing::World world;
+    Practice p = Load("Stadium_003");  // a SEMIBOSS level: four laps
+    ASSERT_NE(p.mode, nullptr);
+    auto& banner = GameObject::Create("Banner").AddComponent<HeldBanner>();
+    p.controller->raceResultPanelsFactory = &banner;  // before the mode starts
+    world.RunSeconds(6.0);
+    EXPECT_EQ(banner.shown, LevelType::SEMIBOSS);
+    EXPECT_EQ(banner.laps, 4);
+    EXPECT_FALSE(p.mode->raceStarted);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    ASSERT_TRUE(banner.close);
+    banner.close();
+    world.RunFrames(1);
+    EXPECT_NE(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    EXPECT_TRUE(world.RunUntil([&] { return p.mode->raceStarted; }, 6.0));
 }
 
 TEST(PracticeRaceTest, EnterOnTheStandingsRacesAgainWithTheMusicPlayingOn) {
