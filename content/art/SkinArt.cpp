@@ -82,11 +82,13 @@ std::shared_ptr<engine::Material> PaintOf(const std::string& skinName) {
     size_t index = 0;
     for (size_t i = 0; i < kBikes.size(); ++i)
         if (skinName == kBikes[i].skin) index = i;
-    if (!paints[index]) paints[index] = Toon(std::string("Paint_") + kBikes[index].skin, kBikes[index].paint);
+    if (!paints[index])
+        paints[index] = Toon(std::string("Paint_") + kBikes[index].skin, kBikes[index].paint);
     return paints[index];
 }
 
-engine::GameObject& MeshPart(engine::Transform& parent, const char* name, const char* mesh, engine::Vector3 at) {
+engine::GameObject& MeshPart(engine::Transform& parent, const char* name, const char* mesh,
+                             engine::Vector3 at) {
     engine::GameObject& go = engine::GameObject::Create(name, &parent);
     go.transform().SetLocalPosition(at);
     go.AddComponent<engine::MeshFilter>().sharedMesh = Art::Mesh(mesh);
@@ -101,8 +103,10 @@ void DressBikeModel(engine::GameObject& bike, const std::string& skinName) {
     auto materials = Art::MaterialsFor("bike_frame");
     if (!materials.empty()) materials.front() = PaintOf(skinName);
     bike.AddComponent<engine::MeshRenderer>().SetSharedMaterials(std::move(materials));
-    engine::GameObject& front = MeshPart(bike.transform(), "FrontWheel", "wheel_front", BikeLayout::kFrontAxle);
-    engine::GameObject& rear = MeshPart(bike.transform(), "RearWheel", "wheel_rear", BikeLayout::kRearAxle);
+    engine::GameObject& front =
+        MeshPart(bike.transform(), "FrontWheel", "wheel_front", BikeLayout::kFrontAxle);
+    engine::GameObject& rear =
+        MeshPart(bike.transform(), "RearWheel", "wheel_rear", BikeLayout::kRearAxle);
     auto& parts = bike.AddComponent<BikeSkin>();
     parts.frontWheel = &front.transform();
     parts.backWheel = &rear.transform();
@@ -127,10 +131,11 @@ void RegisterSkinArt() {
     for (const BikePaint& bike : kBikes) {
         const std::string skin = bike.skin;
         // The template's root is the model itself, as DriverSkinsController expects.
-        engine::Templates::Register("Bikes/" + skin, engine::Template{"Bikes/" + skin, [skin](engine::GameObject& root) {
-                                        root.name = "Bike";
-                                        DressBikeModel(root, skin);
-                                    }});
+        engine::Templates::Register(
+            "Bikes/" + skin, engine::Template{"Bikes/" + skin, [skin](engine::GameObject& root) {
+                                                  root.name = "Bike";
+                                                  DressBikeModel(root, skin);
+                                              }});
     }
 }
 

@@ -29,8 +29,8 @@ namespace {
 constexpr Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
-RectTransform& Rect(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                    Vector2 size) {
+RectTransform& Rect(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pivot,
+                    Vector2 position, Vector2 size) {
     RectTransform& rt = RectTransform::Create(name, &parent);
     rt.anchorMin = rt.anchorMax = anchor;
     rt.pivot = pivot;
@@ -48,8 +48,9 @@ engine::Image& Backing(RectTransform& rt, Color color) {
     return image;
 }
 
-engine::Text& Label(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
-                    Vector2 size, int fontSize, engine::TextAnchor alignment, Color color = Color::white()) {
+engine::Text& Label(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pivot,
+                    Vector2 position, Vector2 size, int fontSize, engine::TextAnchor alignment,
+                    Color color = Color::white()) {
     RectTransform& rt = Rect(name, parent, anchor, pivot, position, size);
     auto& text = rt.gameObject().AddComponent<engine::Text>();
     text.fontSize = fontSize;
@@ -60,7 +61,9 @@ engine::Text& Label(const char* name, engine::Transform& parent, Vector2 anchor,
     return text;
 }
 
-std::string Seconds(float t) { return StringFormater::FormatSecondsWithMilliseconds(t); }
+std::string Seconds(float t) {
+    return StringFormater::FormatSecondsWithMilliseconds(t);
+}
 
 std::string PlaceText(int place) {
     static const char* kFallback[] = {"1ST", "2ND", "3RD", "4TH"};
@@ -99,14 +102,15 @@ engine::GameObject& BuildPracticeCanvas() {
                              engine::TextAnchor::MiddleLeft, {0.85f, 0.9f, 1.0f, 1});
     readout.placeText = Label("Place", info.transform(), {1, 1}, {1, 1}, {-60, -45}, {270, 150}, 96,
                               engine::TextAnchor::MiddleRight, kGold);
-    readout.lastLapText = Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {900, 130}, 100,
-                                engine::TextAnchor::MiddleCenter, kGold);
+    readout.lastLapText = Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1}, {0, -60},
+                                {900, 130}, 100, engine::TextAnchor::MiddleCenter, kGold);
     readout.lastLapText->text = Localized("Race_LastLap", "LAST LAP!");
     readout.lastLapText->gameObject().SetActive(false);
 
     // The disqualification warnings the player's bike raises while off the track or riding
     // the wrong way, in the middle of the screen.
-    RectTransform& warnings = Rect("Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});
+    RectTransform& warnings =
+        Rect("Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});
     warnings.gameObject().AddComponent<WarningsPanelsFactory>().UseDefaultTemplates();
     return root.gameObject();
 }
@@ -118,11 +122,13 @@ void PracticeRaceInfo::OnEnable() {
         engine::Delegate<void(float)>::Bind<&PracticeRaceInfo::UpdateRaceTime>(this);
     GameObservers::UIEvents::OnPlayerPlaceChanged() +=
         engine::Delegate<void(int)>::Bind<&PracticeRaceInfo::UpdatePlace>(this);
-    GameObservers::UIEvents::OnPlayerLastLap() += engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
+    GameObservers::UIEvents::OnPlayerLastLap() +=
+        engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
 }
 
 void PracticeRaceInfo::OnDisable() {
-    GameObservers::UIEvents::OnPlayerLastLap() -= engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
+    GameObservers::UIEvents::OnPlayerLastLap() -=
+        engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
     GameObservers::UIEvents::FinishedLapsChanged() -=
         engine::Delegate<void(int, int)>::Bind<&PracticeRaceInfo::UpdateLaps>(this);
     GameObservers::UIEvents::RaceTimeChanged() -=
@@ -146,7 +152,8 @@ void PracticeRaceInfo::Update() {
 void PracticeRaceInfo::UpdateLaps(int lap, int maxLaps) {
     if (!lapText) return;
     const int shown = lap < maxLaps ? lap : maxLaps;  // never more than the limit
-    lapText->text = Localized("Race_Lap", "LAP") + " " + std::to_string(shown) + "/" + std::to_string(maxLaps);
+    lapText->text =
+        Localized("Race_Lap", "LAP") + " " + std::to_string(shown) + "/" + std::to_string(maxLaps);
 }
 
 void PracticeRaceInfo::UpdateRaceTime(float seconds) {
@@ -154,13 +161,16 @@ void PracticeRaceInfo::UpdateRaceTime(float seconds) {
 }
 
 void PracticeRaceInfo::UpdatePlace(int place) {
-    if (placeText) placeText->text = PlaceText(place) + "<size=56> /" + std::to_string(riders) + "</size>";
+    if (placeText)
+        placeText->text = PlaceText(place) + "<size=56> /" + std::to_string(riders) + "</size>";
 }
 
-engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bool playerDisqualified,
-                                  const std::vector<StandingsRow>& rows, std::function<void()> onRaceAgain) {
+engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
+                                  bool playerDisqualified, const std::vector<StandingsRow>& rows,
+                                  std::function<void()> onRaceAgain) {
     // Below the readout, above nothing that matters any more.
-    RectTransform& panel = Rect("Standings", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -45}, {1320, 700});
+    RectTransform& panel =
+        Rect("Standings", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -45}, {1320, 700});
     Backing(panel, {0.04f, 0.05f, 0.09f, 0.88f});
 
     const std::string title =
@@ -170,8 +180,8 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bo
                    ? Localized("ResultPanel_Place_" + std::to_string(playerPlace),
                                playerPlace == 1 ? "VICTORY!" : PlaceText(playerPlace) + " PLACE")
                    : std::string("RESULTS"));
-    Label("Title", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {1240, 100}, 80, engine::TextAnchor::MiddleCenter,
-          kGold)
+    Label("Title", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {1240, 100}, 80,
+          engine::TextAnchor::MiddleCenter, kGold)
         .text = title;
 
     // Columns: place, rider, lap times, total; the header names them.
@@ -180,13 +190,17 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bo
         float x, width;
         engine::TextAnchor alignment;
     };
-    const Column place{"Place", 24, 150, engine::TextAnchor::MiddleLeft}, rider{"Name", 190, 450, engine::TextAnchor::MiddleLeft},
-        laps{"Laps", 660, 420, engine::TextAnchor::MiddleLeft}, total{"Total", 1076, 220, engine::TextAnchor::MiddleRight};
+    const Column place{"Place", 24, 150, engine::TextAnchor::MiddleLeft},
+        rider{"Name", 190, 450, engine::TextAnchor::MiddleLeft},
+        laps{"Laps", 660, 420, engine::TextAnchor::MiddleLeft},
+        total{"Total", 1076, 220, engine::TextAnchor::MiddleRight};
     const Color headerInk{0.7f, 0.75f, 0.85f, 1};
-    RectTransform& header = Rect("Header", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -125}, {1300, 48});
-    auto column = [&](RectTransform& line, const Column& c, int fontSize, Color ink) -> engine::Text& {
-        return Label(c.name, line.transform(), {0, 0.5f}, {0, 0.5f}, {c.x, 0}, {c.width, line.sizeDelta().y}, fontSize,
-                     c.alignment, ink);
+    RectTransform& header =
+        Rect("Header", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -125}, {1300, 48});
+    auto column = [&](RectTransform& line, const Column& c, int fontSize,
+                      Color ink) -> engine::Text& {
+        return Label(c.name, line.transform(), {0, 0.5f}, {0, 0.5f}, {c.x, 0},
+                     {c.width, line.sizeDelta().y}, fontSize, c.alignment, ink);
     };
     column(header, place, 30, headerInk).text = Localized("Race_Place", "PLACE");
     column(header, rider, 30, headerInk).text = "RIDER";
@@ -196,7 +210,8 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bo
     float y = -178.0f;
     for (const StandingsRow& row : rows) {
         const std::string name = "Row" + std::to_string(row.place);
-        RectTransform& line = Rect(name.c_str(), panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, y}, {1300, 92});
+        RectTransform& line =
+            Rect(name.c_str(), panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, y}, {1300, 92});
         if (row.player) Backing(line, {1.0f, 0.82f, 0.25f, 0.4f});
         const Color ink = row.disqualified ? Color{0.65f, 0.65f, 0.68f, 1} : Color::white();
         column(line, place, 58, row.place == 1 ? kGold : ink).text = PlaceText(row.place);
@@ -204,17 +219,20 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bo
         std::string lapTimes;
         for (float lap : row.lapTimes) lapTimes += (lapTimes.empty() ? "" : "   ") + Seconds(lap);
         column(line, laps, 30, {0.8f, 0.84f, 0.9f, 1}).text = lapTimes;
-        column(line, total, 44, ink).text = row.disqualified ? std::string("DSQ") : Seconds(row.total);
+        column(line, total, 44, ink).text =
+            row.disqualified ? std::string("DSQ") : Seconds(row.total);
         y -= 96.0f;
     }
 
-    RectTransform& again = Rect("RaceAgain", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {900, 88});
+    RectTransform& again =
+        Rect("RaceAgain", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {900, 88});
     auto& face = again.gameObject().AddComponent<engine::Image>();
     face.sprite = Art::Sprite("button_normal");
     face.type = engine::Image::Type::Sliced;
     auto& button = again.gameObject().AddComponent<engine::Button>();
     button.onClick += std::move(onRaceAgain);
-    Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 84}, 40, engine::TextAnchor::MiddleCenter)
+    Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 84}, 40,
+          engine::TextAnchor::MiddleCenter)
         .text = "Press Enter or tap here to race again";
     return panel.gameObject();
 }

@@ -66,8 +66,9 @@ struct StandingsRow {
 };
 
 // The end panel under the canvas, rows in place order; `onRaceAgain` runs on the button.
-engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace, bool playerDisqualified,
-                                  const std::vector<StandingsRow>& rows, std::function<void()> onRaceAgain);
+engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
+                                  bool playerDisqualified, const std::vector<StandingsRow>& rows,
+                                  std::function<void()> onRaceAgain);
 
 // A language text, or `fallback` when there is no LanguageController or no such key.
 std::string Localized(const std::string& key, const std::string& fallback);

@@ -10,8 +10,8 @@
 #include "content/sim/RaceScene.h"
 #include "content/sound/Sounds.h"
 #include "content/templates/BikeTemplates.h"
-#include "content/templates/RaceHud.h"
 #include "content/templates/RaceEffects.h"
+#include "content/templates/RaceHud.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
@@ -56,7 +56,9 @@ struct PracticeState {
     bool autopilot = false;
 };
 
-PracticeState& State() { return engine::Runtime::current().RunState<PracticeState>(); }
+PracticeState& State() {
+    return engine::Runtime::current().RunState<PracticeState>();
+}
 
 // The player's bike steered by the computer rider steering on its racing line.
 void SteerByComputer(BikeController& bike, const StadiumGameController& controller) {
@@ -104,11 +106,13 @@ void FillRaceData(const std::string& scene, const StadiumDescription& d) {
         race.levelData.stadium = scene;
         race.levelData.lightingPreset = d.lightningPreset;
         race.levelData.environmentData = d.environmentData;
-        if (race.levelData.levelType == LevelType::DEFAULT) race.levelData.levelType = LevelType::BASIC;
+        if (race.levelData.levelType == LevelType::DEFAULT)
+            race.levelData.levelType = LevelType::BASIC;
     }
     if (first)
         if (AIManager* bots = AIManager::instance())
-            for (const auto& bot : bots->GetAIForWorld(*first, StadiumGameController::bikesCount - 1))
+            for (const auto& bot :
+                 bots->GetAIForWorld(*first, StadiumGameController::bikesCount - 1))
                 if (bot) race.botsData.push_back(*bot);
     while (static_cast<int>(race.botsData.size()) < StadiumGameController::bikesCount) {
         AIGameplayData bot;
@@ -139,12 +143,13 @@ void InstallMode(StadiumGameController& controller) {
     for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot) {
         const bool dealt = static_cast<size_t>(slot) < race.botsData.size();
         flow.riderNames.push_back(slot == mode.playerSlot ? PlayerName()
-                                  : dealt                 ? race.botsData[static_cast<size_t>(slot)].aiName
-                                                          : "RIDER " + std::to_string(slot));
+                                  : dealt ? race.botsData[static_cast<size_t>(slot)].aiName
+                                          : "RIDER " + std::to_string(slot));
     }
 }
 
-engine::AudioSource& Music(GameObject& parent, const char* name, std::shared_ptr<engine::AudioClip> clip, bool loop) {
+engine::AudioSource& Music(GameObject& parent, const char* name,
+                           std::shared_ptr<engine::AudioClip> clip, bool loop) {
     GameObject& go = GameObject::Create(name, &parent.transform());
     auto& source = go.AddComponent<engine::AudioSource>();
     source.clip = std::move(clip);
@@ -197,9 +202,13 @@ void EnablePracticeRaces() {
     StartAudioController();
 }
 
-bool PracticeRacesEnabled() { return State().enabled; }
+bool PracticeRacesEnabled() {
+    return State().enabled;
+}
 
-void SetPracticeAutopilot(bool on) { State().autopilot = on; }
+void SetPracticeAutopilot(bool on) {
+    State().autopilot = on;
+}
 
 void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     if (!PracticeRacesEnabled()) return;
@@ -226,7 +235,8 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
         follow.shakeLength = 0.6f;
         follow.frequency = 12.0f;
         camera->transform().SetEulerAngles(kCameraEuler);
-        if (!camera->GetComponent<engine::AudioListener>()) camera->AddComponent<engine::AudioListener>();
+        if (!camera->GetComponent<engine::AudioListener>())
+            camera->AddComponent<engine::AudioListener>();
         controller->camerraFollow = follow;
     }
 
@@ -242,11 +252,13 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
 
 // Start, not OnEnable: the installer sets the fields after adding the component.
 void PracticeRace::Start() {
-    if (mode) mode->OnRaceFinished += engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
+    if (mode)
+        mode->OnRaceFinished += engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
 }
 
 void PracticeRace::OnDestroy() {
-    if (mode) mode->OnRaceFinished -= engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
+    if (mode)
+        mode->OnRaceFinished -= engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
 }
 
 bool PracticeRace::ThrottleHeld() const {
@@ -257,13 +269,16 @@ void PracticeRace::FixedUpdate() {
     StadiumGameController* race = controller.get();
     if (!race || !mode || mode->raceStarted || !race->tachometer || !ThrottleHeld()) return;
     // The on-screen shifter drives the needle itself while it is held.
-    if (const Shifter* shifter = engine::FindObjectOfType<Shifter>(); shifter && shifter->isPressed) return;
+    if (const Shifter* shifter = engine::FindObjectOfType<Shifter>(); shifter && shifter->isPressed)
+        return;
     race->tachometer->ApplyRotationSpeed(engine::Time::fixedDeltaTime());
 }
 
 void PracticeRace::Update() {
     if (!standingsShown) return;
-    if (engine::Input::GetKeyDown(raceAgainKey) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter)) RaceAgain();
+    if (engine::Input::GetKeyDown(raceAgainKey) ||
+        engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter))
+        RaceAgain();
 }
 
 void PracticeRace::OnRaceFinished() {
@@ -292,12 +307,15 @@ void PracticeRace::ShowStandings() {
         if (row.player) playerDisqualified = row.disqualified;
         rows.push_back(std::move(row));
     }
-    std::sort(rows.begin(), rows.end(), [](const StandingsRow& a, const StandingsRow& b) { return a.place < b.place; });
+    std::sort(rows.begin(), rows.end(),
+              [](const StandingsRow& a, const StandingsRow& b) { return a.place < b.place; });
     // The standings in the log too: the headless session has no other way to show them.
     std::string log = "Practice race on " + engine::SceneManager::GetActiveScene().name() + ":";
     for (const StandingsRow& row : rows)
-        log += "\n  " + std::to_string(row.place) + ". " + row.name + (row.player ? " (you)" : "") + "  " +
-               (row.disqualified ? std::string("disqualified") : StringFormater::FormatSecondsWithMilliseconds(row.total));
+        log += "\n  " + std::to_string(row.place) + ". " + row.name + (row.player ? " (you)" : "") +
+               "  " +
+               (row.disqualified ? std::string("disqualified")
+                                 : StringFormater::FormatSecondsWithMilliseconds(row.total));
     engine::Debug::Log(log);
     engine::Ref<PracticeRace> self = this;
     content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [self] {

@@ -55,8 +55,8 @@ class PracticeRace : public engine::Behaviour {
 public:
     engine::Ref<StadiumGameController> controller;
     engine::Ref<TestingModeGameController> mode;
-    engine::Ref<engine::Transform> canvas;     // the HUD root
-    std::vector<std::string> riderNames;       // by start slot
+    engine::Ref<engine::Transform> canvas;  // the HUD root
+    std::vector<std::string> riderNames;    // by start slot
     engine::KeyCode throttleKey = engine::KeyCode::UpArrow;
     engine::KeyCode alternativeThrottleKey = engine::KeyCode::Space;
     engine::KeyCode raceAgainKey = engine::KeyCode::Return;

@@ -22,7 +22,7 @@ inline constexpr const char* kStartGateName = "START_GATE";
 // Lifts the start tapes when the race starts.
 class StartTapes : public engine::Behaviour {
 public:
-    float liftHeight = 3.0f;   // world units
+    float liftHeight = 3.0f;  // world units
     float liftSeconds = 0.35f;
 
     void OnEnable() override;

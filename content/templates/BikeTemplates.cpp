@@ -42,7 +42,8 @@ AnimationCurve TrackSpeedCurve() {
     return AnimationCurve{{0.0f, 0.92f}, {0.12f, 1.0f}, {0.75f, 1.0f}, {1.0f, 0.9f}};
 }
 
-engine::GameObject& MeshPart(engine::Transform& parent, const char* name, const char* mesh, engine::Vector3 at = {}) {
+engine::GameObject& MeshPart(engine::Transform& parent, const char* name, const char* mesh,
+                             engine::Vector3 at = {}) {
     engine::GameObject& go = engine::GameObject::Create(name, &parent);
     go.transform().SetLocalPosition(at);
     go.AddComponent<engine::MeshFilter>().sharedMesh = Art::Mesh(mesh);
@@ -122,7 +123,8 @@ void BuildBike(engine::GameObject& root, bool computerRider, Looks looks) {
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.mass = BikeTemplates::kMass;
     body.useGravity = false;
-    body.constraints = engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation;
+    body.constraints = engine::RigidbodyConstraints::FreezePositionY |
+                       engine::RigidbodyConstraints::FreezeRotation;
 
     engine::GameObject& hull = engine::GameObject::Create("Collider", &root.transform());
     hull.layer = moto;
@@ -146,21 +148,25 @@ void BuildBike(engine::GameObject& root, bool computerRider, Looks looks) {
 }  // namespace
 
 engine::Template BikeTemplates::PlayerBike() {
-    return engine::Template{"Bikes/PlayerBike", [](engine::GameObject& root) { BuildBike(root, false, Looks::Bare); }};
+    return engine::Template{"Bikes/PlayerBike",
+                            [](engine::GameObject& root) { BuildBike(root, false, Looks::Bare); }};
 }
 
 engine::Template BikeTemplates::AIBike() {
-    return engine::Template{"Bikes/AIBike", [](engine::GameObject& root) { BuildBike(root, true, Looks::Bare); }};
+    return engine::Template{"Bikes/AIBike",
+                            [](engine::GameObject& root) { BuildBike(root, true, Looks::Bare); }};
 }
 
 engine::Template BikeTemplates::DressedPlayerBike() {
-    return engine::Template{"Bikes/DressedPlayerBike",
-                            [](engine::GameObject& root) { BuildBike(root, false, Looks::Dressed); }};
+    return engine::Template{"Bikes/DressedPlayerBike", [](engine::GameObject& root) {
+                                BuildBike(root, false, Looks::Dressed);
+                            }};
 }
 
 engine::Template BikeTemplates::DressedAIBike() {
-    return engine::Template{"Bikes/DressedAIBike",
-                            [](engine::GameObject& root) { BuildBike(root, true, Looks::Dressed); }};
+    return engine::Template{"Bikes/DressedAIBike", [](engine::GameObject& root) {
+                                BuildBike(root, true, Looks::Dressed);
+                            }};
 }
 
 }  // namespace content

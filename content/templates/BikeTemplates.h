@@ -16,7 +16,7 @@ struct BikeTemplates {
     static constexpr float kBodyLength = 1.8f;  // world units along +z
     static constexpr float kBodyWidth = 0.7f;
     static constexpr float kBodyHeight = 1.2f;
-    static constexpr float kMass = 150.0f;      // kg, bike and rider
+    static constexpr float kMass = 150.0f;  // kg, bike and rider
 
     // A bike steered on this device: disqualification warnings shown.
     static engine::Template PlayerBike();

@@ -43,11 +43,13 @@ engine::Template Dirt(const char* name, Color light, Color dark, float size) {
 }  // namespace
 
 engine::Template RaceEffects::OffroadDust() {
-    return Dirt("Effects/OffroadDust", {0.78f, 0.66f, 0.5f, 0.8f}, {0.58f, 0.45f, 0.32f, 0.7f}, 0.7f);
+    return Dirt("Effects/OffroadDust", {0.78f, 0.66f, 0.5f, 0.8f}, {0.58f, 0.45f, 0.32f, 0.7f},
+                0.7f);
 }
 
 engine::Template RaceEffects::OffroadMud() {
-    return Dirt("Effects/OffroadMud", {0.35f, 0.26f, 0.18f, 0.9f}, {0.22f, 0.16f, 0.1f, 0.9f}, 0.45f);
+    return Dirt("Effects/OffroadMud", {0.35f, 0.26f, 0.18f, 0.9f}, {0.22f, 0.16f, 0.1f, 0.9f},
+                0.45f);
 }
 
 engine::Template RaceEffects::CollisionSparks() {

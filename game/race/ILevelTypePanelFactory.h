@@ -12,5 +12,6 @@ public:
     // Shows the banner of the level type with the race's lap count and calls onPanelClosed
     // once when it goes away. False (and onPanelClosed never called) when the factory has no
     // banner for that type.
-    virtual bool ShowLevelTypePanel(LevelType levelType, int laps, std::function<void()> onPanelClosed) = 0;
+    virtual bool ShowLevelTypePanel(LevelType levelType, int laps,
+                                    std::function<void()> onPanelClosed) = 0;
 };

@@ -38,7 +38,8 @@ struct Box {
 
 Box Around(Vector3 screen, int half, const Picture& p) {
     const int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
-    return {std::max(0, x - half), std::max(0, y - half), std::min(p.width, x + half), std::min(p.height, y + half)};
+    return {std::max(0, x - half), std::max(0, y - half), std::min(p.width, x + half),
+            std::min(p.height, y + half)};
 }
 
 // Mean colour of a box.
@@ -49,7 +50,8 @@ Rgb Mean(const Picture& p, Box b) {
             const Rgb c = p.At(x, y);
             r += c.r, g += c.g, bl += c.b, ++n;
         }
-    return n ? Rgb{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(bl / n)} : Rgb{};
+    return n ? Rgb{static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(bl / n)}
+             : Rgb{};
 }
 
 // Pixels of the box that differ by more than `tolerance` on some channel.
@@ -58,7 +60,9 @@ int Changed(const Picture& a, const Picture& b, Box box, int tolerance = 24) {
     for (int y = box.y0; y < box.y1; ++y)
         for (int x = box.x0; x < box.x1; ++x) {
             const Rgb p = a.At(x, y), q = b.At(x, y);
-            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) ++n;
+            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                std::abs(p.b - q.b) > tolerance)
+                ++n;
         }
     return n;
 }
@@ -109,7 +113,8 @@ TEST_F(PracticeSceneRenderTest, TrackGrassThePlayersBikeAndTheHudShowAtTheStart)
     hud->SetActive(false);
     const Picture noHud = Render(1);
     const Box readout{0, full.height * 80 / 100, full.width * 22 / 100, full.height};
-    EXPECT_GT(Changed(full, noHud, readout), (readout.x1 - readout.x0) * (readout.y1 - readout.y0) / 3);
+    EXPECT_GT(Changed(full, noHud, readout),
+              (readout.x1 - readout.x0) * (readout.y1 - readout.y0) / 3);
     const Box steering = Around({left->x, left->y, 0}, 10, full);
     EXPECT_GT(Changed(full, noHud, steering), 100);
     // White lettering on the readout's dark backing.

@@ -21,22 +21,22 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/AudioController.h"
+#include "game/frontend/UI_WarningPanel.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/BikeAI.h"
 #include "game/race/BikeAudio.h"
 #include "game/race/BikeController.h"
 #include "game/race/CameraFollowing.h"
-#include "game/race/ILevelTypePanelFactory.h"
 #include "game/race/CollisionBikeEffects.h"
+#include "game/race/ILevelTypePanelFactory.h"
 #include "game/race/OffroadBikeEffects.h"
-#include "game/race/StadiumEquation.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
+#include "game/race/StadiumEquation.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/Tachometer.h"
 #include "game/race/TestingModeGameController.h"
 #include "game/race/UI_Input.h"
-#include "game/frontend/UI_WarningPanel.h"
 
 namespace {
 
@@ -71,10 +71,14 @@ std::string TextAt(const std::string& path) {
     return text ? text->text : "<no text at " + path + ">";
 }
 
-float Heading(const BikeController& bike) { return bike.transform().eulerAngles().y; }
+float Heading(const BikeController& bike) {
+    return bike.transform().eulerAngles().y;
+}
 
 // Signed difference a - b in degrees, wrapped to -180..180.
-float AngleDelta(float a, float b) { return std::remainder(a - b, 360.0f); }
+float AngleDelta(float a, float b) {
+    return std::remainder(a - b, 360.0f);
+}
 
 class PracticeOnEveryStadium : public ::testing::TestWithParam<std::string> {};
 
@@ -95,8 +99,10 @@ TEST_P(PracticeOnEveryStadium, ThePlayerInSlotZeroAgainstThreeDressedCareerBots)
         EXPECT_FALSE(bike->IsLocalPlayer());
         EXPECT_NE(bike->GetComponent<BikeAI>(), nullptr);
         EXPECT_FALSE(race.botsData[static_cast<size_t>(slot)].aiName.empty());
-        EXPECT_EQ(p.flow->riderNames[static_cast<size_t>(slot)], race.botsData[static_cast<size_t>(slot)].aiName);
-        for (const char* part : {"Model/Bike", "Model/Bike/FrontWheel", "Model/Bike/RearWheel", "Model/Body", "Model/Head"})
+        EXPECT_EQ(p.flow->riderNames[static_cast<size_t>(slot)],
+                  race.botsData[static_cast<size_t>(slot)].aiName);
+        for (const char* part : {"Model/Bike", "Model/Bike/FrontWheel", "Model/Bike/RearWheel",
+                                 "Model/Body", "Model/Head"})
             EXPECT_NE(bike->transform().Find(part), nullptr) << part;
         EXPECT_NE(bike->GetComponentInChildren<BikeAudio>(), nullptr);
     }
@@ -112,12 +118,13 @@ TEST_P(PracticeOnEveryStadium, ThePlayerInSlotZeroAgainstThreeDressedCareerBots)
     EXPECT_TRUE(AudioController::Instance()->playingGameBGM);
     world.RunFrames(2);
     EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"), "LAP 1/" + std::to_string(p.mode->LapLimit()));
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Place").rfind("1ST", 0), 0u) << TextAt("GAME_ROOM_UI/RaceInfo/Place");
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Place").rfind("1ST", 0), 0u)
+        << TextAt("GAME_ROOM_UI/RaceInfo/Place");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stadiums, PracticeOnEveryStadium,
-                         ::testing::Values("Stadium_001", "Stadium_002", "Stadium_003", "Stadium_004",
-                                           "Stadium_Tutorial"));
+                         ::testing::Values("Stadium_001", "Stadium_002", "Stadium_003",
+                                           "Stadium_004", "Stadium_Tutorial"));
 
 TEST(PracticeRaceTest, TheThrottleKeyRevsTheTachometerAndTheEngineSoundBeforeTheStart) {
     engine::testing::World world;
@@ -150,7 +157,8 @@ struct SteeringCase {
 
 TEST(PracticeRaceTest, TheLeftButtonAndTheLeftArrowTurnThePlayerLeftOnceTheEngineRuns) {
     const SteeringCase cases[] = {
-        {"on-screen button", [] { ASSERT_TRUE(engine::testing::TouchBegin(0, "GAME_ROOM_UI/SteeringButtons/Left")); },
+        {"on-screen button",
+         [] { ASSERT_TRUE(engine::testing::TouchBegin(0, "GAME_ROOM_UI/SteeringButtons/Left")); },
          [] { engine::testing::TouchEnd(0); }},
         {"arrow key", [] { engine::testing::PressKey(engine::KeyCode::LeftArrow); },
          [] { engine::testing::ReleaseKey(engine::KeyCode::LeftArrow); }},
@@ -193,26 +201,29 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     ASSERT_NE(wheel, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return p.mode->raceStarted; }, 10.0));
     world.RunSeconds(1.0);
-    EXPECT_GT(engine::Quaternion::Angle(wheel->localRotation(), engine::Quaternion::identity()), 1.0f);  // rolling
+    EXPECT_GT(engine::Quaternion::Angle(wheel->localRotation(), engine::Quaternion::identity()),
+              1.0f);  // rolling
 
     // The last lap is announced for a while.
     const int laps = p.mode->LapLimit();
     const std::string lastLap = "LAP " + std::to_string(laps) + "/" + std::to_string(laps);
     EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/LastLap"), nullptr);
-    ASSERT_TRUE(world.RunUntil([&] { return TextAt("GAME_ROOM_UI/RaceInfo/Lap") == lastLap; }, 240.0));
+    ASSERT_TRUE(
+        world.RunUntil([&] { return TextAt("GAME_ROOM_UI/RaceInfo/Lap") == lastLap; }, 240.0));
     EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LastLap"), "LAST LAP!");
     world.RunSeconds(2.5);
     EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/LastLap"), nullptr);
 
     ASSERT_TRUE(world.RunUntil([&] { return p.flow->standingsShown; }, 240.0))
-        << "finished " << p.mode->raceFinished << " player at " << p.player->transform().position().x << ","
-        << p.player->transform().position().z << " laps "
-        << RaceResult::Shared().participants.Find(0)->lapsTimes.size();
+        << "finished " << p.mode->raceFinished << " player at "
+        << p.player->transform().position().x << "," << p.player->transform().position().z
+        << " laps " << RaceResult::Shared().participants.Find(0)->lapsTimes.size();
     const RaceResult& result = RaceResult::Shared();
     EXPECT_TRUE(p.mode->raceFinished);
     ASSERT_GE(result.place, 1);
     ASSERT_LE(result.place, 4);
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"), lastLap);  // the finish does not count past the limit
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"),
+              lastLap);  // the finish does not count past the limit
     EXPECT_FALSE(p.controller->uiInput->gameObject().activeSelf());  // nothing to steer at the end
 
     // One row per rider in place order, the player's among them with its lap times.
@@ -228,7 +239,8 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
             ++playerRows;
             EXPECT_EQ(place, result.place);
             const std::string lapsText = TextAt(row + "/Laps");
-            EXPECT_EQ(static_cast<int>(std::count(lapsText.begin(), lapsText.end(), ':')) / 2, laps) << lapsText;
+            EXPECT_EQ(static_cast<int>(std::count(lapsText.begin(), lapsText.end(), ':')) / 2, laps)
+                << lapsText;
         }
     }
     EXPECT_EQ(playerRows, 1);
@@ -253,7 +265,8 @@ public:
     std::function<void()> close;
     LevelType shown = LevelType::DEFAULT;
     int laps = 0;
-    bool ShowLevelTypePanel(LevelType type, int lapCount, std::function<void()> onPanelClosed) override {
+    bool ShowLevelTypePanel(LevelType type, int lapCount,
+                            std::function<void()> onPanelClosed) override {
         shown = type;
         laps = lapCount;
         close = std::move(onPanelClosed);

@@ -54,7 +54,8 @@ void Build(Race& race) {
     GameObject& steering = GameObject::Create("SteeringButtons", &hud.transform());
     race.input = &steering.AddComponent<UI_Input>();
     for (ControllDirection direction : {ControllDirection::Left, ControllDirection::Right}) {
-        auto& button = GameObject::Create("Button", &steering.transform()).AddComponent<UI_InputButton>();
+        auto& button =
+            GameObject::Create("Button", &steering.transform()).AddComponent<UI_InputButton>();
         button.SetDirection(direction);
     }
     race.input->FillFromChildren();
@@ -76,14 +77,16 @@ void Build(Race& race) {
     controller.camerraFollow = race.camera;
     controller.startingLine = line;
     controller.playerBikeTemplate = SimpleBike();
-    controller.tachometerTemplate = {"Tachometer", [](GameObject& root) {
-                                         GameObject::Create("Dial", &root.transform()).AddComponent<Tachometer>();
-                                     }};
+    controller.tachometerTemplate = {
+        "Tachometer", [](GameObject& root) {
+            GameObject::Create("Dial", &root.transform()).AddComponent<Tachometer>();
+        }};
     engine::Runtime::current().EndAwakeBatch();
     race.controller = &controller;
 }
 
-TEST(StadiumGameControllerSetupTest, PlayerBikeSteersFromTheButtonsHearsTheTachometerAndIsFollowed) {
+TEST(StadiumGameControllerSetupTest,
+     PlayerBikeSteersFromTheButtonsHearsTheTachometerAndIsFollowed) {
     engine::testing::World world;
     Race race;
     race.data.gameMode = GameMode::StoryMode;  // no mode controller of its own
@@ -128,7 +131,8 @@ public:
     int shownLaps = 0;
     std::function<void()> close;
 
-    bool ShowLevelTypePanel(LevelType type, int laps, std::function<void()> onPanelClosed) override {
+    bool ShowLevelTypePanel(LevelType type, int laps,
+                            std::function<void()> onPanelClosed) override {
         if (std::find(banners.begin(), banners.end(), type) == banners.end()) return false;
         shownType = type;
         shownLaps = laps;
