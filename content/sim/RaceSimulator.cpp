@@ -170,6 +170,7 @@ SimRace RaceSimulator::RunRace(int race) const {
         if (BikeController* player = mode.Bike(0); player && withPlayer) {
             auto& model = player->gameObject().AddComponent<SimplePlayerModel>();
             model.insideEquation = controller.insideStadiumEquation;
+            model.outsideEquation = controller.outsideStadiumEquation;
             model.perfectStartChance = options.perfectStartChance;
             model.startRoll = startRoll;
         }

@@ -19,13 +19,21 @@ void SimplePlayerModel::OnRaceStart() {
     if (BikeController* bike = bike_.get(); bike && startRoll < perfectStartChance) bike->ApplyBoost();
 }
 
+bool SimplePlayerModel::HoldsLeft(engine::Vector3 position) const {
+    const StadiumEquation* inside = insideEquation.get();
+    if (!inside) return false;
+    const StadiumPartProgress part = inside->GetStadiumPartProgress(position);
+    if (!part.IsBend()) return false;
+    const float out = -inside->DistanceFromInside(position);  // world units out from the infield
+    const StadiumEquation* outside = outsideEquation.get();
+    const float width = outside ? out + outside->DistanceFromInside(position) : 0.0f;
+    return part.progress < releaseProgress + releasePerUnit * (out - releaseAcross * width);
+}
+
 void SimplePlayerModel::FixedUpdate() {
     BikeController* bike = bike_.get();
-    StadiumEquation* inside = insideEquation.get();
-    if (!bike || !inside) return;
-    const StadiumPart part = inside->GetStadiumPart(transform().position());
-    const bool bend = part == StadiumPart::LeftBend || part == StadiumPart::RightBend;
-    bike->SetLeftSteer(bend);
+    if (!bike) return;
+    bike->SetLeftSteer(HoldsLeft(transform().position()));
     bike->SetRightSteer(false);
 }
 

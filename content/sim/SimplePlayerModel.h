@@ -1,10 +1,15 @@
 // A scripted local player that uses only what a player sees: it holds left while the bike is
-// in a bend of the inside equation and releases on the straights. At "GO" it has released the
-// throttle inside the tachometer's perfect band with probability perfectStartChance, which
-// gives the start boost.
+// in a bend of the inside equation and releases on the straights. It lets go a little before
+// the bend's end, judged from where the bike is (how far round the bend, and how far across
+// the road between the infield and the outer edge), never from its heading or a racing line:
+// a bike still sliding at the bend's end would come out pointing into the infield, and one
+// that runs wide holds on a little longer so that it comes back towards the middle. At "GO" it
+// has released the throttle inside the tachometer's perfect band with probability
+// perfectStartChance, which gives the start boost.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 
 class BikeController;
 class StadiumEquation;
@@ -14,8 +19,18 @@ namespace content {
 class SimplePlayerModel : public engine::Behaviour {
 public:
     engine::Ref<StadiumEquation> insideEquation;
+    engine::Ref<StadiumEquation> outsideEquation;  // optional: without it the road's middle is not known
     float perfectStartChance = 0.5f;  // 0..1
     float startRoll = 1.0f;           // drawn by whoever sets the model up, 0..1
+    // How far round a bend (0 at its start, 1 at its end, from the bike's position on the
+    // inside equation) left is let go for a bike at releaseAcross of the road's width out from
+    // the infield; each world unit further out holds it releasePerUnit longer.
+    float releaseProgress = 0.85f;
+    float releaseAcross = 0.55f;
+    float releasePerUnit = 0.02f;
+
+    // Whether left is held for a bike at `position`.
+    bool HoldsLeft(engine::Vector3 position) const;
 
     void OnEnable() override;
     void OnDisable() override;
