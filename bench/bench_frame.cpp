@@ -16,6 +16,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,9 +59,18 @@ struct Settings {
 // Milliseconds per frame for each phase.
 struct Samples {
     std::vector<double> total, simulation, scene, ui, present;
+    std::vector<double> draws, culled;  // per frame
+    std::vector<double> cpu;            // ms of CPU time over all the process's threads
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the whole process (the driver's rasteriser threads included), milliseconds.
+double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -98,11 +108,12 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
     backend->SetFinishPhases(finishPhases);
     engine::RenderSystem::Get().SetBackend(std::move(backend));
     if (!runtime.LoadSceneImmediate(s.scene)) return false;
-    const engine::RenderBackend& drawn = engine::RenderSystem::Get().backend();
+    const auto& drawn = static_cast<const engine::gl::GlBackend&>(engine::RenderSystem::Get().backend());
 
     constexpr double kStep = 1.0 / 60.0;
     for (int i = 0; i < s.warmup + s.frames; ++i) {
         const Clock::time_point t0 = Clock::now();
+        const double cpu0 = ProcessCpuMs();
         window.PollEvents(nullptr);
         runtime.Frame(kStep);
         const Clock::time_point t1 = Clock::now();
@@ -115,6 +126,7 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
         window.SwapBuffers();
         glFinish();
         const Clock::time_point t3 = Clock::now();
+        const double cpu1 = ProcessCpuMs();
         if (runtime.quitRequested()) {
             std::fprintf(stderr, "bench_frame: the scene asked to quit after %d frames\n", i + 1);
             return false;
@@ -127,6 +139,9 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
         out.ui.push_back(t.ui * 1e3);
         out.simulation.push_back(std::max(0.0, frameMs - (t.scene + t.ui) * 1e3));
         out.present.push_back(presentMs);
+        out.cpu.push_back(cpu1 - cpu0);
+        out.draws.push_back(drawn.lastStats().draws);
+        out.culled.push_back(drawn.lastStats().culled);
     }
     engine::RenderSystem::Get().SetBackend(nullptr);
     return true;
@@ -134,8 +149,8 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
 
 void PrintRow(const char* name, const std::vector<double>& v, double totalMean) {
     const double mean = Mean(v);
-    std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f %7.1f%%\n", name, Percentile(v, 0.5),
-                Percentile(v, 0.95), mean, v.empty() ? 0 : *std::max_element(v.begin(), v.end()),
+    std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f%%\n", name, Percentile(v, 0.5),
+                Percentile(v, 0.95), mean, Percentile(v, 0.0), Percentile(v, 1.0),
                 totalMean > 0 ? 100.0 * mean / totalMean : 0.0);
 }
 
@@ -216,10 +231,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("  %-22s %8s %8s %8s %8s %8s\n", "ms per frame", "median", "p95", "mean", "max",
-                "share");
+    std::printf("  %-22s %8s %8s %8s %8s %8s %8s\n", "ms per frame", "median", "p95", "mean",
+                "min", "max", "share");
     const double frameMean = Mean(frame.total);
     PrintRow("frame", frame.total, frameMean);
+    PrintRow("CPU time, all threads", frame.cpu, frameMean);
     std::printf("  phases (GPU waited for after the scene and the UI):\n");
     const double phaseMean = Mean(phases.total);
     PrintRow("simulation", phases.simulation, phaseMean);
@@ -227,6 +243,9 @@ int main(int argc, char** argv) {
     PrintRow("rendering: present", phases.present, phaseMean);
     PrintRow("UI", phases.ui, phaseMean);
     PrintRow("frame", phases.total, phaseMean);
+    std::printf("  draw calls per frame: median %.0f, max %.0f; meshes culled: median %.0f\n",
+                Percentile(frame.draws, 0.5), Percentile(frame.draws, 1.0),
+                Percentile(frame.culled, 0.5));
 
     const double median = Percentile(frame.total, 0.5), p95 = Percentile(frame.total, 0.95);
     if (cpus <= 2)

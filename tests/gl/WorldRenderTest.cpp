@@ -259,6 +259,25 @@ TEST_F(WorldRenderTest, HiddenRenderersDrawNothing) {
     }
 }
 
+// Meshes wholly outside the view are left out before drawing; the box that decides is the
+// uploaded vertices', so a mesh whose own bounds were never recalculated still shows.
+TEST_F(WorldRenderTest, MeshesOutsideTheViewAreCulledByTheirVertices) {
+    MakeCamera({0, 0, -5});
+    MakeMeshObject(MakeCube(), Unlit(Color::red()), {0, 0, -20});  // behind the camera
+    MakeMeshObject(MakeCube(), Unlit(Color::red()), {40, 0, 0});   // far to the right
+    // Vertices 30 units off the object's origin, placed back at the centre; Mesh::bounds()
+    // still says the origin, which is off screen.
+    auto shifted = MakeCube();
+    for (Vector3& v : shifted->vertices) v.x += 30;
+    ASSERT_EQ(shifted->bounds().center.x, 0.0f);
+    MakeMeshObject(shifted, Unlit(Color::green()), {-30, 0, 0});
+
+    const Picture p = Render();
+    EXPECT_TRUE(p.At(kCx, kCy).Near(Color::green())) << p.At(kCx, kCy);
+    EXPECT_EQ(backend().lastStats().culled, 2);
+    EXPECT_EQ(backend().lastStats().draws, 1);
+}
+
 TEST_F(WorldRenderTest, MissingShaderDrawsMagenta) {
     MakeCamera({0, 0, -5});
     MakeMeshObject(MakeCube(), Material::Create(nullptr, "Broken"));

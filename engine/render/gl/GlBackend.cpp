@@ -120,6 +120,7 @@ GlBackend::~GlBackend() {
 
 void GlBackend::Draw() {
     timings_ = {};
+    stats_ = {};
     if (!ok_ || context_.expired()) return;
     SDL_Window* window = SDL_GL_GetCurrentWindow();
     if (!window) return;
@@ -147,6 +148,7 @@ void GlBackend::Draw() {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fbW, fbH);
     ui_.Draw(textures_, textures_.Get(white_));
+    stats_.draws += ui_.lastBatches();
     if (finishPhases_) glFinish();
     timings_ = {seconds(sceneEnd - start), seconds(Clock::now() - sceneEnd)};
 
@@ -245,6 +247,7 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
 
     view_ = camera.worldToCameraMatrix();
     projection_ = camera.projectionMatrix();
+    frustum_ = Frustum::FromMatrix(projection_ * view_);
     const Transform& ct = camera.transform();
     frame_ = {ct.position(), ct.right(), ct.up(), ct.forward()};
     const Lighting lighting = SceneLighting();
@@ -281,12 +284,15 @@ void GlBackend::Collect(Camera& camera) {
     items_.clear();
     const Vector3 eye = frame_.position;
     auto add = [&](Kind kind, Renderer& r, const GlMesh* mesh, int sub, Material* m,
-                   const Matrix4x4& model) {
+                   const Matrix4x4& model, Vector3 center) {
         Material* mat = m && m->shader ? m : error_.get();
         int queue = mat->renderQueue();
         if (kind != Kind::Mesh) queue = std::max(queue, 3000);  // effects blend over the world
-        const float d = (r.bounds().center - eye).sqrMagnitude();
+        const float d = (center - eye).sqrMagnitude();
         items_.push_back({kind, &r, mesh, sub, mat, model, queue, d});
+    };
+    auto addEffect = [&](Kind kind, Renderer& r, const GlMesh* mesh, Material* m) {
+        add(kind, r, mesh, 0, m, {}, r.bounds().center);
     };
     auto firstMaterial = [](Renderer& r, const std::shared_ptr<Material>& fallback) {
         std::shared_ptr<Material> m = r.sharedMaterial();
@@ -295,10 +301,15 @@ void GlBackend::Collect(Camera& camera) {
     auto addMesh = [&](Renderer& r, const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model) {
         const GlMesh* gm = meshes_.Get(mesh);
         if (!gm || gm->subMeshes.empty()) return;
+        const Bounds world = TransformBounds(gm->bounds, model);
+        if (!frustum_.Intersects(world)) {
+            ++stats_.culled;
+            return;
+        }
         const int subCount = static_cast<int>(gm->subMeshes.size());
         for (size_t i = 0; i < r.sharedMaterials.size(); ++i)
             add(Kind::Mesh, r, gm, std::min(static_cast<int>(i), subCount - 1),
-                r.sharedMaterials[i].get(), model);
+                r.sharedMaterials[i].get(), model, world.center);
     };
 
     Runtime::current().ForEachObject([&](GameObject& go) {
@@ -317,17 +328,17 @@ void GlBackend::Collect(Camera& camera) {
                 const GlMesh* gm = pr->renderMode == ParticleSystemRenderMode::Mesh
                                        ? meshes_.Get(pr->mesh)
                                        : nullptr;
-                add(gm ? Kind::ParticleMesh : Kind::Particles, *pr, gm, 0,
-                    firstMaterial(*pr, defaultParticle_), {});
+                addEffect(gm ? Kind::ParticleMesh : Kind::Particles, *pr, gm,
+                          firstMaterial(*pr, defaultParticle_));
             } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
                 if (tr->positionCount() > 0)
-                    add(Kind::Ribbon, *tr, nullptr, 0, firstMaterial(*tr, defaultParticle_), {});
+                    addEffect(Kind::Ribbon, *tr, nullptr, firstMaterial(*tr, defaultParticle_));
             } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
                 if (lr->positionCount() > 1)
-                    add(Kind::Ribbon, *lr, nullptr, 0, firstMaterial(*lr, defaultParticle_), {});
+                    addEffect(Kind::Ribbon, *lr, nullptr, firstMaterial(*lr, defaultParticle_));
             } else if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
                 if (sr->sprite)
-                    add(Kind::Sprite, *sr, nullptr, 0, firstMaterial(*sr, defaultSprite_), {});
+                    addEffect(Kind::Sprite, *sr, nullptr, firstMaterial(*sr, defaultSprite_));
             }
         }
     });
@@ -387,6 +398,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
             glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) *
                                                          sizeof(uint32_t)));
+            ++stats_.draws;
             return;
         }
         case Kind::ParticleMesh: {
@@ -408,6 +420,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
                 glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) *
                                                              sizeof(uint32_t)));
+                ++stats_.draws;
             }
             return;
         }
@@ -444,6 +457,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
         glBindTexture(GL_TEXTURE_2D, textures_.Get(sprite->texture() ? sprite->texture() : white_));
     }
     stream_.Draw(vertices_);
+    ++stats_.draws;
 }
 
 }  // namespace engine::gl

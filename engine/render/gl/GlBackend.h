@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
@@ -60,6 +61,13 @@ public:
     // that lastTimings() holds what each phase costs where the driver rasterises at the
     // flush (software GL) rather than only the time to hand the commands over.
     void SetFinishPhases(bool on) { finishPhases_ = on; }
+
+    // What the last Draw sent, over all cameras: draw calls (a mesh's sub-mesh, a particle
+    // system, a trail, line or sprite, a UI batch) and meshes left out as outside the view.
+    struct DrawStats {
+        int draws = 0, culled = 0;
+    };
+    const DrawStats& lastStats() const { return stats_; }
 
     GlMeshCache& meshes() { return meshes_; }
     GlTextureCache& textures() { return textures_; }
@@ -104,8 +112,10 @@ private:
     std::shared_ptr<Texture2D> white_, ramp_, softParticle_;
     std::shared_ptr<Material> defaultParticle_, defaultSprite_, error_;
 
+    DrawStats stats_;
     // Per camera.
     Matrix4x4 view_, projection_;
+    Frustum frustum_;
     ViewFrame frame_;
     std::vector<Item> items_;
     std::vector<GlProgram*> prepared_;

@@ -28,6 +28,12 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         glGenBuffers(1, &g.ebo);
     }
     Interleave(mesh, vertices_);
+    Vector3 lo = mesh.vertices.front(), hi = lo;
+    for (const Vector3& v : mesh.vertices) {
+        lo = Vector3::Min(lo, v);
+        hi = Vector3::Max(hi, v);
+    }
+    g.bounds = Bounds((lo + hi) * 0.5f, hi - lo);
     indices_.clear();
     g.subMeshes.clear();
     const auto vertexCount = static_cast<int>(mesh.vertices.size());

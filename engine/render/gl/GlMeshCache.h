@@ -20,6 +20,9 @@ struct GlMesh {
         GLsizei count = 0;
     };
     std::vector<Range> subMeshes;
+    // Box around the uploaded vertices in the mesh's own space. Taken here rather than from
+    // Mesh::bounds(), which holds only what the last RecalculateBounds saw.
+    Bounds bounds;
 };
 
 class GlMeshCache {

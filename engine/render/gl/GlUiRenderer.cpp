@@ -41,9 +41,11 @@ void GlUiRenderer::Flush() {
     program_.Set("uCoverage", batchCoverage_ ? 1 : 0);
     stream_.Draw(vertices_);
     vertices_.clear();
+    ++batches_;
 }
 
 void GlUiRenderer::Draw(GlTextureCache& textures, GLuint white) {
+    batches_ = 0;
     if (!program_.valid()) return;
     ++frame_;
     const std::vector<CanvasGraphic> graphics = CollectCanvasGraphics();

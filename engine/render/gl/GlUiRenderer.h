@@ -32,6 +32,8 @@ public:
     void Draw(GlTextureCache& textures, GLuint white);
 
     GlyphAtlas& atlas() { return atlas_; }
+    // Draw calls the last Draw made.
+    int lastBatches() const { return batches_; }
 
 private:
     struct TextKey {
@@ -65,6 +67,7 @@ private:
     bool batchCoverage_ = false;
     std::unordered_map<const Text*, CachedText> texts_;
     long long frame_ = 0;
+    int batches_ = 0;
 };
 
 }  // namespace engine::gl
