@@ -87,12 +87,10 @@ bool IsShader(const Material* m, std::string_view name) {
 
 GlBackend::GlBackend(const Window& window)
     : context_(window.contextToken()), gles_(window.isGles()) {
-    const std::string fog = shaders::kFogFunction;
-    ok_ = toon_.Build("Toon", shaders::kMeshVertex, fog + shaders::kToonFragment, gles_);
-    ok_ = unlit_.Build("Unlit", shaders::kMeshVertex, fog + shaders::kUnlitFragment, gles_) && ok_;
-    ok_ = particles_.Build("Particles", shaders::kMeshVertex, fog + shaders::kParticleFragment,
-                           gles_) &&
-          ok_;
+    // The fog-less variants now, so that a broken shader shows at once; fogged ones on demand.
+    ok_ = true;
+    for (ShaderKind k : {ShaderKind::Toon, ShaderKind::Unlit, ShaderKind::Particles})
+        for (bool textured : {false, true}) ok_ = Variant(k, textured, 0).valid() && ok_;
     ok_ = ui_.Create(gles_) && ok_;
     stream_.Create();
     if (!ok_) Debug::LogError("The GL backend draws nothing: a built-in shader failed (see above)");
@@ -109,9 +107,9 @@ GlBackend::GlBackend(const Window& window)
 GlBackend::~GlBackend() {
     // With the context gone its objects went with it; there is nothing left to delete.
     if (context_.expired()) return;
-    toon_.Delete();
-    unlit_.Delete();
-    particles_.Delete();
+    for (auto& byKind : variants_)
+        for (auto& byTexture : byKind)
+            for (ProgramVariant& v : byTexture) v.program.Delete();
     stream_.Delete();
     ui_.Delete();
     meshes_.DeleteAll();
@@ -186,10 +184,28 @@ GlBackend::Lighting GlBackend::SceneLighting() {
     return L;
 }
 
-GlProgram* GlBackend::ProgramFor(const Material* m) {
-    if (IsShader(m, "Toon")) return &toon_;
-    if (IsShader(m, "Particles")) return &particles_;
-    return &unlit_;
+GlProgram& GlBackend::Variant(ShaderKind kind, bool textured, int fogMode) {
+    ProgramVariant& v = variants_[static_cast<int>(kind)][textured ? 1 : 0][fogMode];
+    if (!v.tried) {
+        v.tried = true;
+        static constexpr const char* kNames[] = {"Toon", "Unlit", "Particles"};
+        const char* fragment = kind == ShaderKind::Toon    ? shaders::kToonFragment
+                               : kind == ShaderKind::Unlit ? shaders::kUnlitFragment
+                                                           : shaders::kParticleFragment;
+        std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
+        if (textured) defines += "#define MAIN_TEXTURE 1\n";
+        v.program.Build(kNames[static_cast<int>(kind)], shaders::kMeshVertex,
+                        std::string(shaders::kFogFunction) + fragment, gles_, defines);
+    }
+    if (!v.program.valid() && fogMode != 0) return Variant(kind, textured, 0);
+    return v.program;
+}
+
+GlProgram* GlBackend::ProgramFor(const Material* m, bool textured) {
+    const ShaderKind kind = IsShader(m, "Toon")        ? ShaderKind::Toon
+                            : IsShader(m, "Particles") ? ShaderKind::Particles
+                                                       : ShaderKind::Unlit;
+    return &Variant(kind, textured, fogMode_);
 }
 
 void GlBackend::PrepareProgram(GlProgram& p, const Lighting& L) {
@@ -204,10 +220,6 @@ void GlBackend::PrepareProgram(GlProgram& p, const Lighting& L) {
     p.SetRgb("uSecondary", L.secondary);
     p.SetRgb("uAmbient", L.ambient);
     const RenderSettingsState& rs = RenderSettings::Get();
-    int mode = 0;
-    if (rs.fog)
-        mode = rs.fogMode == FogMode::Linear ? 1 : rs.fogMode == FogMode::Exponential ? 2 : 3;
-    p.Set("uFogMode", mode);
     glUniform3f(p.Location("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
     p.SetRgb("uFogColor", rs.fogColor);
 }
@@ -248,6 +260,11 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
     view_ = camera.worldToCameraMatrix();
     projection_ = camera.projectionMatrix();
     frustum_ = Frustum::FromMatrix(projection_ * view_);
+    const RenderSettingsState& rs = RenderSettings::Get();
+    fogMode_ = !rs.fog                              ? 0
+               : rs.fogMode == FogMode::Linear      ? 1
+               : rs.fogMode == FogMode::Exponential ? 2
+                                                    : 3;
     const Transform& ct = camera.transform();
     frame_ = {ct.position(), ct.right(), ct.up(), ct.forward()};
     const Lighting lighting = SceneLighting();
@@ -257,8 +274,7 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
         items_.begin(), items_.end(), [](const Item& i) { return i.queue < kTransparentQueue; });
     std::stable_sort(items_.begin(), opaqueEnd, [this](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        const GlProgram *pa = ProgramFor(a.material), *pb = ProgramFor(b.material);
-        if (pa != pb) return pa < pb;
+        if (a.program != b.program) return a.program < b.program;
         return a.material < b.material;
     });
     std::stable_sort(opaqueEnd, items_.end(), [](const Item& a, const Item& b) {
@@ -289,7 +305,9 @@ void GlBackend::Collect(Camera& camera) {
         int queue = mat->renderQueue();
         if (kind != Kind::Mesh) queue = std::max(queue, 3000);  // effects blend over the world
         const float d = (center - eye).sqrMagnitude();
-        items_.push_back({kind, &r, mesh, sub, mat, model, queue, d});
+        // Effects and sprites always sample a texture (their own or a built-in one).
+        const bool textured = kind != Kind::Mesh || mat->mainTexture() != nullptr;
+        items_.push_back({kind, &r, mesh, sub, mat, ProgramFor(mat, textured), model, queue, d});
     };
     auto addEffect = [&](Kind kind, Renderer& r, const GlMesh* mesh, Material* m) {
         add(kind, r, mesh, 0, m, {}, r.bounds().center);
@@ -352,12 +370,13 @@ void GlBackend::SetMaterial(GlProgram& p, const Material& m, bool particles) {
     const std::shared_ptr<Texture2D> tex = m.mainTexture();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(tex ? tex : particles ? softParticle_ : white_));
-    if (&p == &particles_) p.Set("uAdditive", m.GetFloat("_Additive") > 0.5f ? 1 : 0);
+    if (&p == &Variant(ShaderKind::Particles, true, fogMode_))
+        p.Set("uAdditive", m.GetFloat("_Additive") > 0.5f ? 1 : 0);
 }
 
 void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
     const Material& mat = *item.material;
-    GlProgram& p = *ProgramFor(&mat);
+    GlProgram& p = *item.program;
     p.Use();
     PrepareProgram(p, lighting);
     glActiveTexture(GL_TEXTURE1);
@@ -366,7 +385,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
     const bool blended = item.queue >= kTransparentQueue;
     if (blended) {
         glEnable(GL_BLEND);
-        if (&p == &particles_ && mat.GetFloat("_Additive") > 0.5f)
+        if (IsShader(&mat, "Particles") && mat.GetFloat("_Additive") > 0.5f)
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,

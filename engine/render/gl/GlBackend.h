@@ -75,12 +75,15 @@ public:
 
 private:
     enum class Kind { Mesh, Particles, ParticleMesh, Ribbon, Sprite };
+    enum class ShaderKind { Toon, Unlit, Particles };
+    static constexpr int kFogModes = 4;  // off, linear, exponential, exponential squared
     struct Item {
         Kind kind;
         Renderer* renderer;
         const GlMesh* mesh;
         int subMesh;
         Material* material;
+        GlProgram* program;
         Matrix4x4 model;
         int queue;
         float distance;  // squared, from the camera
@@ -94,7 +97,10 @@ private:
     void DrawCamera(Camera& camera, int framebufferWidth, int framebufferHeight);
     void Collect(Camera& camera);
     Lighting SceneLighting();
-    GlProgram* ProgramFor(const Material* material);
+    // The variant for a material with this frame's fog: compiled on first use, falling back
+    // to the fog-less one if it does not build.
+    GlProgram* ProgramFor(const Material* material, bool textured);
+    GlProgram& Variant(ShaderKind kind, bool textured, int fogMode);
     void PrepareProgram(GlProgram& p, const Lighting& lighting);
     void SetMaterial(GlProgram& p, const Material& m, bool particles);
     void DrawItem(const Item& item, const Lighting& lighting);
@@ -103,7 +109,13 @@ private:
     bool gles_ = false;
     bool ok_ = false;
     bool finishPhases_ = false;
-    GlProgram toon_, unlit_, particles_;
+    // World programs by shader kind, textured or not, and fog mode.
+    struct ProgramVariant {
+        GlProgram program;
+        bool tried = false;
+    };
+    ProgramVariant variants_[3][2][kFogModes];
+    int fogMode_ = 0;  // this frame's RenderSettings fog
     GlStream stream_;
     GlMeshCache meshes_;
     GlTextureCache textures_;

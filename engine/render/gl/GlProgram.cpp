@@ -32,9 +32,9 @@ GLuint Compile(std::string_view name, GLenum stage, const std::string& source) {
 }  // namespace
 
 bool GlProgram::Build(std::string_view name, std::string_view vertexSource,
-                      std::string_view fragmentSource, bool gles) {
+                      std::string_view fragmentSource, bool gles, std::string_view defines) {
     Delete();
-    const std::string prefix = Prefix(gles);
+    const std::string prefix = Prefix(gles) + std::string(defines);
     GLuint vs = Compile(name, GL_VERTEX_SHADER, prefix + std::string(vertexSource));
     GLuint fs = Compile(name, GL_FRAGMENT_SHADER, prefix + std::string(fragmentSource));
     if (!vs || !fs) {

@@ -17,8 +17,9 @@ namespace engine::gl {
 class GlProgram {
 public:
     // Compiles and links; on failure logs the driver's message and leaves the program empty.
+    // `defines` (lines of #define) go right after the #version line of both stages.
     bool Build(std::string_view name, std::string_view vertexSource,
-               std::string_view fragmentSource, bool gles);
+               std::string_view fragmentSource, bool gles, std::string_view defines = {});
     void Delete();
     bool valid() const { return id_ != 0; }
     void Use() const { glUseProgram(id_); }

@@ -9,15 +9,32 @@
 
 namespace engine::gl::shaders {
 
+// Put before every world fragment shader. The program variant defines FOG_MODE (0 off,
+// 1 linear, 2 exponential, 3 exponential squared) and MAIN_TEXTURE when the material has a
+// texture: software GL runs every branch of a shader for each pixel, so what a material does
+// not use is compiled out rather than skipped at run time.
 inline constexpr const char* kFogFunction = R"(
-uniform int uFogMode;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogParams;   // density, start, end
 uniform vec3 uFogColor;
+uniform sampler2D uMainTex;
 float FogFactor(float depth) {
-    if (uFogMode == 1) return clamp((uFogParams.z - depth) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return clamp(exp(-uFogParams.x * depth), 0.0, 1.0);
-    if (uFogMode == 3) { float d = uFogParams.x * depth; return clamp(exp(-d * d), 0.0, 1.0); }
+#if FOG_MODE == 1
+    return clamp((uFogParams.z - depth) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    return clamp(exp(-uFogParams.x * depth), 0.0, 1.0);
+#elif FOG_MODE == 3
+    float d = uFogParams.x * depth;
+    return clamp(exp(-d * d), 0.0, 1.0);
+#else
     return 1.0;
+#endif
+}
+vec4 MainTexel(vec2 uv) {
+#ifdef MAIN_TEXTURE
+    return texture(uMainTex, uv);
+#else
+    return vec4(1.0);
+#endif
 }
 )";
 
@@ -54,7 +71,6 @@ in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
 uniform vec4 uColor;
-uniform sampler2D uMainTex;
 uniform sampler2D uRamp;
 uniform vec3 uLightDir;    // the way the light travels, world space, unit length
 uniform vec3 uPrimary;
@@ -62,7 +78,7 @@ uniform vec3 uSecondary;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 albedo = MainTexel(vUv) * uColor * vColor;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float ndl = dot(n, -uLightDir);
@@ -80,10 +96,9 @@ in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
 uniform vec4 uColor;
-uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 c = MainTexel(vUv) * uColor * vColor;
     fragColor = vec4(mix(uFogColor, c.rgb, FogFactor(vDepth)), c.a);
 }
 )";
@@ -96,11 +111,10 @@ in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
 uniform vec4 uColor;
-uniform sampler2D uMainTex;
 uniform int uAdditive;     // additive blending: fog fades towards black instead
 out vec4 fragColor;
 void main() {
-    vec4 c = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 c = MainTexel(vUv) * uColor * vColor;
     float f = FogFactor(vDepth);
     if (uAdditive == 1) c.rgb *= f;
     else c.rgb = mix(uFogColor, c.rgb, f);
