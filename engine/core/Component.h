@@ -1,5 +1,6 @@
 // Components belong to one GameObject; Behaviour adds `enabled` and the engine callbacks.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ class Transform;
 class Collider;
 struct Collision;
 class Coroutine;
+class Behaviour;
 
 class Component : public Object {
 public:
@@ -31,14 +33,20 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // This component as a Behaviour, or nullptr: a flag test where the engine walks every
+    // component of an object (callbacks, activation), instead of a dynamic_cast.
+    Behaviour* AsBehaviour();
+
 protected:
     Component() = default;
+    explicit Component(bool behaviour) : isBehaviour_(behaviour) {}
 
 private:
     friend class GameObject;
     friend class Runtime;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;  // Awake has run (components only track it for OnDestroy)
+    bool isBehaviour_ = false;
 };
 
 // Handle of a running coroutine, for StopCoroutine. Empty when default-constructed.
@@ -84,15 +92,25 @@ public:
     virtual void OnApplicationQuit() {}
 
 protected:
-    Behaviour() = default;
+    Behaviour() : Component(true) {}
 
 private:
     friend class Runtime;
     friend class GameObject;
+    // Which of FixedUpdate, Update and LateUpdate the concrete class overrides: the runtime
+    // walks only the overriders each step. AddComponent fills it in from the type; a behaviour
+    // made any other way is taken to override all three.
+    enum : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllSteps = 7 };
+    uint8_t stepCallbacks_ = kAllSteps;
     bool enabled_ = true;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int registryIndex_ = -1;
+    int fixedUpdateIndex_ = -1, updateIndex_ = -1, lateUpdateIndex_ = -1;  // in those walks
 };
+
+inline Behaviour* Component::AsBehaviour() {
+    return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+}
 
 }  // namespace engine

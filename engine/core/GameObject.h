@@ -36,6 +36,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            ref.Behaviour::stepCallbacks_ = StepCallbacksOf<T>();
         Attach(std::move(c));
         return ref;
     }
@@ -88,6 +90,32 @@ private:
     friend class Scene;
     friend class Transform;
     explicit GameObject(std::string n);
+    // The step callbacks T overrides. `&T::Update` names Behaviour's own function unless a
+    // class on the way down to T declares one; a name that is hidden, overloaded or not
+    // accessible here counts as overridden, which only costs a call.
+    template <class T>
+    static constexpr uint8_t StepCallbacksOf() {
+        using Step = void (Behaviour::*)();
+        uint8_t mask = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Step>)
+                mask |= Behaviour::kFixedUpdate;
+        } else {
+            mask |= Behaviour::kFixedUpdate;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), Step>) mask |= Behaviour::kUpdate;
+        } else {
+            mask |= Behaviour::kUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Step>)
+                mask |= Behaviour::kLateUpdate;
+        } else {
+            mask |= Behaviour::kLateUpdate;
+        }
+        return mask;
+    }
     void Attach(std::unique_ptr<Component> c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -107,14 +107,14 @@ void Runtime::Frame(double realSeconds) {
 
     t.time += t.deltaTime;
     RunPendingStarts();
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Behaviour* b = updaters_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
     }
     ResumeCoroutines(false);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterCoroutines();
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+        Behaviour* b = lateUpdaters_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
@@ -130,8 +130,8 @@ void Runtime::FixedStep() {
     t.fixedTime += t.fixedDeltaTime;
     ++t.fixedStepCount;
     RunPendingStarts();
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
+        Behaviour* b = fixedUpdaters_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
@@ -174,7 +174,7 @@ void Runtime::OnComponentAttached(Component& c) {
 
 void Runtime::AwakeComponent(Component& c) {
     c.awoken_ = true;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.AsBehaviour();
     if (!b) return;
     RegisterBehaviour(*b);
     Ref<Behaviour> alive(b);
@@ -224,7 +224,7 @@ void Runtime::ActivateHierarchy(GameObject& root) {
                     pendingAwake_.emplace_back(c);
                 else
                     AwakeComponent(*c);
-            } else if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) {
+            } else if (auto* b = c->AsBehaviour(); b && b->enabled_) {
                 EnableBehaviour(*b);
             }
         }
@@ -234,7 +234,7 @@ void Runtime::ActivateHierarchy(GameObject& root) {
 void Runtime::DeactivateHierarchy(GameObject& root) {
     VisitActiveSubtree(root, [&](GameObject& go) {
         for (size_t i = 0; i < go.components_.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) {
+            if (auto* b = go.components_[i]->AsBehaviour()) {
                 StopAllCoroutines(*b);
                 DisableBehaviour(*b);
             }
@@ -242,29 +242,59 @@ void Runtime::DeactivateHierarchy(GameObject& root) {
     });
 }
 
+namespace {
+
+// The registry and the step walks are in registration order; a destroyed behaviour leaves a
+// null until the end of the frame, so walks in progress keep their positions.
+void Enlist(std::vector<Behaviour*>& list, Behaviour& b, int& index) {
+    index = static_cast<int>(list.size());
+    list.push_back(&b);
+}
+
+bool Delist(std::vector<Behaviour*>& list, const Behaviour& b, int& index) {
+    const bool found = index >= 0 && static_cast<size_t>(index) < list.size() &&
+                       list[static_cast<size_t>(index)] == &b;
+    if (found) list[static_cast<size_t>(index)] = nullptr;
+    index = -1;
+    return found;
+}
+
+template <class Index>
+void Compact(std::vector<Behaviour*>& list, Index index) {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) index(*list[i]) = static_cast<int>(i);
+}
+
+}  // namespace
+
 void Runtime::RegisterBehaviour(Behaviour& b) {
-    b.registryIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(&b);
+    Enlist(behaviours_, b, b.registryIndex_);
+    if (b.stepCallbacks_ & Behaviour::kFixedUpdate) Enlist(fixedUpdaters_, b, b.fixedUpdateIndex_);
+    if (b.stepCallbacks_ & Behaviour::kUpdate) Enlist(updaters_, b, b.updateIndex_);
+    if (b.stepCallbacks_ & Behaviour::kLateUpdate) Enlist(lateUpdaters_, b, b.lateUpdateIndex_);
 }
 
 void Runtime::UnregisterBehaviour(Behaviour& b) {
-    if (b.registryIndex_ >= 0 && static_cast<size_t>(b.registryIndex_) < behaviours_.size() &&
-        behaviours_[static_cast<size_t>(b.registryIndex_)] == &b) {
-        behaviours_[static_cast<size_t>(b.registryIndex_)] = nullptr;
-        registryDirty_ = true;
-    }
-    b.registryIndex_ = -1;
+    if (Delist(behaviours_, b, b.registryIndex_)) registryDirty_ = true;
+    Delist(fixedUpdaters_, b, b.fixedUpdateIndex_);
+    Delist(updaters_, b, b.updateIndex_);
+    Delist(lateUpdaters_, b, b.lateUpdateIndex_);
 }
 
 void Runtime::CompactRegistry() {
     if (!registryDirty_) return;
     registryDirty_ = false;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = static_cast<int>(i);
+    Compact(behaviours_, [](Behaviour& b) -> int& { return b.registryIndex_; });
+    Compact(fixedUpdaters_, [](Behaviour& b) -> int& { return b.fixedUpdateIndex_; });
+    Compact(updaters_, [](Behaviour& b) -> int& { return b.updateIndex_; });
+    Compact(lateUpdaters_, [](Behaviour& b) -> int& { return b.lateUpdateIndex_; });
 }
 
 void Runtime::RequestDestroy(Object& obj, float delay) {
-    if (delay <= 0.0f) obj.destroyRequested_ = true;
+    if (delay <= 0.0f) {
+        obj.destroyRequested_ = true;
+        ++structureVersion_;
+    }
     pendingDestroys_.push_back(PendingDestroy{Ref<Object>(&obj), time_.time + std::max(0.0f, delay)});
 }
 
@@ -297,7 +327,7 @@ void Runtime::DestroyComponentNow(Component& c) {
         return;
     }
     GameObject& go = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
         StopAllCoroutines(*b);
         DisableBehaviour(*b);
         if (b->awoken_) b->OnDestroy();
@@ -318,7 +348,7 @@ void Runtime::DestroyGameObjectNow(GameObject& root) {
     if (root.activeInHierarchy()) {
         VisitActiveSubtree(root, [&](GameObject& go) {
             for (size_t i = 0; i < go.components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(go.components_[i].get())) DisableBehaviour(*b);
+                if (auto* b = go.components_[i]->AsBehaviour()) DisableBehaviour(*b);
         });
     }
     if (!rootRef) return;
@@ -330,7 +360,7 @@ void Runtime::DestroyGameObjectNow(GameObject& root) {
     for (GameObject* go : all) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = c->AsBehaviour()) {
                 StopAllCoroutines(*b);
                 if (b->awoken_) b->OnDestroy();
                 UnregisterBehaviour(*b);

@@ -88,6 +88,10 @@ public:
     void OnActiveChanged(GameObject& go, bool nowActive);
     void OnBehaviourEnabledChanged(Behaviour& b);
     void RequestDestroy(Object& obj, float delay);
+    // Bumped whenever an object changes parent or an object is asked to go at the end of the
+    // frame: what a look-up up the hierarchy (GetComponentInParent) finds may have changed.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
     void DestroyNow(Object& obj);
     void MoveToScene(GameObject& root, Scene& target);
 
@@ -143,6 +147,8 @@ private:
     Scene* building_ = nullptr;
 
     std::vector<Behaviour*> behaviours_;
+    // The behaviours whose class overrides that step callback, a subsequence of behaviours_.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     bool registryDirty_ = false;
     std::vector<Ref<Behaviour>> pendingStart_;
     int batchDepth_ = 0;
@@ -159,6 +165,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, size_t> systemIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runState_;
+    uint64_t structureVersion_ = 0;
     bool quitRequested_ = false;
     bool quitCalled_ = false;
     bool shuttingDown_ = false;

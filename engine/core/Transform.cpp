@@ -13,7 +13,12 @@ void Transform::Touch() {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (positionVersion_ != version_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionVersion_ = version_;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -21,7 +26,12 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (rotationVersion_ != version_) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationVersion_ = version_;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -65,6 +75,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Transform* p = newParent; p; p = p->parent_)
         assert(p != this && "SetParent would make a transform its own ancestor");
+    if (auto* rt = Runtime::currentOrNull()) rt->NoteStructureChange();
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();

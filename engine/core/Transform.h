@@ -82,6 +82,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    // World position and rotation as last computed, and the version they were computed at:
+    // several components ask for them every step between changes.
+    mutable uint64_t positionVersion_ = ~0ull, rotationVersion_ = ~0ull;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace engine

@@ -116,6 +116,56 @@ TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndDestroyDuringUpdateIsSa
     EXPECT_EQ(calls.back(), "child:OnDestroy");
 }
 
+// The runtime walks only the behaviours whose class overrides a step callback; the class is
+// read at AddComponent, so an override inherited from a base or declared private must count.
+class UpdateOnly : public Behaviour {
+public:
+    std::string id;
+    void Update() override { Note(id + ":Update"); }
+};
+class InheritsUpdate : public UpdateOnly {};
+class PrivateSteps : public Behaviour {
+public:
+    std::string id;
+
+private:
+    void FixedUpdate() override { Note(id + ":FixedUpdate"); }
+    void LateUpdate() override { Note(id + ":LateUpdate"); }
+};
+class NoSteps : public Behaviour {
+public:
+    void Start() override { Note("quiet:Start"); }
+};
+
+TEST_F(LifecycleTest, StepCallbacksReachEveryOverriderInTheOrderAdded) {
+    engine::testing::World world(engine::testing::WorldOptions{.frameSeconds = 0.02});
+    GameObject& first = GameObject::Create("first");
+    first.AddComponent<UpdateOnly>().id = "a";
+    first.AddComponent<PrivateSteps>().id = "b";
+    first.AddComponent<NoSteps>();
+    GameObject& second = GameObject::Create("second");
+    second.AddComponent<InheritsUpdate>().id = "c";
+    auto& disabled = second.AddComponent<UpdateOnly>();
+    disabled.id = "off";
+    disabled.SetEnabled(false);
+    second.AddComponent<UpdateOnly>().id = "d";
+    world.RunFrames(1);
+    const std::vector<std::string> frame = {"quiet:Start", "b:FixedUpdate", "a:Update", "c:Update",
+                                            "d:Update",    "b:LateUpdate"};
+    EXPECT_EQ(calls, frame);
+
+    // A destroyed behaviour leaves the walks at the end of its last frame; an enabled one
+    // takes its place among the others.
+    Object::Destroy(first.GetComponent<UpdateOnly>());
+    disabled.SetEnabled(true);
+    calls.clear();
+    world.RunFrames(2);
+    const std::vector<std::string> later = {
+        "b:FixedUpdate", "a:Update", "c:Update", "off:Update", "d:Update", "b:LateUpdate",
+        "b:FixedUpdate", "c:Update", "off:Update", "d:Update", "b:LateUpdate"};
+    EXPECT_EQ(calls, later);
+}
+
 TEST(TimeTest, FiftyFixedStepsPerRealSecondWhenStepFollowsScale) {
     for (float scale : {1.0f, 2.0f, 0.5f}) {
         engine::testing::World world;
