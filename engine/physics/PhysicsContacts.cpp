@@ -99,7 +99,7 @@ void SendTo(GameObject& go, F&& call) {
     Ref<GameObject> alive(&go);
     // Index loop: a callback may add components.
     for (size_t k = 0; alive && k < go.components().size(); ++k) {
-        if (auto* b = dynamic_cast<Behaviour*>(go.components()[k].get())) call(*b);
+        if (Behaviour* b = go.components()[k]->AsBehaviour()) call(*b);
     }
 }
 

@@ -4,10 +4,12 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/WorldImpl.h"
@@ -166,8 +168,8 @@ WorldImpl::~WorldImpl() {
 }
 
 bool WorldImpl::MasksCollide(uint32_t a, uint32_t b) const {
-    for (int i = 0; a && i < 32; ++i, a >>= 1)
-        if ((a & 1u) && (collidesWith[i] & b)) return true;
+    for (; a; a &= a - 1)  // each layer of a, lowest first
+        if (collidesWith[std::countr_zero(a)] & b) return true;
     return false;
 }
 
@@ -505,6 +507,10 @@ void WorldImpl::Sync() {
         }
     }
 
+    // The body a collider belongs to only changes with the hierarchy or the bodies in it.
+    const uint64_t structure = Runtime::current().structureVersion();
+    const bool structureChanged = structure != syncedStructure;
+    syncedStructure = structure;
     for (auto& cpp : colliders) {
         ColliderProxy& c = *cpp;
         Collider& col = *c.owner;
@@ -524,7 +530,7 @@ void WorldImpl::Sync() {
         const bool shapeChanged = !c.shape || !(d == c.desc) || !(scale == c.scale);
 
         BodyProxy* want = c.body;
-        if (moved || attachmentsDirty || c.placement == Placement::None) {
+        if (structureChanged || attachmentsDirty || c.placement == Placement::None) {
             Rigidbody* rb =
                 d.type == ShapeType::Mesh ? nullptr : col.GetComponentInParent<Rigidbody>();
             want = rb ? &EnsureBody(*rb) : nullptr;
@@ -706,7 +712,51 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     const btCollisionObject& self;
 };
 
+// Remembers whether a mesh query met any triangle.
+struct AnyTriangle : btTriangleCallback {
+    void processTriangle(btVector3*, int, int) override { found = true; }
+    bool found = false;
+};
+
+// Room beyond the swept sphere's own radius for the margins and tolerances of the casts:
+// the quick test below may only ever say "maybe" too often, never "no" wrongly.
+constexpr btScalar kSweepSlack = 0.1f;
+
 }  // namespace
+
+bool WorldImpl::SweepMayHit(const btCollisionObject& self, const btVector3& from,
+                            const btVector3& to, btScalar radius) const {
+    const btScalar pad = radius + kSweepSlack;
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    lo -= btVector3(pad, pad, pad);
+    hi += btVector3(pad, pad, pad);
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btCollisionObject* o = objects[i];
+        if (o == &self || !o->hasContactResponse()) continue;
+        const btCollisionShape* shape = o->getCollisionShape();
+        btVector3 min, max;
+        if (o->isStaticObject() && o->getBroadphaseHandle()) {
+            // Static objects only move in Sync, before the step refreshed their bounds.
+            min = o->getBroadphaseHandle()->m_aabbMin;
+            max = o->getBroadphaseHandle()->m_aabbMax;
+        } else {
+            shape->getAabb(o->getWorldTransform(), min, max);
+        }
+        if (!TestAabbAgainstAabb2(lo, hi, min, max) || !ShouldPair(&self, o)) continue;
+        if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return true;
+        // A wall mesh spans the whole track: ask its tree for triangles near the sweep.
+        btVector3 localLo, localHi;
+        btTransformAabb(lo, hi, shape->getMargin(), o->getWorldTransform().inverse(), localLo,
+                        localHi);
+        AnyTriangle any;
+        static_cast<const btConcaveShape*>(shape)->processAllTriangles(&any, localLo, localHi);
+        if (any.found) return true;
+    }
+    return false;
+}
 
 void WorldImpl::ClampFastMotion() {
     for (auto& bp : bodies) {
@@ -715,6 +765,8 @@ void WorldImpl::ClampFastMotion() {
         btRigidBody& body = *b.body;
         const btVector3 from = b.preStepOrigin, to = body.getWorldTransform().getOrigin();
         if ((to - from).length2() <= b.sweepThreshold * b.sweepThreshold) continue;
+        // Nothing solid near the path: the swept test could not stop the body.
+        if (!SweepMayHit(body, from, to, b.sweepRadius)) continue;
         btSphereShape sphere(b.sweepRadius);
         SweepCallback cb(*this, body, from, to);
         world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),

@@ -161,6 +161,7 @@ struct WorldImpl {
     std::vector<Collider*> pendingColliders;
     std::vector<Rigidbody*> pendingBodies;
     bool attachmentsDirty = false;
+    uint64_t syncedStructure = ~0ull;  // Runtime::structureVersion() at the last sync
     bool refilterAll = false;
     uint64_t nextColliderId = 1;
 
@@ -174,6 +175,10 @@ struct WorldImpl {
     void PreStep(float dt);
     void Step(float dt);
     void ClampFastMotion();
+    // False when no solid object is near enough to the sweep of a sphere of `radius` from
+    // `from` to `to` for the swept test to meet it; true when it may be.
+    bool SweepMayHit(const btCollisionObject& self, const btVector3& from, const btVector3& to,
+                     btScalar radius) const;
     void PullPoses();
     void GatherContacts();
     void Dispatch();

@@ -227,6 +227,28 @@ TEST(RigidbodyTest, ChildCollidersFormOneCompoundBody) {
     EXPECT_EQ(hull.GetComponent<Collider>()->attachedRigidbody(), &rb);
 }
 
+TEST(RigidbodyTest, ColliderMovedUnderAnotherBodyBelongsToThatBody) {
+    engine::testing::World world;
+    Physics::SetGravity({0, -9.81f, 0});
+    StaticBox("Ground", {0, 0, 0}, {20, 1, 20});
+    GameObject& first = GameObject::Create("First");
+    first.transform().SetPosition({-3, 3, 0});
+    first.AddComponent<Rigidbody>();
+    GameObject& second = GameObject::Create("Second");
+    second.transform().SetPosition({3, 3, 0});
+    second.AddComponent<Rigidbody>();
+    GameObject& hull = GameObject::Create("Hull", &first.transform());
+    hull.AddComponent<SphereCollider>().radius = 0.5f;
+    world.RunSeconds(0.1);
+    ASSERT_GT(first.transform().position().y, 2.8f);
+
+    hull.transform().SetParent(&second.transform(), false);
+    world.RunSeconds(2);
+    EXPECT_NEAR(second.transform().position().y, 1.0f, 0.03f) << "the ball now rests on the ground";
+    EXPECT_NEAR(hull.transform().position().x, 3.0f, 1e-3f);
+    EXPECT_LT(first.transform().position().y, -5.0f) << "nothing holds the first body up any more";
+}
+
 TEST(RigidbodyTest, DestroyedRigidbodyLeavesItsCollidersStatic) {
     engine::testing::World world;
     Physics::SetGravity({0, -9.81f, 0});
