@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -32,14 +33,32 @@ double ArcLength(const std::array<Vector3, 4>& p, double t0, double t1) {
     return sum * (t1 - t0);
 }
 
+// The Bezier evaluations of BezierPath, term for term, on a curve's precomputed differences:
+// the same floating-point operations in the same order, so the same results.
+inline Vector3 CurvePoint(const std::array<Vector3, 4>& p, float t) {
+    const float u = 1.0f - t;
+    return p[0] * (u * u * u) + p[1] * (3.0f * u * u * t) + p[2] * (3.0f * u * t * t) +
+           p[3] * (t * t * t);
+}
+
+template <class C>
+inline Vector3 CurveDerivative(const C& c, float t) {
+    const float u = 1.0f - t;
+    return c.d01 * (3.0f * u * u) + c.d12 * (6.0f * u * t) + c.d23 * (3.0f * t * t);
+}
+
+template <class C>
+inline Vector3 CurveSecondDerivative(const C& c, float t) {
+    return c.s0 * (6.0f * (1.0f - t)) + c.s1 * (6.0f * t);
+}
+
 // Three-point rule for the part of one sub-interval that a query needs: exact to degree 5,
 // which over a sixteenth of a segment is still well inside float precision.
-float PartialArcLength(const std::array<Vector3, 4>& p, float t0, float t1) {
+template <class C>
+float PartialArcLength(const C& c, float t0, float t1) {
     constexpr float x0 = 0.1127016654f, x2 = 0.8872983346f, w0 = 5.0f / 18.0f, w1 = 8.0f / 18.0f;
     const float h = t1 - t0;
-    const auto speed = [&](float t) {
-        return BezierPath::EvaluateCubicDerivative(p, t).magnitude();
-    };
+    const auto speed = [&](float t) { return CurveDerivative(c, t).magnitude(); };
     return h * (w0 * speed(t0 + h * x0) + w1 * speed(t0 + h * 0.5f) + w0 * speed(t0 + h * x2));
 }
 
@@ -159,7 +178,17 @@ VertexPath::VertexPath(const BezierPath& bezier, float spacing, const Matrix4x4&
         if (n.sqrMagnitude() < 1e-10f) n = Vector3::right();
         normals_[i] = n.normalized();
     }
-    curves_ = std::move(segments);
+    curves_.resize(segments.size());
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const auto& p = segments[i];
+        // As BezierPath::EvaluateCubicDerivative and EvaluateCubicSecondDerivative group them.
+        curves_[i] = Curve{p,
+                           p[1] - p[0],
+                           p[2] - p[1],
+                           p[3] - p[2],
+                           p[2] - p[1] * 2.0f + p[0],
+                           p[3] - p[2] * 2.0f + p[1]};
+    }
     BuildTree();
 }
 
@@ -167,11 +196,12 @@ void VertexPath::BuildTree() {
     nodes_.clear();
     const int segments = NumSegments();
     if (segments <= 0) return;
-    invLengthSq_.resize(static_cast<size_t>(segments));
+    chords_.resize(static_cast<size_t>(segments));
     for (int s = 0; s < segments; ++s) {
-        const float len2 = (points_[static_cast<size_t>(Next(s))] - points_[static_cast<size_t>(s)])
-                               .sqrMagnitude();
-        invLengthSq_[static_cast<size_t>(s)] = len2 > 0 ? 1.0f / len2 : 0.0f;
+        const Vector3 a = points_[static_cast<size_t>(s)];
+        const Vector3 ab = points_[static_cast<size_t>(Next(s))] - a;
+        const float len2 = ab.sqrMagnitude();
+        chords_[static_cast<size_t>(s)] = Chord{a, ab, len2 > 0 ? 1.0f / len2 : 0.0f};
     }
     nodes_.reserve(static_cast<size_t>(2 * (segments / kLeafSegments + 1)));
     BuildNode(0, segments);
@@ -205,6 +235,26 @@ int VertexPath::BuildNode(int first, int count) {
 }
 
 PathProjection VertexPath::Project(Vector3 p) const {
+    if (memo_.busy.test_and_set(std::memory_order_acquire)) return Search(p);
+    const uint32_t x = std::bit_cast<uint32_t>(p.x), y = std::bit_cast<uint32_t>(p.y),
+                   z = std::bit_cast<uint32_t>(p.z);
+    for (int i = 0; i < memo_.count; ++i) {
+        const ProjectionMemo::Entry& e = memo_.entries[static_cast<size_t>(i)];
+        if (e.x == x && e.y == y && e.z == z) {
+            const PathProjection hit = e.result;
+            memo_.busy.clear(std::memory_order_release);
+            return hit;
+        }
+    }
+    const PathProjection out = Search(p);
+    memo_.entries[static_cast<size_t>(memo_.next)] = {x, y, z, out};
+    memo_.next = (memo_.next + 1) % ProjectionMemo::kSize;
+    memo_.count = std::min(memo_.count + 1, ProjectionMemo::kSize);
+    memo_.busy.clear(std::memory_order_release);
+    return out;
+}
+
+PathProjection VertexPath::Search(Vector3 p) const {
     PathProjection out;
     if (points_.empty()) return out;
     if (nodes_.empty()) {  // a single vertex
@@ -223,17 +273,15 @@ PathProjection VertexPath::Project(Vector3 p) const {
     float best = Mathf::Infinity;
     int bestSeg = 0;
     float bestT = 0;
-    const int last = NumPoints() - 1;
     while (top > 0) {
         --top;
         if (bounds[static_cast<size_t>(top)] >= best) continue;
         const Node& n = nodes_[static_cast<size_t>(pending[static_cast<size_t>(top)])];
         if (n.count > 0) {
-            for (int s = n.first; s < n.first + n.count; ++s) {
-                const Vector3 a = points_[static_cast<size_t>(s)];
-                const Vector3 ab = points_[static_cast<size_t>(s < last ? s + 1 : 0)] - a;
-                const float t =
-                    Mathf::Clamp01(Vector3::Dot(p - a, ab) * invLengthSq_[static_cast<size_t>(s)]);
+            const Chord* chord = chords_.data() + n.first;
+            for (int s = n.first; s < n.first + n.count; ++s, ++chord) {
+                const Vector3 a = chord->start, ab = chord->delta;
+                const float t = Mathf::Clamp01(Vector3::Dot(p - a, ab) * chord->invLengthSq);
                 const float d = (a + ab * t - p).sqrMagnitude();
                 if (d < best) best = d, bestSeg = s, bestT = t;
             }
@@ -272,10 +320,10 @@ void VertexPath::FootOnCurve(Vector3 p, int segment, float t, PathProjection& ou
     float moved = 0;
     bool ok = true;
     for (int iter = 0; iter < 6; ++iter) {
-        const auto& c = curves_[static_cast<size_t>(curve)];
-        const Vector3 off = BezierPath::EvaluateCubic(c, u) - p;
-        const Vector3 d1 = BezierPath::EvaluateCubicDerivative(c, u);
-        const Vector3 d2 = BezierPath::EvaluateCubicSecondDerivative(c, u);
+        const Curve& c = curves_[static_cast<size_t>(curve)];
+        const Vector3 off = CurvePoint(c.p, u) - p;
+        const Vector3 d1 = CurveDerivative(c, u);
+        const Vector3 d2 = CurveSecondDerivative(c, u);
         const float h = Vector3::Dot(off, d1);
         const float slope = d1.sqrMagnitude() + Vector3::Dot(off, d2);
         // Near a bend's centre the foot is ill-defined: keep the polyline's answer.

@@ -3,6 +3,7 @@
 // path) and the closest point or distance to a world point. It does not edit shapes.
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,10 @@ struct PathProjection {
 // z forward (left-handed) points to the right of the direction of travel. A path running
 // clockwise seen from above therefore has its normals pointing inwards.
 //
-// Queries are const, allocate nothing and may run from several threads at once. Closest-point
+// Queries are const, allocate nothing and may run from several threads at once. The last few
+// closest-point answers are kept, keyed by the exact query point: several components ask for
+// the same bike position in one physics step, and a computer rider asks for the same fixed
+// point step after step. Closest-point
 // queries descend a tree of bounding boxes over runs of consecutive segments, so their cost
 // grows with the logarithm of the vertex count; the nearest point is the exact projection onto
 // the polyline. The distance along the path is then taken at the foot of the perpendicular on
@@ -98,6 +102,26 @@ private:
         float t;
     };
 
+    // Recent Project answers. A query that finds the memo in use by another thread computes
+    // its answer without it. Copies start empty.
+    struct ProjectionMemo {
+        static constexpr int kSize = 8;
+        struct Entry {
+            uint32_t x = 0, y = 0, z = 0;  // bits of the query point
+            PathProjection result;
+        };
+        std::array<Entry, kSize> entries;
+        int count = 0, next = 0;
+        std::atomic_flag busy;
+        ProjectionMemo() = default;
+        ProjectionMemo(const ProjectionMemo&) {}
+        ProjectionMemo& operator=(const ProjectionMemo&) {
+            count = next = 0;
+            return *this;
+        }
+    };
+
+    PathProjection Search(Vector3 worldPoint) const;
     void BuildTree();
     int BuildNode(int first, int count);
     Lookup AtDistance(float distance, EndOfPathInstruction end) const;
@@ -117,9 +141,22 @@ private:
     std::vector<Vector3> points_, tangents_, normals_;
     std::vector<float> cumulative_, times_;
     std::vector<Node> nodes_;
-    std::vector<float> invLengthSq_;              // 1 / squared chord length per segment
-    std::vector<std::array<Vector3, 4>> curves_;  // Bezier segments in world space
-    std::vector<float> arcTable_;                 // arc length at each curve sub-interval start
+    // A polyline segment as the closest-point search reads it.
+    struct Chord {
+        Vector3 start, delta;  // first vertex, next vertex minus first
+        float invLengthSq;     // 1 / squared length; 0 for a zero-length chord
+    };
+    // A Bezier segment in world space with the control point differences its derivatives use,
+    // computed once instead of at every Newton step.
+    struct Curve {
+        std::array<Vector3, 4> p;
+        Vector3 d01, d12, d23;  // p1 - p0, p2 - p1, p3 - p2
+        Vector3 s0, s1;         // p2 - 2 p1 + p0, p3 - 2 p2 + p1
+    };
+    std::vector<Chord> chords_;
+    std::vector<Curve> curves_;
+    std::vector<float> arcTable_;  // arc length at each curve sub-interval start
+    mutable ProjectionMemo memo_;
     Vector3 up_ = Vector3::up();
     float length_ = 0;
     float step_ = 0;

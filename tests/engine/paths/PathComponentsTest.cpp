@@ -37,9 +37,17 @@ TEST(PathCreator, RaisesPathUpdatedWhenToldAndWhenReplaced) {
     EXPECT_EQ(raised, 1);
 
     const Oval small{.r = 10, .L = 20};
+    const Vector3 probe{25, 0, 0};
+    const float onLarge = creator.path().GetClosestDistanceAlongPath(probe);
     creator.SetBezierPath(small.MakePath());
     EXPECT_EQ(raised, 2);
     EXPECT_NEAR(creator.path().length(), small.length(), 0.05f);
+    // The same query on the new shape is answered from the new shape.
+    const float onSmall = creator.path().GetClosestDistanceAlongPath(probe);
+    EXPECT_EQ(
+        onSmall,
+        VertexPath(small.MakePath(), creator.vertexSpacing()).GetClosestDistanceAlongPath(probe));
+    EXPECT_GT(std::fabs(onSmall - onLarge), 1.0f);
 }
 
 TEST(PathCreator, PathIsInWorldSpaceThroughTheTransform) {

@@ -95,6 +95,33 @@ TEST_F(OvalPathTest, TreeSearchFindsTheSameNearestSegmentAsAFullScan) {
     }
 }
 
+// Recent answers are remembered by query point: asking again, in another order, after more
+// points than are remembered, or through a copy, must give the first answer bit for bit.
+TEST_F(OvalPathTest, RepeatedQueriesAnswerAsTheFirstTime) {
+    std::vector<Vector3> probes;
+    for (int i = 0; i < 20; ++i)
+        probes.push_back(
+            {-60.0f + 6.0f * static_cast<float>(i), 0.5f, 45.0f - 4.0f * static_cast<float>(i)});
+    probes.push_back({probes[3].x, probes[3].y, probes[3].z + 5.0f});  // differs in z alone
+    std::vector<PathProjection> first;
+    for (const Vector3& p : probes) first.push_back(VertexPath(path).Project(p));
+
+    auto expectFirst = [&](size_t i, const PathProjection& got, const char* when) {
+        EXPECT_EQ(got.point, first[i].point) << when << " probe " << i;
+        EXPECT_EQ(got.sqrDistance, first[i].sqrDistance) << when << " probe " << i;
+        EXPECT_EQ(got.distance, first[i].distance) << when << " probe " << i;
+        EXPECT_EQ(got.time, first[i].time) << when << " probe " << i;
+    };
+    for (size_t i = 0; i < probes.size(); ++i) expectFirst(i, path.Project(probes[i]), "in order");
+    for (size_t i = probes.size(); i-- > 0;) {
+        expectFirst(i, path.Project(probes[i]), "backwards");
+        expectFirst(i, path.Project(probes[i]), "again at once");
+    }
+    const VertexPath copy = path;
+    for (size_t i = 0; i < probes.size(); ++i) expectFirst(i, copy.Project(probes[i]), "copy");
+    EXPECT_GT(std::fabs(first[3].distance - first.back().distance), 1.0f) << "another query";
+}
+
 TEST_F(OvalPathTest, DistanceIsTheArcLengthOfTheFootOnTheCurve) {
     // Oracle: the Bezier curve itself, evaluated in double precision at dense samples, arc
     // length summed over them, nearest sample by full search.
