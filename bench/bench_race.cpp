@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
 #include "game/race/RaceData.h"
+#include "game/race/RaceResult.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/TestingModeGameController.h"
 
@@ -81,6 +82,8 @@ void BM_RaceStep_FourBikesAllRules(benchmark::State& state) {
         mode.laps = 100000;  // the race never ends while measured
         mode.timeLimit = 1.0e9f;
         mode.Initialize(controller);
+        // A lap time is kept per finished lap: a race this long reserves them before the start.
+        controller.Result().participants.ReserveLaps(mode.laps);
     });
     if (!Runtime::current().LoadSceneImmediate("Stadium_001")) {
         state.SkipWithError("Stadium_001 did not load");

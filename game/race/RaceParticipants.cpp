@@ -30,6 +30,13 @@ void RaceParticipants::AddParticipant(int32_t participantId, bool isOwner,
     assert(!Find(participantId) && "Participant ids are the bikes' distinct participantIDs");
     participants.emplace_back(participantId,
                               RaceParticipantData(participantId, isOwner, std::move(skin)));
+    participants.back().second.lapsTimes.reserve(static_cast<size_t>(reservedLaps_));
+}
+
+void RaceParticipants::ReserveLaps(int laps) {
+    reservedLaps_ = std::max(reservedLaps_, laps);
+    for (auto& entry : participants)
+        entry.second.lapsTimes.reserve(static_cast<size_t>(reservedLaps_));
 }
 
 void RaceParticipants::OnLapFinishedByPlayer(int32_t participantId, float raceTime) {

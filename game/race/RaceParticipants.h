@@ -20,8 +20,15 @@ public:
     RaceParticipantData* Find(int32_t participantId);
     const RaceParticipantData* Find(int32_t participantId) const;
 
+    // Lap records are reserved for this many laps when a participant is added, so that a
+    // finished lap allocates nothing in a physics step (the game's races have up to 4 laps).
+    static constexpr int kReservedLaps = 16;
+
     // Ids are the bikes' distinct participant ids; adding one twice is a caller's error.
     void AddParticipant(int32_t participantId, bool isOwner, RaceParticipantSkinData skin);
+    // Lap records for `laps` laps for every participant, present and added later: a longer
+    // race reserves its lap limit once, before the start.
+    void ReserveLaps(int laps);
     // A lap completed at race clock raceTime; an unknown id is ignored.
     void OnLapFinishedByPlayer(int32_t participantId, float raceTime);
     // FillTimes on every participant when the race ends (totalTimes = lap limit).
@@ -38,4 +45,7 @@ public:
     auto end() { return participants.end(); }
     auto begin() const { return participants.begin(); }
     auto end() const { return participants.end(); }
+
+private:
+    int reservedLaps_ = kReservedLaps;
 };

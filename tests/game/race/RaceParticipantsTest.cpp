@@ -70,6 +70,29 @@ TEST(RaceParticipantsTest, LapsAreForwardedByIdAndUnknownIdsIgnored) {
     EXPECT_EQ(order, (std::vector<int>{2, 0, 1, 3})) << "enumerated in insertion order";
 }
 
+// Lap times are written during a physics step: within the reserved laps they must not move
+// to new storage (an allocation per lap), for riders added before and after a reservation.
+TEST(RaceParticipantsTest, LapsWithinTheReservationKeepTheirStorage) {
+    RaceParticipants race = FourRiders();
+    race.ReserveLaps(40);
+    race.AddParticipant(5, false, {});
+    for (int id : {1, 5}) {
+        SCOPED_TRACE(id);
+        race.OnLapFinishedByPlayer(id, 10.0f);
+        const float* storage = race[id].lapsTimes.data();
+        for (int lap = 2; lap <= 40; ++lap)
+            race.OnLapFinishedByPlayer(id, 10.0f * static_cast<float>(lap));
+        EXPECT_EQ(race[id].lapsTimes.data(), storage);
+        EXPECT_EQ(race[id].lapsTimes.size(), 40u);
+    }
+    RaceParticipants plain = FourRiders();
+    plain.OnLapFinishedByPlayer(0, 10.0f);
+    const float* storage = plain[0].lapsTimes.data();
+    for (int lap = 2; lap <= RaceParticipants::kReservedLaps; ++lap)
+        plain.OnLapFinishedByPlayer(0, 10.0f * static_cast<float>(lap));
+    EXPECT_EQ(plain[0].lapsTimes.data(), storage) << "a race of the usual length";
+}
+
 TEST(RaceParticipantsTest, PlacesFollowTotalTimesAndEqualTotalsKeepInsertionOrder) {
     RaceParticipants race = FourRiders();
     // Two laps: rider 0 wins, the player and rider 3 tie on 50, rider 1 is still riding.
