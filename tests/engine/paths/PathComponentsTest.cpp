@@ -50,6 +50,31 @@ TEST(PathCreator, RaisesPathUpdatedWhenToldAndWhenReplaced) {
     EXPECT_GT(std::fabs(onSmall - onLarge), 1.0f);
 }
 
+// Sampled paths are shared between creators (and engines) with the same shape: every input of
+// the sampling must still tell them apart.
+TEST(PathCreator, CreatorsOfTheSameShapeShareOnlyWhatTheirSamplingReads) {
+    engine::testing::World world;
+    const Oval oval;
+    PathCreator& plain = MakeTrack(oval, "Plain");
+    PathCreator& moved = MakeTrack(oval, "Moved");
+    moved.transform().SetPosition({0, 0, 5});
+    PathCreator& finer = MakeTrack(oval, "Finer");
+    finer.SetVertexSpacing(0.25f);
+    PathCreator& open = MakeTrack(oval, "Open");
+    BezierPath openShape = oval.MakePath();
+    openShape.SetIsClosed(false);
+    open.SetBezierPath(openShape);
+
+    const VertexPath fresh(oval.MakePath(), plain.vertexSpacing());
+    EXPECT_EQ(plain.path().points(), fresh.points());
+    EXPECT_EQ(plain.path().GetClosestDistanceAlongPath({31, 0, 3}),
+              fresh.GetClosestDistanceAlongPath({31, 0, 3}));
+    EXPECT_NEAR(moved.path().GetPoint(0).z, plain.path().GetPoint(0).z + 5.0f, 1e-4f);
+    EXPECT_GT(finer.path().NumPoints(), plain.path().NumPoints() + 100);
+    EXPECT_FALSE(open.path().isClosed());
+    EXPECT_TRUE(plain.path().isClosed());
+}
+
 TEST(PathCreator, PathIsInWorldSpaceThroughTheTransform) {
     engine::testing::World world;
     Oval oval;
