@@ -724,6 +724,18 @@ constexpr btScalar kSweepSlack = 0.1f;
 
 }  // namespace
 
+void WorldImpl::GatherMovingBounds() {
+    movingBounds.clear();
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btCollisionObject* o = objects[i];
+        if (o->isStaticObject() || !o->hasContactResponse()) continue;
+        MovingBounds m{o, {}, {}};
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), m.min, m.max);
+        movingBounds.push_back(m);
+    }
+}
+
 bool WorldImpl::SweepMayHit(const btCollisionObject& self, const btVector3& from,
                             const btVector3& to, btScalar radius) const {
     const btScalar pad = radius + kSweepSlack;
@@ -732,13 +744,19 @@ bool WorldImpl::SweepMayHit(const btCollisionObject& self, const btVector3& from
     hi.setMax(to);
     lo -= btVector3(pad, pad, pad);
     hi += btVector3(pad, pad, pad);
+    // Bodies and other moving objects, by their bounds at the end of the step.
+    for (const MovingBounds& m : movingBounds) {
+        if (m.object != &self && TestAabbAgainstAabb2(lo, hi, m.min, m.max) &&
+            ShouldPair(&self, m.object))
+            return true;
+    }
     const btCollisionObjectArray& objects = world.getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         const btCollisionObject* o = objects[i];
-        if (o == &self || !o->hasContactResponse()) continue;
+        if (!o->isStaticObject() || !o->hasContactResponse()) continue;
         const btCollisionShape* shape = o->getCollisionShape();
         btVector3 min, max;
-        if (o->isStaticObject() && o->getBroadphaseHandle()) {
+        if (o->getBroadphaseHandle()) {
             // Static objects only move in Sync, before the step refreshed their bounds.
             min = o->getBroadphaseHandle()->m_aabbMin;
             max = o->getBroadphaseHandle()->m_aabbMax;
@@ -759,12 +777,17 @@ bool WorldImpl::SweepMayHit(const btCollisionObject& self, const btVector3& from
 }
 
 void WorldImpl::ClampFastMotion() {
+    bool boundsGathered = false;
     for (auto& bp : bodies) {
         BodyProxy& b = *bp;
         if (!b.inWorld || b.kinematic || b.sweepThreshold <= 0) continue;
         btRigidBody& body = *b.body;
         const btVector3 from = b.preStepOrigin, to = body.getWorldTransform().getOrigin();
         if ((to - from).length2() <= b.sweepThreshold * b.sweepThreshold) continue;
+        if (!boundsGathered) {
+            GatherMovingBounds();
+            boundsGathered = true;
+        }
         // Nothing solid near the path: the swept test could not stop the body.
         if (!SweepMayHit(body, from, to, b.sweepRadius)) continue;
         btSphereShape sphere(b.sweepRadius);
@@ -780,6 +803,8 @@ void WorldImpl::ClampFastMotion() {
         body.setCenterOfMassTransform(pose);
         body.setLinearVelocity(v);
         body.setAngularVelocity(w);
+        for (MovingBounds& m : movingBounds)
+            if (m.object == &body) body.getCollisionShape()->getAabb(pose, m.min, m.max);
     }
 }
 

@@ -175,6 +175,13 @@ struct WorldImpl {
     void PreStep(float dt);
     void Step(float dt);
     void ClampFastMotion();
+    // Bounds of the moving solid objects at the end of the step, for SweepMayHit.
+    struct MovingBounds {
+        const btCollisionObject* object;
+        btVector3 min, max;
+    };
+    std::vector<MovingBounds> movingBounds;
+    void GatherMovingBounds();
     // False when no solid object is near enough to the sweep of a sphere of `radius` from
     // `from` to `to` for the swept test to meet it; true when it may be.
     bool SweepMayHit(const btCollisionObject& self, const btVector3& from, const btVector3& to,
