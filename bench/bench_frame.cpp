@@ -6,10 +6,12 @@
 //
 // Two passes over a freshly loaded scene each, same seed:
 //  - "frame": as the game draws; the frame ends when the swap returns and the GPU is done
-//    (glFinish), so a driver that rasterises late still pays inside the frame;
+//    (glFinish), so a driver that rasterises late still pays inside the frame. Also the CPU
+//    time of all the process's threads (software GL's rasteriser threads included) and the
+//    main thread's time to issue the 3D draws;
 //  - "phases": the backend also waits for the GPU after the scene and after the UI, which
 //    charges software GL's rasterising to the phase that caused it. The shares come from
-//    this pass; the extra waits make it a little slower than the first.
+//    this pass; the extra waits may make it slower than the first.
 //
 // Needs a display (xvfb-run -s "-screen 0 1280x720x24" works); without one it says so and
 // exits 0. Run under `taskset -c 0,1` for the two-core figures (scripts/run-bench does both).
@@ -236,6 +238,7 @@ int main(int argc, char** argv) {
     const double frameMean = Mean(frame.total);
     PrintRow("frame", frame.total, frameMean);
     PrintRow("CPU time, all threads", frame.cpu, frameMean);
+    PrintRow("3D draws issued (CPU)", frame.scene, frameMean);  // main thread, GPU not waited for
     std::printf("  phases (GPU waited for after the scene and the UI):\n");
     const double phaseMean = Mean(phases.total);
     PrintRow("simulation", phases.simulation, phaseMean);
