@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -63,8 +64,40 @@ btTransform ColliderWorldPose(const Collider& c, const ShapeDesc& d) {
 
 namespace {
 
+// Search trees of wall meshes by their triangles, for the life of the process: every race
+// builds its stadium again with the same meshes, and Bullet builds the same tree from the same
+// triangles. Shapes hold a share, so a tree outlives its place here.
+std::shared_ptr<btOptimizedBvh> TreeFor(const std::vector<btScalar>& vertices,
+                                        const std::vector<int>& indices,
+                                        btStridingMeshInterface& mesh, const btVector3& lo,
+                                        const btVector3& hi) {
+    struct Tree {
+        std::vector<btScalar> vertices;
+        std::vector<int> indices;
+        std::shared_ptr<btOptimizedBvh> bvh;
+    };
+    static std::vector<Tree> trees;
+    constexpr size_t kTrees = 32;
+    for (const Tree& t : trees)
+        if (t.vertices.size() == vertices.size() && t.indices == indices &&
+            std::memcmp(t.vertices.data(), vertices.data(), vertices.size() * sizeof(btScalar)) ==
+                0)
+            return t.bvh;
+    void* memory = btAlignedAlloc(sizeof(btOptimizedBvh), 16);
+    std::shared_ptr<btOptimizedBvh> bvh(new (memory) btOptimizedBvh(), [](btOptimizedBvh* p) {
+        p->~btOptimizedBvh();
+        btAlignedFree(p);
+    });
+    // As btBvhTriangleMeshShape::buildOptimizedBvh does, over the shape's own bounds.
+    bvh->build(&mesh, true, lo, hi);
+    if (trees.size() >= kTrees) trees.erase(trees.begin());
+    trees.push_back({vertices, indices, bvh});
+    return bvh;
+}
+
 float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
     c.shape.reset();
+    c.meshTree.reset();
     c.meshArray.reset();
     c.meshVertices.clear();
     c.meshIndices.clear();
@@ -131,9 +164,18 @@ float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
                 static_cast<int>(c.meshIndices.size() / 3), c.meshIndices.data(),
                 3 * static_cast<int>(sizeof(int)), static_cast<int>(nv), c.meshVertices.data(),
                 3 * static_cast<int>(sizeof(btScalar)));
-            auto shape = std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true);
-            shape->setLocalScaling(ToBt(s));
-            c.shape = std::move(shape);
+            if (s == Vector3::one()) {
+                auto shape =
+                    std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true, false);
+                c.meshTree = TreeFor(c.meshVertices, c.meshIndices, *c.meshArray,
+                                     shape->getLocalAabbMin(), shape->getLocalAabbMax());
+                shape->setOptimizedBvh(c.meshTree.get());
+                c.shape = std::move(shape);
+            } else {
+                auto shape = std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true);
+                shape->setLocalScaling(ToBt(s));
+                c.shape = std::move(shape);
+            }
             break;
         }
     }

@@ -54,6 +54,7 @@ struct ColliderProxy {
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::shared_ptr<btOptimizedBvh> meshTree;  // the mesh shape's search tree, shared by meshes
 
     std::unique_ptr<btCollisionObject> object;  // own object when standalone
     BodyProxy* body = nullptr;                  // the body it belongs to or rides along with

@@ -53,6 +53,34 @@ TEST(RigidbodyTest, MeshFloorOfTwoTrianglesStopsAFallingSphere) {
     EXPECT_LT(ball.GetComponent<Rigidbody>()->velocity().magnitude(), 0.05f);
 }
 
+// Meshes with the same triangles share one search tree across engines; a mesh of other
+// triangles, or the same mesh edited, must get its own.
+TEST(RigidbodyTest, MeshFloorsOfOtherTrianglesAreNotTakenForEarlierOnes) {
+    for (float height : {0.0f, 2.0f, 0.0f}) {
+        SCOPED_TRACE(height);
+        engine::testing::World world;
+        auto mesh = Quad(5);
+        for (Vector3& v : mesh->vertices) v.y = height;
+        GameObject& floor = GameObject::Create("Floor");
+        floor.AddComponent<MeshCollider>().sharedMesh = mesh;
+        GameObject& ball = Ball("Ball", {1, 5, -1});
+        world.RunSeconds(3);
+        EXPECT_NEAR(ball.transform().position().y, height + 0.5f, 0.03f);
+    }
+    engine::testing::World world;
+    auto mesh = Quad(5);
+    GameObject& floor = GameObject::Create("Floor");
+    floor.AddComponent<MeshCollider>().sharedMesh = mesh;
+    GameObject& ball = Ball("Ball", {1, 1, -1});
+    world.RunSeconds(1);
+    ASSERT_NEAR(ball.transform().position().y, 0.5f, 0.03f);
+    for (Vector3& v : mesh->vertices) v.y = 1.0f;
+    mesh->MarkChanged();  // the collider sees an edit by the mesh's version
+    ball.transform().SetPosition({1, 3, -1});
+    world.RunSeconds(3);
+    EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.03f) << "the edited floor";
+}
+
 TEST(RigidbodyTest, MeshColliderFollowsItsTransformAndScale) {
     engine::testing::World world;
     GameObject& floor = GameObject::Create("Floor");
