@@ -20,6 +20,8 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
     RaceData& race = controller.Race();
     RaceResult& result = controller.Result();
     result = RaceResult{};
+    // Lap records grow during the race; riders who finish ride on, so leave room beyond the limit.
+    result.participants.ReserveLaps(2 * LapLimit());
 
     std::vector<BikeController*> created;
     for (int slot = 0; slot < kRiders; ++slot) {
