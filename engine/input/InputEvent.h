@@ -20,6 +20,7 @@ enum class InputEventType {
     TouchEnd,
     TouchCancel,
     Text,        // committed text (SDL_TEXTINPUT), UTF-8
+    Composition, // IME text still being composed (SDL_TEXTEDITING); empty text ends it
     ReleaseAll,  // focus lost: every held key, button and finger lets go
 };
 
@@ -29,7 +30,10 @@ struct InputEvent {
     int button = 0;    // mouse button: 0 left, 1 right, 2 middle
     int fingerId = 0;  // touch events
     Vector2 position;  // screen pixels, origin bottom-left, y up; wheel: scroll amount
-    std::string text;  // Text events
+    std::string text;  // Text and Composition events
+    // Composition: the IME's cursor within the text and the length of its selection, code points.
+    int cursor = 0;
+    int selection = 0;
 
     static InputEvent Of(InputEventType type) {
         InputEvent e;
@@ -56,6 +60,13 @@ struct InputEvent {
     static InputEvent Typed(std::string utf8) {
         InputEvent e = Of(InputEventType::Text);
         e.text = std::move(utf8);
+        return e;
+    }
+    static InputEvent Composing(std::string utf8, int cursor, int selection = 0) {
+        InputEvent e = Of(InputEventType::Composition);
+        e.text = std::move(utf8);
+        e.cursor = cursor;
+        e.selection = selection;
         return e;
     }
 };

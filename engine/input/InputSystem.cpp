@@ -181,6 +181,13 @@ bool InputSystem::Apply(const InputEvent& e) {
         }
         case InputEventType::Text:
             inputString_ += e.text;
+            composition_.clear();  // the commit replaces what was being composed
+            compositionCursor_ = compositionSelection_ = 0;
+            return true;
+        case InputEventType::Composition:
+            composition_ = e.text;
+            compositionCursor_ = composition_.empty() ? 0 : std::max(e.cursor, 0);
+            compositionSelection_ = composition_.empty() ? 0 : std::max(e.selection, 0);
             return true;
         case InputEventType::ReleaseAll: {
             const auto pressedNow = [](const ButtonState& s) { return s.down; };
@@ -195,6 +202,8 @@ bool InputSystem::Apply(const InputEvent& e) {
             for (Touch& t : touches_)
                 if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
             ignoredFingers_.clear();
+            composition_.clear();
+            compositionCursor_ = compositionSelection_ = 0;
             return true;
         }
     }

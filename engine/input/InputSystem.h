@@ -55,6 +55,11 @@ public:
 
     // Text typed this frame (UTF-8).
     const std::string& inputString() const { return inputString_; }
+    // IME text being composed (UTF-8), kept across frames until the IME changes or ends it;
+    // committed text and a lost window focus end it. Cursor and selection count code points.
+    const std::string& compositionString() const { return composition_; }
+    int compositionCursor() const { return compositionCursor_; }
+    int compositionSelection() const { return compositionSelection_; }
 
 private:
     struct ButtonState {
@@ -79,6 +84,9 @@ private:
     std::vector<int> ignoredFingers_;
     bool multiTouch_ = true;
     std::string inputString_;
+    std::string composition_;
+    int compositionCursor_ = 0;
+    int compositionSelection_ = 0;
 
     std::vector<InputEvent> pending_;
     std::vector<std::shared_ptr<InputSource>> sources_;

@@ -49,6 +49,9 @@ void ScriptedInput::TouchCancel(int id, Vector2 p, int framesLater) {
 void ScriptedInput::TypeText(std::string utf8, int framesLater) {
     Queue(InputEvent::Typed(std::move(utf8)), framesLater);
 }
+void ScriptedInput::Compose(std::string utf8, int cursor, int selection, int framesLater) {
+    Queue(InputEvent::Composing(std::move(utf8), cursor, selection), framesLater);
+}
 void ScriptedInput::ReleaseAll(int framesLater) {
     Queue(InputEvent::Of(InputEventType::ReleaseAll), framesLater);
 }

@@ -27,6 +27,8 @@ public:
     void TouchCancel(int fingerId, Vector2 position, int framesLater = 0);
 
     void TypeText(std::string utf8, int framesLater = 0);
+    // IME text being composed, not yet typed; an empty string ends the composition.
+    void Compose(std::string utf8, int cursor, int selection = 0, int framesLater = 0);
     void ReleaseAll(int framesLater = 0);
 
     void Queue(InputEvent e, int framesLater = 0);

@@ -160,6 +160,11 @@ void SdlInputSource::Handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             queue_.push_back(InputEvent::Typed(e.text.text));
             return;
+        case SDL_TEXTEDITING:
+            // SDL cuts long compositions to its buffer; the start and length then count
+            // code points of the whole composition, which we clamp when showing it.
+            queue_.push_back(InputEvent::Composing(e.edit.text, e.edit.start, e.edit.length));
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 queue_.push_back(InputEvent::Of(InputEventType::ReleaseAll));

@@ -7,6 +7,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInputHook.h"
@@ -70,6 +73,24 @@ bool IsAsciiUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 // Letters beyond ASCII (accented Latin, Cyrillic, CJK from an IME) pass as letters.
 bool IsLetter(char32_t c) { return IsAsciiLower(c) || IsAsciiUpper(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+
+size_t CodepointBytes(const std::string& s, int codepoints) {
+    size_t i = 0;
+    for (int k = 0; k < codepoints && i < s.size(); ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+// The field's rectangle for the IME's candidate window, as fractions of the screen from its
+// top-left corner.
+Rect ScreenFraction(const RectTransform& rt) {
+    const Rect r = rt.GetWorldRect();
+    const float sw = std::max(static_cast<float>(Screen::width()), 1.0f);
+    const float sh = std::max(static_cast<float>(Screen::height()), 1.0f);
+    return {r.xMin() / sw, 1.0f - r.yMax() / sh, r.width / sw, r.height / sh};
+}
 
 struct Focus {
     Ref<InputField> field;
@@ -140,9 +161,15 @@ void InputField::SetCaretPosition(int p) {
 
 bool InputField::caretVisible() const {
     if (!focused_) return false;
-    if (caretBlinkRate <= 0) return true;
-    const float period = 1.0f / caretBlinkRate;
-    return std::fmod(Time::unscaledTime() - blinkStart_, period) < period * 0.5f;
+    if (caretBlinkInterval <= 0) return true;
+    const float t = std::max(Time::unscaledTime() - blinkStart_, 0.0f);
+    return std::fmod(t, 2.0f * caretBlinkInterval) < caretBlinkInterval;
+}
+
+std::string InputField::shownText() const {
+    if (composition_.empty()) return text_;
+    const size_t at = CodepointBytes(text_, caret_);
+    return text_.substr(0, at) + composition_ + text_.substr(at);
 }
 
 bool InputField::Insert(char32_t c) {
@@ -172,9 +199,68 @@ void InputField::Edited(bool changed) {
 }
 
 void InputField::Refresh() {
-    if (Text* t = textComponent.get()) t->text = text_;
-    if (Graphic* p = placeholder.get()) p->SetEnabled(chars_.empty());
+    if (Text* t = textComponent.get()) t->text = shownText();
+    if (Graphic* p = placeholder.get()) p->SetEnabled(chars_.empty() && composition_.empty());
     if (Graphic* c = caret.get()) c->SetEnabled(caretVisible());
+    if (Graphic* u = compositionUnderline.get()) u->SetEnabled(focused_ && !composition_.empty());
+    if (focused_) PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+    Text* label = textComponent.get();
+    if (!label) return;
+    const std::string shown = label->text;
+    const size_t before = CodepointBytes(text_, caret_);
+    const size_t at = before + CodepointBytes(composition_, compositionCursor_);
+    const Rect rc = label->rectTransform().rect();
+    const float size = static_cast<float>(label->fontSize);
+    const float lineHeight = size * 1.2f;
+    const int row = static_cast<int>(label->alignment) / 3;
+    const float midY = row == 0 ? rc.yMax() - lineHeight * 0.5f
+                       : row == 1 ? rc.center().y
+                                  : rc.yMin() + lineHeight * 0.5f;
+    // Both marks hang from the label's centre with their own pivot at their centre.
+    auto put = [&](Graphic& g, float x0, float x1, float y, float h) {
+        RectTransform& rt = g.rectTransform();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 0.5f};
+        rt.SetSizeDelta({std::max(x1 - x0, caretWidth), h});
+        rt.SetAnchoredPosition({(x0 + x1) * 0.5f - rc.center().x, y - rc.center().y});
+    };
+    if (Graphic* c = caret.get()) {
+        const float x = TextInputHook::CaretX(*label, shown, at);
+        put(*c, x - caretWidth * 0.5f, x + caretWidth * 0.5f, midY, lineHeight);
+    }
+    if (Graphic* u = compositionUnderline.get(); u && !composition_.empty()) {
+        const float x0 = TextInputHook::CaretX(*label, shown, before);
+        const float x1 = TextInputHook::CaretX(*label, shown, before + composition_.size());
+        const float thick = std::max(1.0f, size * 0.07f);
+        put(*u, x0, x1, midY - lineHeight * 0.42f, thick);
+    }
+}
+
+void InputField::TakeComposition() {
+    const InputSystem& in = Runtime::current().GetSystem<InputSystem>();
+    if (in.compositionString() == seenComposition_ && in.compositionCursor() == seenCursor_) return;
+    seenComposition_ = in.compositionString();
+    seenCursor_ = in.compositionCursor();
+    composition_ = seenComposition_;
+    compositionCursor_ =
+        std::min(in.compositionCursor(), static_cast<int>(DecodeUtf8(composition_).size()));
+    blinkStart_ = Time::unscaledTime();
+}
+
+void InputField::MakeMarks() {
+    Text* label = textComponent.get();
+    if (!label) return;
+    auto make = [&](const char* name) -> Graphic* {
+        auto& img = RectTransform::Create(name, &label->transform()).gameObject().AddComponent<Image>();
+        img.color = label->color;
+        img.raycastTarget = false;
+        img.SetEnabled(false);
+        return &img;
+    };
+    if (!caret) caret = make("Caret");
+    if (!compositionUnderline) compositionUnderline = make("Composition");
 }
 
 void InputField::ActivateInputField() {
@@ -184,7 +270,14 @@ void InputField::ActivateInputField() {
     f.field = this;
     focused_ = true;
     original_ = text_;
+    composition_.clear();
+    compositionCursor_ = 0;
+    // A composition left from before the focus is not this field's.
+    const InputSystem& in = Runtime::current().GetSystem<InputSystem>();
+    seenComposition_ = in.compositionString();
+    seenCursor_ = in.compositionCursor();
     SetCaretPosition(static_cast<int>(chars_.size()));
+    TextInputHook::SetRect(ScreenFraction(RectTransform::Of(gameObject())));
     TextInputHook::SetActive(true);
     Refresh();
 }
@@ -192,6 +285,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    composition_.clear();
+    compositionCursor_ = 0;
     Focus& f = FocusState();
     if (f.field.get() == this) {
         f.field = nullptr;
@@ -214,8 +309,12 @@ void InputField::Start() {
                 break;
             }
     }
-    if (textComponent && chars_.empty() && !textComponent->text.empty())
-        SetTextWithoutNotify(textComponent->text);
+    if (textComponent) {
+        // Typed text is shown as typed: a '<' must not start a tag.
+        textComponent->richText = false;
+        if (chars_.empty() && !textComponent->text.empty()) SetTextWithoutNotify(textComponent->text);
+    }
+    MakeMarks();
     Refresh();
 }
 
@@ -245,6 +344,7 @@ void InputField::Update() {
 
     bool changed = false;
     bool end = false;
+    const int caretBefore = caret_;
     for (char32_t c : DecodeUtf8(Input::inputString())) {
         if (c == '\b') {
             if (caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
@@ -263,7 +363,14 @@ void InputField::Update() {
         if (Input::GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
         if (Input::GetKeyDown(KeyCode::End)) SetCaretPosition(static_cast<int>(chars_.size()));
     }
-    Edited(changed);
+    TakeComposition();
+    TextInputHook::SetRect(ScreenFraction(rt));
+    if (changed) {
+        Edited(true);
+    } else {
+        if (caret_ != caretBefore) blinkStart_ = Time::unscaledTime();
+        Refresh();
+    }
     if (end || Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
         DeactivateInputField();
     } else if (Input::GetKeyDown(KeyCode::Escape)) {

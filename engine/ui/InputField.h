@@ -5,6 +5,10 @@
 // TextInputHook while a field is focused; one field holds the focus at a time.
 //
 // Positions and the character limit count code points, not bytes.
+//
+// While focused a thin caret blinks at the insertion point, and IME text still being
+// composed shows at the caret, underlined, without being part of the text until committed.
+// Both are Images under the label; without a caret set, the field makes its own at Start.
 #pragma once
 #include <string>
 
@@ -29,8 +33,10 @@ public:
     bool readOnly = false;
     Ref<Text> textComponent;  // shows the text
     Ref<Graphic> placeholder;  // shown while the text is empty
-    Ref<Graphic> caret;        // optional: blinked while focused
-    float caretBlinkRate = 0.85f;  // blinks per second; 0 keeps the caret on
+    Ref<Graphic> caret;        // blinked at the insertion point while focused; made at Start if unset
+    Ref<Graphic> compositionUnderline;  // under IME text being composed; made at Start if unset
+    float caretBlinkInterval = 0.53f;  // seconds on, then as long off (unscaled); 0 keeps it on
+    float caretWidth = 2.0f;  // label units
 
     // Raised with the new text whenever it changes (typing or SetText).
     Event<const std::string&> onValueChanged;
@@ -46,6 +52,10 @@ public:
     int caretPosition() const { return caret_; }
     void SetCaretPosition(int p);
     bool caretVisible() const;
+    // IME text being composed at the caret (UTF-8), not part of text().
+    const std::string& compositionString() const { return composition_; }
+    // The label's string: the text with the composition at the caret.
+    std::string shownText() const;
 
     void ActivateInputField();
     void DeactivateInputField();
@@ -63,6 +73,9 @@ private:
     bool EraseAt(int pos);
     void Edited(bool changed);
     void Refresh();
+    void PlaceCaret();
+    void TakeComposition();
+    void MakeMarks();
 
     std::u32string chars_;
     std::string text_;
@@ -70,6 +83,10 @@ private:
     int caret_ = 0;
     bool focused_ = false;
     float blinkStart_ = 0;
+    std::string composition_;
+    int compositionCursor_ = 0;   // code points into composition_
+    std::string seenComposition_;  // the input system's, when last looked at
+    int seenCursor_ = 0;
 };
 
 }  // namespace engine

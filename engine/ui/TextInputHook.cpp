@@ -1,6 +1,14 @@
 #include "engine/ui/TextInputHook.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "engine/core/Runtime.h"
+#include "engine/render/gl/TextLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -8,9 +16,67 @@ namespace {
 struct State {
     TextInputHook::Handler handler;
     bool active = false;
+    TextInputHook::RectHandler rectHandler;
+    Rect rect;
+    TextInputHook::Measure measure;
 };
 State& Get() {
     return Runtime::current().RunState<State>();
+}
+
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// rectTransform() has no const form; reading the rectangle changes nothing.
+Rect LabelRect(const Text& label) {
+    return const_cast<Text&>(label).rectTransform().rect();
+}
+
+// Where a line of `width` starts in `rc` for the label's alignment.
+float LineStart(TextAnchor a, const Rect& rc, float width) {
+    const int col = static_cast<int>(a) % 3;
+    return col == 0 ? rc.xMin() : col == 1 ? rc.center().x - width * 0.5f : rc.xMax() - width;
+}
+
+// The glyph layout the UI is drawn with. One atlas for the process: measuring needs the
+// glyphs' advances, not a GL texture.
+float FontCaretX(const Text& label, std::string_view shown, size_t bytes) {
+    static std::unique_ptr<gl::GlyphAtlas> atlas;
+    if (!atlas) atlas = std::make_unique<gl::GlyphAtlas>();
+    if (!atlas->ok()) return TextInputHook::EstimateCaretX(label, shown, bytes);
+    atlas->BeginFrame();
+    const Matrix4x4 m = label.transform().localToWorldMatrix();
+    // As the renderer does: glyphs are rasterised at the size they show, which moves advances.
+    const float ppu = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[0][1] * m.m[0][1] + m.m[0][2] * m.m[0][2]);
+    gl::TextLayoutRequest r;
+    r.text = shown;
+    r.fontSize = label.fontSize;
+    r.fontStyle = label.fontStyle;
+    r.alignment = label.alignment;
+    r.lineSpacing = label.lineSpacing;
+    r.richText = label.richText;
+    r.bestFit = label.resizeTextForBestFit;
+    r.minSize = label.resizeTextMinSize;
+    r.maxSize = label.resizeTextMaxSize;
+    r.rect = LabelRect(label);
+    r.pixelsPerUnit = ppu > 1e-6f ? ppu : 1.0f;
+    const gl::TextLayoutResult full = gl::LayoutText(*atlas, r);
+    // Laid widths leave out trailing spaces; a bar after the prefix keeps them, and its own
+    // advance comes off again.
+    r.bestFit = false;
+    r.fontSize = full.fontSize;
+    r.alignment = TextAnchor::UpperLeft;
+    r.rect = Rect(0, 0, 0, 0);  // no wrapping
+    const std::string probe = std::string(shown.substr(0, bytes)) + "|";
+    r.text = probe;
+    const float withBar = gl::LayoutText(*atlas, r).width;
+    r.text = "|";
+    const float bar = gl::LayoutText(*atlas, r).width;
+    return LineStart(label.alignment, LabelRect(label), full.width) + withBar - bar;
 }
 }  // namespace
 
@@ -29,6 +95,55 @@ void TextInputHook::SetActive(bool on) {
 
 bool TextInputHook::active() {
     return Get().active;
+}
+
+void TextInputHook::SetRectHandler(RectHandler h) {
+    State& s = Get();
+    s.rectHandler = std::move(h);
+    if (s.rectHandler) s.rectHandler(s.rect);
+}
+
+void TextInputHook::SetRect(const Rect& screenFraction) {
+    State& s = Get();
+    if (s.rect == screenFraction) return;
+    s.rect = screenFraction;
+    if (s.rectHandler) s.rectHandler(s.rect);
+}
+
+Rect TextInputHook::rect() {
+    return Get().rect;
+}
+
+void TextInputHook::SetMeasure(Measure m) {
+    Get().measure = std::move(m);
+}
+
+void TextInputHook::UseFontMeasure() {
+    SetMeasure(FontCaretX);
+}
+
+float TextInputHook::CaretX(const Text& label, std::string_view shown, size_t bytes) {
+    bytes = std::min(bytes, shown.size());
+    const State& s = Get();
+    return s.measure ? s.measure(label, shown, bytes) : EstimateCaretX(label, shown, bytes);
+}
+
+float TextInputHook::EstimateCaretX(const Text& label, std::string_view shown, size_t bytes) {
+    bytes = std::min(bytes, shown.size());
+    const auto ems = [](std::string_view s) {
+        float w = 0;
+        for (size_t i = 0; i < s.size();) w += IsWide(gl::NextCodepoint(s, i)) ? 1.0f : 0.5f;
+        return w;
+    };
+    const Rect rc = LabelRect(label);
+    const float fullEms = ems(shown);
+    float size = static_cast<float>(label.fontSize);
+    if (label.resizeTextForBestFit) {
+        size = static_cast<float>(label.resizeTextMaxSize);
+        if (fullEms > 0 && rc.width > 0) size = std::min(size, std::floor(rc.width / fullEms));
+        size = std::max(size, static_cast<float>(label.resizeTextMinSize));
+    }
+    return LineStart(label.alignment, rc, fullEms * size) + ems(shown.substr(0, bytes)) * size;
 }
 
 }  // namespace engine
