@@ -188,4 +188,38 @@ TEST(InputTest, StateBelongsToOneRuntime) {
     EXPECT_TRUE(Input::multiTouchEnabled());
 }
 
+TEST(InputTest, CompositionLastsUntilChangedCommittedOrFocusLost) {
+    et::World world;
+    InputSystem& in = world.runtime().GetSystem<InputSystem>();
+    auto& s = et::Script();
+    s.Compose("\xC5\xBC" "o", 2, 1);
+    world.RunFrames(1);
+    EXPECT_EQ(in.compositionString(), "\xC5\xBC" "o");
+    EXPECT_EQ(in.compositionCursor(), 2);
+    EXPECT_EQ(in.compositionSelection(), 1);
+    EXPECT_EQ(Input::inputString(), "") << "composing types nothing";
+    world.RunFrames(2);
+    EXPECT_EQ(in.compositionString(), "\xC5\xBC" "o") << "kept across frames";
+
+    s.TypeText("\xC5\xBC" "o");
+    world.RunFrames(1);
+    EXPECT_EQ(Input::inputString(), "\xC5\xBC" "o");
+    EXPECT_EQ(in.compositionString(), "");
+    EXPECT_EQ(in.compositionCursor(), 0);
+
+    s.Compose("a", 1);
+    s.Compose("ab", 2);
+    world.RunFrames(1);
+    EXPECT_EQ(in.compositionString(), "ab") << "the latest wins";
+    s.Compose("", 5);
+    world.RunFrames(1);
+    EXPECT_EQ(in.compositionString(), "");
+    EXPECT_EQ(in.compositionCursor(), 0);
+
+    s.Compose("q", 1);
+    s.ReleaseAll(1);
+    world.RunFrames(2);
+    EXPECT_EQ(in.compositionString(), "");
+}
+
 }  // namespace

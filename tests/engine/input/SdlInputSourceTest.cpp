@@ -128,4 +128,26 @@ TEST_F(SdlFixture, TextAndFocusLoss) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(SdlFixture, TextEditingBecomesCompositionAndTextInputCommits) {
+    InputSystem& in = world.runtime().GetSystem<InputSystem>();
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    SDL_strlcpy(e.edit.text, "\xE3\x81\xAB", sizeof e.edit.text);  // "に"
+    e.edit.start = 1;
+    e.edit.length = 0;
+    sdl->Handle(e);
+    world.RunFrames(1);
+    EXPECT_EQ(in.compositionString(), "\xE3\x81\xAB");
+    EXPECT_EQ(in.compositionCursor(), 1);
+    EXPECT_EQ(Input::inputString(), "");
+
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    SDL_strlcpy(t.text.text, "\xE6\x97\xA5", sizeof t.text.text);  // "日"
+    sdl->Handle(t);
+    world.RunFrames(1);
+    EXPECT_EQ(Input::inputString(), "\xE6\x97\xA5");
+    EXPECT_EQ(in.compositionString(), "");
+}
+
 }  // namespace

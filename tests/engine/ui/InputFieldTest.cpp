@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
@@ -20,10 +24,11 @@ namespace et = engine::testing;
 namespace {
 
 struct FieldFixture : ::testing::Test {
-    et::World world;
-    RectTransform& canvas = RectTransform::Create("Canvas");
+    // Before the world: a field still focused at the end reports into them as it is torn down.
     std::vector<std::string> changes, ends;
     std::vector<bool> hookCalls;
+    et::World world;
+    RectTransform& canvas = RectTransform::Create("Canvas");
 
     FieldFixture() {
         canvas.gameObject().AddComponent<Canvas>();
@@ -175,5 +180,196 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"NameNonAscii", InputField::ContentType::Name, "\xC5\x82ukasz 2", "\xC5\x82ukasz "},
                       FilterCase{"Integer", InputField::ContentType::IntegerNumber, "-12-3a4", "-1234"}),
     [](const ::testing::TestParamInfo<FilterCase>& i) { return std::string(i.param.name); });
+
+// Keys and typed text played in order on a focused field: the text and the caret after.
+struct EditCase {
+    const char* name;
+    int limit;
+    std::vector<std::variant<KeyCode, const char*>> steps;
+    const char* text;
+    int caret;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Editing : public FieldFixture, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(Editing, KeysMoveTheInsertionPointByWholeCharacters) {
+    InputField& field = MakeField("Nick", {0, 0});
+    field.characterLimit = GetParam().limit;
+    Focus("Canvas/Nick");
+    for (const auto& step : GetParam().steps) {
+        if (const KeyCode* k = std::get_if<KeyCode>(&step))
+            Key(*k);
+        else
+            Type(std::get<const char*>(step));
+    }
+    EXPECT_EQ(field.text(), GetParam().text);
+    EXPECT_EQ(field.caretPosition(), GetParam().caret);
+    EXPECT_EQ(field.textComponent->text, field.text());
+}
+
+using K = KeyCode;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Editing,
+    ::testing::Values(
+        // "żółw", two left, backspace takes "ó"
+        EditCase{"PolishBackspace", 0, {"\xC5\xBC\xC3\xB3\xC5\x82w", K::LeftArrow, K::LeftArrow, K::Backspace}, "\xC5\xBC\xC5\x82w", 1},
+        // "ża", Home, Delete takes "ż"
+        EditCase{"PolishDeleteAfter", 0, {"\xC5\xBC" "a", K::Home, K::Delete}, "a", 0},
+        // "東京都", left, "ab" goes in before "都"
+        EditCase{"CjkInsertInside", 0, {"\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD", K::LeftArrow, "ab"}, "\xE6\x9D\xB1\xE4\xBA\xAC" "ab\xE9\x83\xBD", 4},
+        EditCase{"HomeAndEnd", 0, {"bc", K::Home, "a", K::End, "d"}, "abcd", 4},
+        EditCase{"RightStopsAtTheEnd", 0, {"\xC5\xBC", K::RightArrow, K::RightArrow, K::Delete, K::Backspace}, "", 0},
+        EditCase{"LeftStopsAtTheStart", 0, {"\xC5\xBCx", K::LeftArrow, K::LeftArrow, K::LeftArrow, K::Backspace, K::RightArrow, "y"}, "\xC5\xBCyx", 2},
+        EditCase{"LimitHoldsInTheMiddle", 3, {"abc", K::Home, "\xC5\xBC", K::RightArrow, K::Backspace, "\xC5\xBC" "q"}, "\xC5\xBC" "bc", 1}),
+    [](const ::testing::TestParamInfo<EditCase>& i) { return std::string(i.param.name); });
+
+// Where a mark sits on the label, in label units from its left edge (the estimate measures
+// half an em per character, a full em for CJK).
+float LeftOf(Graphic& g, Text& label) {
+    return g.rectTransform().GetWorldRect().xMin() - label.rectTransform().GetWorldRect().xMin();
+}
+float CentreOf(Graphic& g, Text& label) {
+    return g.rectTransform().GetWorldRect().center().x - label.rectTransform().GetWorldRect().xMin();
+}
+
+TEST_F(FieldFixture, CaretBarSitsAtTheInsertionPoint) {
+    InputField& field = MakeField("Nick", {0, 0});
+    world.RunFrames(1);  // Start finds the label
+    Text& label = *field.textComponent;
+    label.fontSize = 20;
+    label.alignment = TextAnchor::MiddleLeft;
+    Focus("Canvas/Nick");
+    ASSERT_TRUE(field.caret);
+    EXPECT_TRUE(field.caret->enabled());
+    EXPECT_NEAR(CentreOf(*field.caret, label), 0, 1e-3);
+    EXPECT_FALSE(field.caret->raycastTarget) << "the bar must not take the field's clicks";
+
+    Type("\xC5\xBC\xE6\x9D\xB1" "a");  // "ż東a": half, full, half an em
+    EXPECT_NEAR(CentreOf(*field.caret, label), 40, 1e-3);
+    Key(KeyCode::LeftArrow);
+    EXPECT_NEAR(CentreOf(*field.caret, label), 30, 1e-3);
+    EXPECT_NEAR(field.caret->rectTransform().GetWorldRect().width, field.caretWidth, 1e-3);
+
+    // Centred text: the line starts half its width left of the middle.
+    label.alignment = TextAnchor::MiddleCenter;
+    Key(KeyCode::End);
+    EXPECT_NEAR(CentreOf(*field.caret, label), label.rectTransform().rect().width * 0.5f + 20, 1e-3);
+
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field.caret->enabled()) << "no caret without the focus";
+}
+
+TEST_F(FieldFixture, CaretBlinksOnUnscaledTimeAndEditsShowItAgain) {
+    InputField& field = MakeField("Nick", {0, 0});
+    Time::SetTimeScale(0);  // a paused game still blinks
+    Focus("Canvas/Nick");
+    EXPECT_TRUE(field.caretVisible());
+    world.RunSeconds(0.4);
+    EXPECT_TRUE(field.caretVisible());
+    world.RunSeconds(0.3);  // 0.7 s: the off half
+    EXPECT_FALSE(field.caretVisible());
+    EXPECT_FALSE(field.caret->enabled());
+    world.RunSeconds(0.5);  // 1.2 s: on again
+    EXPECT_TRUE(field.caretVisible());
+    world.RunSeconds(0.5);  // 1.7 s: off again
+    ASSERT_FALSE(field.caretVisible());
+
+    Type("a");
+    EXPECT_TRUE(field.caretVisible()) << "typing shows the caret at once";
+    EXPECT_TRUE(field.caret->enabled());
+    world.RunSeconds(0.7);
+    ASSERT_FALSE(field.caretVisible());
+    Key(KeyCode::LeftArrow);
+    EXPECT_TRUE(field.caretVisible()) << "moving the caret shows it";
+    world.RunSeconds(2.0);  // idle frames do not hold it on
+    world.RunSeconds(0.3);
+    const bool a = field.caretVisible();
+    world.RunSeconds(0.53);
+    EXPECT_NE(a, field.caretVisible());
+    Time::SetTimeScale(1);
+}
+
+TEST_F(FieldFixture, CompositionShowsAtTheCaretUntilCommitted) {
+    InputField& field = MakeField("Nick", {0, 0});
+    world.RunFrames(1);  // Start finds the label
+    Text& label = *field.textComponent;
+    label.fontSize = 20;
+    label.alignment = TextAnchor::MiddleLeft;
+    Focus("Canvas/Nick");
+    Type("ab");
+    Key(KeyCode::LeftArrow);
+    changes.clear();
+
+    et::Script().Compose("\xE3\x81\xAB\xE3\x81\xBB", 1);  // "にほ", IME cursor after "に"
+    world.RunFrames(1);
+    EXPECT_EQ(field.text(), "ab") << "composition is not text yet";
+    EXPECT_EQ(field.compositionString(), "\xE3\x81\xAB\xE3\x81\xBB");
+    EXPECT_EQ(label.text, "a\xE3\x81\xAB\xE3\x81\xBB" "b");
+    EXPECT_TRUE(changes.empty());
+    ASSERT_TRUE(field.compositionUnderline);
+    EXPECT_TRUE(field.compositionUnderline->enabled());
+    EXPECT_NEAR(LeftOf(*field.compositionUnderline, label), 10, 1e-3);
+    EXPECT_NEAR(field.compositionUnderline->rectTransform().GetWorldRect().width, 40, 1e-3);
+    EXPECT_NEAR(CentreOf(*field.caret, label), 30, 1e-3) << "the caret follows the IME's cursor";
+
+    et::Script().TypeText("\xE6\x97\xA5\xE6\x9C\xAC");  // commits "日本"
+    world.RunFrames(1);
+    EXPECT_EQ(field.text(), "a\xE6\x97\xA5\xE6\x9C\xAC" "b");
+    EXPECT_EQ(field.caretPosition(), 3);
+    EXPECT_EQ(label.text, field.text());
+    EXPECT_EQ(field.compositionString(), "");
+    EXPECT_FALSE(field.compositionUnderline->enabled());
+    EXPECT_EQ(changes, std::vector<std::string>{"a\xE6\x97\xA5\xE6\x9C\xAC" "b"});
+
+    // Losing the focus drops a composition; the next focus does not bring it back.
+    et::Script().Compose("x", 1);
+    world.RunFrames(1);
+    ASSERT_EQ(label.text, "a\xE6\x97\xA5\xE6\x9C\xACx" "b");
+    field.DeactivateInputField();
+    EXPECT_EQ(field.compositionString(), "");
+    EXPECT_EQ(label.text, field.text());
+    EXPECT_EQ(ends.back(), field.text());
+    Focus("Canvas/Nick");
+    EXPECT_EQ(label.text, field.text());
+    EXPECT_FALSE(field.compositionUnderline->enabled());
+}
+
+TEST_F(FieldFixture, CompositionAloneHidesThePlaceholder) {
+    InputField& field = MakeField("Nick", {0, 0});
+    Focus("Canvas/Nick");
+    et::Script().Compose("k", 1);
+    world.RunFrames(1);
+    EXPECT_FALSE(field.placeholder->enabled());
+    et::Script().Compose("", 0);  // the IME gave up
+    world.RunFrames(1);
+    EXPECT_TRUE(field.placeholder->enabled());
+    EXPECT_EQ(field.textComponent->text, "");
+}
+
+TEST_F(FieldFixture, CandidateWindowIsPlacedOverTheFocusedField) {
+    Screen::SetResolution(1000, 500);
+    std::vector<Rect> rects;
+    TextInputHook::SetRectHandler([&](const Rect& r) { rects.push_back(r); });
+    MakeField("A", {0, 0});
+    MakeField("B", {0, -200});
+    world.RunFrames(1);
+    rects.clear();
+    Focus("Canvas/B");
+    ASSERT_FALSE(rects.empty());
+    // 300 x 60 centred 200 below the middle of 1000 x 500: x 350..650, y 20..80 from the bottom.
+    const Rect r = rects.back();
+    EXPECT_NEAR(r.x, 0.35f, 1e-4);
+    EXPECT_NEAR(r.y, 1.0f - 80.0f / 500.0f, 1e-4);
+    EXPECT_NEAR(r.width, 0.3f, 1e-4);
+    EXPECT_NEAR(r.height, 0.12f, 1e-4);
+    const size_t calls = rects.size();
+    world.RunFrames(3);
+    EXPECT_EQ(rects.size(), calls) << "only a change is passed on";
+    TextInputHook::SetRectHandler(nullptr);
+}
 
 }  // namespace
