@@ -30,58 +30,58 @@ std::shared_ptr<engine::Mesh> BikeFrame() {
     // Sub-mesh 1: frame, engine, forks, bars, exhaust, seat.
     b.SetSubMesh(1);
     b.SetColor(kFrame);
-    b.Cylinder({0, 0.84f, 0.51f}, {0, 1.0f, 0.45f}, 0.04f);             // headstock
-    b.Cylinder({0, 0.93f, 0.46f}, {0, 0.80f, -0.30f}, 0.024f, 8);       // top tube
+    b.Cylinder({0, 0.84f, 0.51f}, {0, 1.0f, 0.45f}, 0.04f, 8);             // headstock
+    b.Cylinder({0, 0.93f, 0.46f}, {0, 0.80f, -0.30f}, 0.024f, 6);       // top tube
     for (float x : {-0.06f, 0.06f}) {
-        b.Cylinder({0, 0.88f, 0.48f}, {x, 0.26f, 0.2f}, 0.024f, 8);      // down tubes
-        b.Cylinder({x, 0.26f, 0.2f}, {x, 0.26f, -0.22f}, 0.022f, 8);     // cradle
-        b.Cylinder({x, 0.26f, -0.22f}, {x * 1.3f, 0.32f, -0.68f}, 0.02f, 8);  // chain stays
-        b.Cylinder({x * 0.6f, 0.80f, -0.30f}, {x * 1.3f, 0.33f, -0.66f}, 0.018f, 8);  // seat stays
-        b.Cylinder({x, 0.26f, -0.22f}, {x * 0.6f, 0.80f, -0.30f}, 0.02f, 8);  // seat post
+        b.Cylinder({0, 0.88f, 0.48f}, {x, 0.26f, 0.2f}, 0.024f, 6);      // down tubes
+        b.Cylinder({x, 0.26f, 0.2f}, {x, 0.26f, -0.22f}, 0.022f, 6);     // cradle
+        b.Cylinder({x, 0.26f, -0.22f}, {x * 1.3f, 0.32f, -0.68f}, 0.02f, 6);  // chain stays
+        b.Cylinder({x * 0.6f, 0.80f, -0.30f}, {x * 1.3f, 0.33f, -0.66f}, 0.018f, 6);  // seat stays
+        b.Cylinder({x, 0.26f, -0.22f}, {x * 0.6f, 0.80f, -0.30f}, 0.02f, 6);  // seat post
     }
     b.SetColor(kEngine);
     b.Box({0, 0.4f, -0.02f}, {0.2f, 0.24f, 0.3f});                       // crankcase
-    b.Cylinder({0, 0.44f, 0.08f}, {0, 0.5f, 0.36f}, 0.075f, 12);          // laid-down barrel
+    b.Cylinder({0, 0.44f, 0.08f}, {0, 0.5f, 0.36f}, 0.075f, 8);          // laid-down barrel
     b.SetColor(kChrome);
-    for (int i = 0; i < 5; ++i) {                                         // cooling fins
-        const float t = 0.15f + 0.17f * static_cast<float>(i);
+    for (int i = 0; i < 3; ++i) {                                         // cooling fins
+        const float t = 0.2f + 0.3f * static_cast<float>(i);
         const Vector3 c = Vector3::Lerp({0, 0.44f, 0.08f}, {0, 0.5f, 0.36f}, t);
-        b.Cylinder(c - Vector3(0, 0.003f, 0.008f), c + Vector3(0, 0.003f, 0.008f), 0.1f, 12);
+        b.Cylinder(c - Vector3(0, 0.003f, 0.008f), c + Vector3(0, 0.003f, 0.008f), 0.1f, 8);
     }
     b.SetColor(kDark);
     b.Box({0.12f, 0.42f, -0.18f}, {0.04f, 0.18f, 0.18f});                // primary cover
-    b.Cylinder({-0.13f, 0.5f, -0.02f}, {-0.13f, 0.66f, 0.02f}, 0.05f, 10);  // carburettor
+    b.Cylinder({-0.13f, 0.5f, -0.02f}, {-0.13f, 0.66f, 0.02f}, 0.05f, 6);  // carburettor
     // Exhaust: header along the right side, silencer rising behind.
     b.SetColor(kChrome);
-    b.Cylinder({0.05f, 0.52f, 0.34f}, {0.14f, 0.58f, 0.2f}, 0.028f, 8);
-    b.Cylinder({0.14f, 0.58f, 0.2f}, {0.17f, 0.6f, -0.22f}, 0.028f, 8);
-    b.Cylinder({0.17f, 0.6f, -0.22f}, {0.2f, 0.7f, -0.7f}, 0.05f, 0.045f, 12, true);
+    b.Cylinder({0.05f, 0.52f, 0.34f}, {0.14f, 0.58f, 0.2f}, 0.028f, 6);
+    b.Cylinder({0.14f, 0.58f, 0.2f}, {0.17f, 0.6f, -0.22f}, 0.028f, 6);
+    b.Cylinder({0.17f, 0.6f, -0.22f}, {0.2f, 0.7f, -0.7f}, 0.05f, 0.045f, 8, true);
     // Forks to the front axle, clamps, bars with risers, grips.
     b.SetColor(kChrome);
     for (float x : {-0.075f, 0.075f})
-        b.Cylinder({x, BikeLayout::kFrontAxle.y, BikeLayout::kFrontAxle.z}, {x, 1.0f, 0.46f}, 0.022f, 8);
+        b.Cylinder({x, BikeLayout::kFrontAxle.y, BikeLayout::kFrontAxle.z}, {x, 1.0f, 0.46f}, 0.022f, 6);
     b.SetColor(kFrame);
     b.Beam({-0.1f, 0.98f, 0.465f}, {0.1f, 0.98f, 0.465f}, 0.05f, 0.035f, Vector3::forward());
-    b.Cylinder({0, 0.99f, 0.46f}, {0, 1.06f, 0.42f}, 0.018f, 8);
+    b.Cylinder({0, 0.99f, 0.46f}, {0, 1.06f, 0.42f}, 0.018f, 6);
     b.SetColor(kChrome);
-    b.Cylinder({-0.4f, 1.09f, 0.39f}, {-0.12f, 1.06f, 0.42f}, 0.012f, 8);
-    b.Cylinder({-0.12f, 1.06f, 0.42f}, {0.12f, 1.06f, 0.42f}, 0.012f, 8);
-    b.Cylinder({0.12f, 1.06f, 0.42f}, {0.4f, 1.09f, 0.39f}, 0.012f, 8);
+    b.Cylinder({-0.4f, 1.09f, 0.39f}, {-0.12f, 1.06f, 0.42f}, 0.012f, 6);
+    b.Cylinder({-0.12f, 1.06f, 0.42f}, {0.12f, 1.06f, 0.42f}, 0.012f, 6);
+    b.Cylinder({0.12f, 1.06f, 0.42f}, {0.4f, 1.09f, 0.39f}, 0.012f, 6);
     b.SetColor(kRubber);
-    b.Cylinder({-0.42f, 1.09f, 0.39f}, {-0.3f, 1.085f, 0.395f}, 0.02f, 8);
-    b.Cylinder({0.3f, 1.085f, 0.395f}, {0.42f, 1.09f, 0.39f}, 0.02f, 8);
-    b.Cylinder({-0.18f, 0.3f, -0.06f}, {0.18f, 0.3f, -0.06f}, 0.014f, 6);  // footrests
+    b.Cylinder({-0.42f, 1.09f, 0.39f}, {-0.3f, 1.085f, 0.395f}, 0.02f, 6);
+    b.Cylinder({0.3f, 1.085f, 0.395f}, {0.42f, 1.09f, 0.39f}, 0.02f, 6);
+    b.Cylinder({-0.18f, 0.3f, -0.06f}, {0.18f, 0.3f, -0.06f}, 0.014f, 4);  // footrests
     b.SetColor(kDark);
-    b.Sphere({0, 0.84f, -0.42f}, {0.1f, 0.035f, 0.17f}, 6, 12);          // seat pad
+    b.Sphere({0, 0.84f, -0.42f}, {0.1f, 0.035f, 0.17f}, 4, 8);          // seat pad
     // Sub-mesh 0: paint: tank, mudguards, number plate.
     b.SetSubMesh(0);
     b.SetColor(kPaint);
-    b.Sphere({0, 0.9f, 0.2f}, {0.12f, 0.085f, 0.2f}, 8, 16);
+    b.Sphere({0, 0.9f, 0.2f}, {0.12f, 0.085f, 0.2f}, 6, 12);
     b.SetColor(kPaintStripe);
-    b.Sphere({0, 0.915f, 0.2f}, {0.05f, 0.08f, 0.19f}, 6, 12);
+    b.Sphere({0, 0.915f, 0.2f}, {0.05f, 0.08f, 0.19f}, 6, 8);
     b.SetColor(kPaint);
-    b.ArcBand(BikeLayout::kRearAxle, Vector3::right(), 0.37f, 0.17f, 0.012f, -125, 25, 16);
-    b.ArcBand(BikeLayout::kFrontAxle, Vector3::right(), 0.39f, 0.09f, 0.01f, -15, 70, 10);
+    b.ArcBand(BikeLayout::kRearAxle, Vector3::right(), 0.37f, 0.17f, 0.012f, -125, 25, 10);
+    b.ArcBand(BikeLayout::kFrontAxle, Vector3::right(), 0.39f, 0.09f, 0.01f, -15, 70, 6);
     b.SetTransform({0, 0.98f, 0.53f}, Quaternion::Euler(-20, 0, 0));
     b.Box({0, 0, 0}, {0.26f, 0.2f, 0.015f});                              // front number plate
     b.ResetTransform();
@@ -93,27 +93,28 @@ std::shared_ptr<engine::Mesh> Wheel(const char* name, float radius, float tyre, 
     const Vector3 axis = Vector3::right();
     b.SetSubMesh(0);
     b.SetColor(kRubber);
-    b.Torus({}, axis, radius - tyre, tyre, 32, 10);
+    // Tessellation sized for the race camera, where a wheel spans a few dozen pixels.
+    b.Torus({}, axis, radius - tyre, tyre, 20, 6);
     if (knobbly)  // tread blocks make the spin readable
-        for (int i = 0; i < 28; ++i) {
-            const float a = static_cast<float>(i) * 360.0f / 28.0f;
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 360.0f / 16.0f;
             b.SetTransform({}, Quaternion::Euler(a, 0, 0));
-            b.Box({0, radius - 0.004f, 0}, {tyre * 1.7f, 0.014f, 0.03f});
+            b.Box({0, radius - 0.004f, 0}, {tyre * 1.7f, 0.014f, 0.045f});
         }
     b.ResetTransform();
     b.SetSubMesh(1);
     b.SetColor(kChrome);
     const float rim = radius - tyre * 1.9f;
-    b.Torus({}, axis, rim, 0.014f, 32, 6);
-    b.Cylinder({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.04f, 12);                // hub
+    b.Torus({}, axis, rim, 0.014f, 20, 4);
+    b.Cylinder({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.04f, 8);                 // hub
     b.SetColor(kDark);
-    b.Cylinder({-0.065f, 0, 0}, {0.065f, 0, 0}, 0.015f, 8);               // axle nut
+    b.Cylinder({-0.065f, 0, 0}, {0.065f, 0, 0}, 0.015f, 6);               // axle nut
     b.SetColor(kChrome);
-    for (int i = 0; i < 20; ++i) {
-        const float a = static_cast<float>(i) * 360.0f / 20.0f * engine::Mathf::Deg2Rad;
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 360.0f / 12.0f * engine::Mathf::Deg2Rad;
         const float side = i % 2 == 0 ? 0.05f : -0.05f;
         const Vector3 dir{0, std::cos(a), std::sin(a)};
-        b.Cylinder(Vector3(side, 0, 0) + dir * 0.035f, Vector3(side * 0.2f, 0, 0) + dir * rim, 0.0035f, 4);
+        b.Cylinder(Vector3(side, 0, 0) + dir * 0.035f, Vector3(side * 0.2f, 0, 0) + dir * rim, 0.0035f, 0.0035f, 3, false);
     }
     return b.Build(name);
 }
@@ -123,37 +124,37 @@ std::shared_ptr<engine::Mesh> RiderBody() {
     b.SetSubMesh(0);
     b.SetColor(kPaint);
     // Leaning forward and to the left, the inside of the turn.
-    b.Sphere({-0.05f, 0.93f, -0.3f}, {0.16f, 0.11f, 0.13f}, 8, 14);     // seat and hips
-    b.Capsule({-0.06f, 0.97f, -0.27f}, {-0.15f, 1.27f, -0.03f}, 0.14f, 14);  // torso
-    b.Sphere({-0.14f, 1.2f, -0.02f}, {0.17f, 0.13f, 0.13f}, 8, 14,      // chest, tilted left
+    b.Sphere({-0.05f, 0.93f, -0.3f}, {0.16f, 0.11f, 0.13f}, 6, 10);     // seat and hips
+    b.Capsule({-0.06f, 0.97f, -0.27f}, {-0.15f, 1.27f, -0.03f}, 0.14f, 10);  // torso
+    b.Sphere({-0.14f, 1.2f, -0.02f}, {0.17f, 0.13f, 0.13f}, 6, 10,      // chest, tilted left
              Quaternion::Euler(35, 0, 18));
     const Vector3 shoulderL{-0.33f, 1.26f, 0.0f}, shoulderR{0.03f, 1.31f, -0.03f};
-    b.Sphere(shoulderL, 0.07f, 6, 10);
-    b.Sphere(shoulderR, 0.07f, 6, 10);
+    b.Sphere(shoulderL, 0.07f, 4, 8);
+    b.Sphere(shoulderR, 0.07f, 4, 8);
     const Vector3 gripL{-0.36f, 1.09f, 0.39f}, gripR{0.36f, 1.09f, 0.39f};
     const Vector3 elbowL{-0.47f, 1.07f, 0.14f}, elbowR{0.25f, 1.14f, 0.1f};
-    b.Capsule(shoulderL, elbowL, 0.055f, 10);
-    b.Capsule(elbowL, gripL - Vector3(0, 0, 0.03f), 0.045f, 10);
-    b.Capsule(shoulderR, elbowR, 0.055f, 10);
-    b.Capsule(elbowR, gripR - Vector3(0, 0, 0.03f), 0.045f, 10);
+    b.Capsule(shoulderL, elbowL, 0.055f, 6);
+    b.Capsule(elbowL, gripL - Vector3(0, 0, 0.03f), 0.045f, 6);
+    b.Capsule(shoulderR, elbowR, 0.055f, 6);
+    b.Capsule(elbowR, gripR - Vector3(0, 0, 0.03f), 0.045f, 6);
     // Right foot on the peg, left leg reaching forward to slide the steel shoe.
     const Vector3 hipR{0.07f, 0.9f, -0.28f}, kneeR{0.23f, 0.76f, 0.04f}, ankleR{0.17f, 0.36f, -0.1f};
     const Vector3 hipL{-0.15f, 0.88f, -0.27f}, kneeL{-0.35f, 0.68f, 0.12f}, ankleL{-0.47f, 0.16f, 0.4f};
-    b.Capsule(hipR, kneeR, 0.075f, 12);
-    b.Capsule(kneeR, ankleR, 0.06f, 12);
-    b.Capsule(hipL, kneeL, 0.075f, 12);
-    b.Capsule(kneeL, ankleL, 0.06f, 12);
-    b.Capsule({-0.16f, 1.3f, -0.01f}, BikeLayout::kNeck, 0.05f, 8);       // neck
+    b.Capsule(hipR, kneeR, 0.075f, 8);
+    b.Capsule(kneeR, ankleR, 0.06f, 8);
+    b.Capsule(hipL, kneeL, 0.075f, 8);
+    b.Capsule(kneeL, ankleL, 0.06f, 8);
+    b.Capsule({-0.16f, 1.3f, -0.01f}, BikeLayout::kNeck, 0.05f, 6);       // neck
     // Sub-mesh 1: gloves, boots, knee pads, the steel shoe, a body-colour panel.
     b.SetSubMesh(1);
     b.SetColor(kLeatherPanel);
-    b.Sphere(gripL, 0.05f, 6, 10);
-    b.Sphere(gripR, 0.05f, 6, 10);
-    b.Sphere(kneeR, 0.08f, 6, 10);
-    b.Sphere(kneeL, 0.08f, 6, 10);
+    b.Sphere(gripL, 0.05f, 4, 8);
+    b.Sphere(gripR, 0.05f, 4, 8);
+    b.Sphere(kneeR, 0.08f, 4, 8);
+    b.Sphere(kneeL, 0.08f, 4, 8);
     b.SetColor(kDark);
-    b.Sphere(ankleR + Vector3(0, -0.03f, 0.06f), {0.06f, 0.06f, 0.12f}, 6, 10);
-    b.Sphere(ankleL + Vector3(0, -0.04f, 0.05f), {0.065f, 0.065f, 0.13f}, 6, 10);
+    b.Sphere(ankleR + Vector3(0, -0.03f, 0.06f), {0.06f, 0.06f, 0.12f}, 4, 8);
+    b.Sphere(ankleL + Vector3(0, -0.04f, 0.05f), {0.065f, 0.065f, 0.13f}, 4, 8);
     b.SetColor(kChrome);
     b.Box(ankleL + Vector3(0, -0.1f, 0.06f), {0.12f, 0.02f, 0.3f});      // steel shoe
     b.SetColor(kLeatherPanel);
@@ -165,17 +166,28 @@ std::shared_ptr<engine::Mesh> RiderHead() {
     MeshBuilder b;
     b.SetSubMesh(0);
     b.SetColor(kPaint);
-    b.Sphere({0, 0.13f, 0}, {0.145f, 0.15f, 0.16f}, 12, 18);             // shell
-    b.Sphere({0, 0.04f, 0.09f}, {0.11f, 0.06f, 0.09f}, 8, 14);           // chin guard
+    b.Sphere({0, 0.13f, 0}, {0.145f, 0.15f, 0.16f}, 8, 12);             // shell
+    b.Sphere({0, 0.04f, 0.09f}, {0.11f, 0.06f, 0.09f}, 6, 10);           // chin guard
     b.SetTransform({0, 0.25f, 0.12f}, Quaternion::Euler(-12, 0, 0));
     b.Box({}, {0.2f, 0.016f, 0.14f});                                    // peak
     b.ResetTransform();
     b.SetColor(kPaintStripe);
-    b.Sphere({0, 0.14f, -0.005f}, {0.04f, 0.155f, 0.165f}, 10, 12);      // centre stripe
+    b.Sphere({0, 0.14f, -0.005f}, {0.04f, 0.155f, 0.165f}, 8, 12);      // centre stripe
     b.SetSubMesh(1);
     b.SetColor(Color::white());
-    b.Sphere({0, 0.13f, 0.1f}, {0.12f, 0.05f, 0.075f}, 8, 14);           // goggles / visor
+    b.Sphere({0, 0.13f, 0.1f}, {0.12f, 0.05f, 0.075f}, 6, 10);           // goggles / visor
     return b.Build("rider_head");
+}
+
+// The faces of a seat part that can be seen from the track: front (-z), top and sides. The
+// back and the bottom sit against the backrest, the pan or the tier; a stand holds 120 seats.
+void SeatBox(MeshBuilder& b, Vector3 c, Vector3 size) {
+    const Vector3 h = size * 0.5f;
+    const float x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
+    b.Quad({x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}, Vector3::back());
+    b.Quad({x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, Vector3::up());
+    b.Quad({x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}, Vector3::left());
+    b.Quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, Vector3::right());
 }
 
 std::shared_ptr<engine::Mesh> Grandstand() {
@@ -191,8 +203,8 @@ std::shared_ptr<engine::Mesh> Grandstand() {
         for (int s = 0; s < kSeats; ++s) {
             const float x = (static_cast<float>(s) + 0.5f) / kSeats * kWidth - kWidth * 0.5f;
             b.SetColor(seatColors[(s * 3 / kSeats + t / 3) % 3]);
-            b.Box({x, top + 0.06f, z - 0.05f}, {0.44f, 0.12f, 0.4f});
-            b.Box({x, top + 0.26f, z + 0.17f}, {0.44f, 0.4f, 0.06f});
+            SeatBox(b, {x, top + 0.06f, z - 0.05f}, {0.44f, 0.12f, 0.4f});  // pan
+            SeatBox(b, {x, top + 0.26f, z + 0.17f}, {0.44f, 0.4f, 0.06f});  // backrest
         }
     }
     const float backZ = kTierDepth * kTiers, roofBack = 7.2f, roofFront = 6.2f;
@@ -202,7 +214,7 @@ std::shared_ptr<engine::Mesh> Grandstand() {
         b.Box({x, roofBack * 0.35f, backZ * 0.5f}, {0.2f, roofBack * 0.7f, backZ});
     b.SetColor({0.85f, 0.86f, 0.88f, 1});
     for (float x : {-kWidth * 0.5f, 0.0f, kWidth * 0.5f})                  // roof columns
-        b.Cylinder({x, 0, -0.2f}, {x, roofFront, -0.2f}, 0.12f, 10);
+        b.Cylinder({x, 0, -0.2f}, {x, roofFront, -0.2f}, 0.12f, 8);
     b.SetColor({0.2f, 0.3f, 0.5f, 1});
     b.Beam({0, roofFront, -1.0f}, {0, roofBack + 0.1f, backZ + 0.4f}, kWidth + 1.0f, 0.18f);  // roof
     b.SetColor({0.95f, 0.95f, 0.95f, 1});
@@ -235,7 +247,7 @@ std::shared_ptr<engine::Mesh> FloodlightMast() {
     b.SetSubMesh(0);
     b.SetColor({0.6f, 0.62f, 0.65f, 1});
     b.Box({0, 0.2f, 0}, {1.0f, 0.4f, 1.0f});                             // footing
-    b.Cylinder({0, 0.4f, 0}, {0, kHeight, 0}, 0.28f, 0.15f, 12, true);
+    b.Cylinder({0, 0.4f, 0}, {0, kHeight, 0}, 0.28f, 0.15f, 8, true);
     b.SetColor({0.35f, 0.36f, 0.4f, 1});
     b.Box({0, kHeight + 0.9f, -0.1f}, {3.4f, 2.0f, 0.2f});               // lamp frame
     b.Box({0, kHeight, 0}, {0.5f, 0.3f, 0.5f});
@@ -244,10 +256,10 @@ std::shared_ptr<engine::Mesh> FloodlightMast() {
             const Vector3 c{-1.2f + 0.8f * static_cast<float>(col), kHeight + 0.45f + 0.9f * static_cast<float>(row), -0.2f};
             b.SetSubMesh(0);
             b.SetColor({0.25f, 0.25f, 0.28f, 1});
-            b.Cylinder(c, c + Vector3(0, -0.12f, -0.35f), 0.34f, 0.36f, 12, false);  // lamp hood
+            b.Cylinder(c, c + Vector3(0, -0.12f, -0.35f), 0.34f, 0.36f, 8, false);  // lamp hood
             b.SetSubMesh(1);
             b.SetColor(Color::white());
-            b.Cylinder(c + Vector3(0, -0.1f, -0.3f), c + Vector3(0, -0.12f, -0.36f), 0.32f, 0.32f, 12, true);
+            b.Cylinder(c + Vector3(0, -0.1f, -0.3f), c + Vector3(0, -0.12f, -0.36f), 0.32f, 0.32f, 8, true);
         }
     return b.Build("floodlight_mast");
 }
@@ -263,7 +275,7 @@ std::shared_ptr<engine::Mesh> StartGate() {
         for (int i = 0; i < 6; ++i) {                                     // red and white bands
             b.SetColor(i % 2 == 0 ? red : white);
             b.Cylinder({x, 0.2f + 0.25f * static_cast<float>(i), 0}, {x, 0.45f + 0.25f * static_cast<float>(i), 0},
-                       0.07f, 10);
+                       0.07f, 8);
         }
         b.SetColor(red);
         b.Box({x, 1.75f, 0}, {0.24f, 0.2f, 0.24f});                      // release box

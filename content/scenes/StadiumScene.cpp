@@ -140,6 +140,66 @@ int TilesToCover(float halfExtent) {
     return std::max(1, static_cast<int>(std::ceil(halfExtent / TerrainGenerator::FragmentSize)));
 }
 
+// The shaped inside tiles are seen only where they dip into the sunk ring: their level cells
+// lie under the road and the infield. Keep the cells that reach the ring, lay each row's run of
+// wholly sunk cells as one quad, drop the rest, and switch off tiles left with nothing.
+void TrimInsideTiles(Transform& terrain) {
+    constexpr float kSunk = -InsideTerrainAdjuster::SinkDepth * 0.5f;
+    for (Transform* tile : terrain.children()) {
+        auto* filter = tile->gameObject().GetComponent<engine::MeshFilter>();
+        if (!filter || !filter->sharedMesh) continue;
+        std::shared_ptr<engine::Mesh> mesh = filter->mesh();
+        const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(mesh->vertices.size()))));
+        const size_t cellCount = static_cast<size_t>(n - 1) * static_cast<size_t>(n - 1);
+        if (n < 2 || static_cast<size_t>(n * n) != mesh->vertices.size() ||
+            mesh->triangles().size() != cellCount * 6)
+            continue;  // not a grid tile
+        auto sunk = [&](int i, int j) { return mesh->vertices[static_cast<size_t>(j * n + i)].y < kSunk; };
+        std::vector<int> triangles;
+        auto quad = [&](int i0, int i1, int j) {  // cells i0..i1-1 of row j, wound as the tile
+            const int bl = j * n + i0, br = j * n + i1, tl = bl + n, tr = br + n;
+            triangles.insert(triangles.end(), {tl, tr, br, tl, br, bl});
+        };
+        for (int j = 0; j + 1 < n; ++j)
+            for (int i = 0; i + 1 < n;) {
+                const int corners = sunk(i, j) + sunk(i + 1, j) + sunk(i, j + 1) + sunk(i + 1, j + 1);
+                if (corners == 0) {
+                    ++i;
+                } else if (corners < 4) {
+                    quad(i, i + 1, j);
+                    ++i;
+                } else {
+                    int end = i + 1;
+                    while (end + 1 < n && sunk(end + 1, j) && sunk(end + 1, j + 1)) ++end;
+                    quad(i, end, j);
+                    i = end;
+                }
+            }
+        // Only the corners still used stay, in their old order.
+        std::vector<int> remap(mesh->vertices.size(), -1);
+        engine::Mesh trimmed;
+        for (int& index : triangles) {
+            const size_t old = static_cast<size_t>(index);
+            if (remap[old] < 0) {
+                remap[old] = static_cast<int>(trimmed.vertices.size());
+                trimmed.vertices.push_back(mesh->vertices[old]);
+                trimmed.normals.push_back(mesh->normals[old]);
+                trimmed.uv.push_back(mesh->uv[old]);
+            }
+            index = remap[old];
+        }
+        mesh->vertices = std::move(trimmed.vertices);
+        mesh->normals = std::move(trimmed.normals);
+        mesh->uv = std::move(trimmed.uv);
+        const bool empty = triangles.empty();
+        mesh->SetTriangles(std::move(triangles));
+        mesh->RecalculateBounds();
+        mesh->MarkChanged();
+        if (auto* renderer = tile->gameObject().GetComponent<engine::MeshRenderer>())
+            renderer->SetEnabled(!empty);
+    }
+}
+
 std::vector<std::pair<std::string, StadiumSceneHook>>& Hooks() {
     static std::vector<std::pair<std::string, StadiumSceneHook>> hooks;
     return hooks;
@@ -197,6 +257,7 @@ void RunStadiumTools(StadiumCreator& creator, const StadiumDescription& d) {
         insideTerrain.GetComponents<InsideTerrainAdjuster>();
     for (InsideTerrainAdjuster* adjuster : adjusters) adjuster->trackOutsideEquation = outside;
     adjusters.front()->ShapeInsideTerrain();  // once: every run starts from fresh tiles
+    TrimInsideTiles(insideTerrain.transform());
 
     // The infield fill and the kerb along the infield edge.
     Transform& others =
