@@ -64,6 +64,11 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     // Text input (and the on-screen keyboard on phones) only while a text field has focus.
     engine::TextInputHook::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     SDL_StopTextInput();
+    engine::TextInputHook::UseFontMeasure();  // the caret sits where the glyphs are drawn
+    engine::TextInputHook::SetRectHandler([&window](const engine::Rect& f) {
+        SDL_Rect r{int(f.x * window.width()), int(f.y * window.height()), int(f.width * window.width()), int(f.height * window.height())};
+        SDL_SetTextInputRect(&r);
+    });
 
     const bool counted = !options.screenshot.empty();
     const int frameLimit = std::max(options.frames, 1);
