@@ -22,6 +22,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/FontCaretMeasure.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/ui/TextInputHook.h"
@@ -64,7 +65,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     // Text input (and the on-screen keyboard on phones) only while a text field has focus.
     engine::TextInputHook::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     SDL_StopTextInput();
-    engine::TextInputHook::UseFontMeasure();  // the caret sits where the glyphs are drawn
+    engine::gl::UseFontCaretMeasure();  // the caret sits where the glyphs are drawn
     engine::TextInputHook::SetRectHandler([&window](const engine::Rect& f) {
         SDL_Rect r{int(f.x * window.width()), int(f.y * window.height()), int(f.width * window.width()), int(f.height * window.height())};
         SDL_SetTextInputRect(&r);

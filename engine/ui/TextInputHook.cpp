@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/gl/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -42,42 +42,6 @@ float LineStart(TextAnchor a, const Rect& rc, float width) {
     return col == 0 ? rc.xMin() : col == 1 ? rc.center().x - width * 0.5f : rc.xMax() - width;
 }
 
-// The glyph layout the UI is drawn with. One atlas for the process: measuring needs the
-// glyphs' advances, not a GL texture.
-float FontCaretX(const Text& label, std::string_view shown, size_t bytes) {
-    static std::unique_ptr<gl::GlyphAtlas> atlas;
-    if (!atlas) atlas = std::make_unique<gl::GlyphAtlas>();
-    if (!atlas->ok()) return TextInputHook::EstimateCaretX(label, shown, bytes);
-    atlas->BeginFrame();
-    const Matrix4x4 m = label.transform().localToWorldMatrix();
-    // As the renderer does: glyphs are rasterised at the size they show, which moves advances.
-    const float ppu = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[0][1] * m.m[0][1] + m.m[0][2] * m.m[0][2]);
-    gl::TextLayoutRequest r;
-    r.text = shown;
-    r.fontSize = label.fontSize;
-    r.fontStyle = label.fontStyle;
-    r.alignment = label.alignment;
-    r.lineSpacing = label.lineSpacing;
-    r.richText = label.richText;
-    r.bestFit = label.resizeTextForBestFit;
-    r.minSize = label.resizeTextMinSize;
-    r.maxSize = label.resizeTextMaxSize;
-    r.rect = LabelRect(label);
-    r.pixelsPerUnit = ppu > 1e-6f ? ppu : 1.0f;
-    const gl::TextLayoutResult full = gl::LayoutText(*atlas, r);
-    // Laid widths leave out trailing spaces; a bar after the prefix keeps them, and its own
-    // advance comes off again.
-    r.bestFit = false;
-    r.fontSize = full.fontSize;
-    r.alignment = TextAnchor::UpperLeft;
-    r.rect = Rect(0, 0, 0, 0);  // no wrapping
-    const std::string probe = std::string(shown.substr(0, bytes)) + "|";
-    r.text = probe;
-    const float withBar = gl::LayoutText(*atlas, r).width;
-    r.text = "|";
-    const float bar = gl::LayoutText(*atlas, r).width;
-    return LineStart(label.alignment, LabelRect(label), full.width) + withBar - bar;
-}
 }  // namespace
 
 void TextInputHook::SetHandler(Handler h) {
@@ -118,8 +82,8 @@ void TextInputHook::SetMeasure(Measure m) {
     Get().measure = std::move(m);
 }
 
-void TextInputHook::UseFontMeasure() {
-    SetMeasure(FontCaretX);
+float TextInputHook::LineStartX(const Text& label, float lineWidth) {
+    return LineStart(label.alignment, LabelRect(label), lineWidth);
 }
 
 float TextInputHook::CaretX(const Text& label, std::string_view shown, size_t bytes) {
@@ -132,7 +96,7 @@ float TextInputHook::EstimateCaretX(const Text& label, std::string_view shown, s
     bytes = std::min(bytes, shown.size());
     const auto ems = [](std::string_view s) {
         float w = 0;
-        for (size_t i = 0; i < s.size();) w += IsWide(gl::NextCodepoint(s, i)) ? 1.0f : 0.5f;
+        for (size_t i = 0; i < s.size();) w += IsWide(NextCodepoint(s, i)) ? 1.0f : 0.5f;
         return w;
     };
     const Rect rc = LabelRect(label);

@@ -4,7 +4,8 @@
 // runs leave it unset and need no SDL. Per runtime.
 //
 // It also measures a label's text for the caret: by default with a fixed-advance estimate
-// that needs no font, or, after UseFontMeasure, with the glyph layout the UI is drawn with.
+// that needs no font, or with the glyph layout the UI is drawn with once the window build
+// sets it (engine::gl::UseFontCaretMeasure).
 #pragma once
 #include <functional>
 #include <string_view>
@@ -38,8 +39,8 @@ public:
     static Rect rect();
 
     static void SetMeasure(Measure m);  // empty: the estimate
-    // Measures with the UI's fonts from now on (for the window build; opens SDL_ttf).
-    static void UseFontMeasure();
+    // x where a line of `lineWidth` starts in the label's rectangle for its alignment.
+    static float LineStartX(const Text& label, float lineWidth);
     static float CaretX(const Text& label, std::string_view shown, size_t bytes);
     // The estimate: half an em for most characters, a full em for wide (CJK) ones, at the
     // label's font size (or the largest best-fit size that fits its width).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/gl/FontCaretMeasure.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,7 @@ std::vector<int> ColumnsOf(const Picture& p, Color c, int y0, int y1) {
 }
 
 TEST_F(InputFieldRenderTest, CaretIsDrawnRightAfterTheText) {
-    TextInputHook::UseFontMeasure();
+    engine::gl::UseFontCaretMeasure();
     RectTransform& canvas = RectTransform::Create("Canvas");
     canvas.gameObject().AddComponent<Canvas>();
     RectTransform& rt = RectTransform::Create("Field", &canvas.transform());

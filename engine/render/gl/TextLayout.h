@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/gl/GlyphAtlas.h"
@@ -43,7 +44,6 @@ struct TextLayoutResult {
 
 TextLayoutResult LayoutText(GlyphAtlas& atlas, const TextLayoutRequest& request);
 
-// Next code point of UTF-8 text at `i` (advanced past it); malformed bytes read as U+FFFD.
-char32_t NextCodepoint(std::string_view s, size_t& i);
+using engine::NextCodepoint;
 
 }  // namespace engine::gl
