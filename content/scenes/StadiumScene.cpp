@@ -140,6 +140,37 @@ int TilesToCover(float halfExtent) {
     return std::max(1, static_cast<int>(std::ceil(halfExtent / TerrainGenerator::FragmentSize)));
 }
 
+// The outside ground is one flat plane: a single quad laid on the first tile draws it in one
+// call instead of one per 20-unit tile. Uvs keep running one per tile, so the texture repeats
+// as it did.
+void MergeOutsideTiles(Transform& terrain) {
+    const std::vector<Transform*>& tiles = terrain.children();
+    if (tiles.size() < 2) return;
+    const float half = TerrainGenerator::FragmentSize * 0.5f;
+    Vector3 lo = tiles.front()->localPosition(), hi = lo;
+    for (const Transform* tile : tiles) {
+        lo = Vector3::Min(lo, tile->localPosition());
+        hi = Vector3::Max(hi, tile->localPosition());
+    }
+    const Vector3 at = tiles.front()->localPosition();
+    const float x0 = lo.x - half - at.x, x1 = hi.x + half - at.x, z0 = lo.z - half - at.z,
+                z1 = hi.z + half - at.z;
+    const float u = (x1 - x0) / TerrainGenerator::FragmentSize,
+                v = (z1 - z0) / TerrainGenerator::FragmentSize;
+    auto mesh = MakeGroundTile(TerrainGenerator::FragmentSize, 1);
+    mesh->vertices = {{x0, 0, z0}, {x1, 0, z0}, {x0, 0, z1}, {x1, 0, z1}};
+    mesh->uv = {{0, 0}, {u, 0}, {0, v}, {u, v}};
+    mesh->RecalculateBounds();
+    for (Transform* tile : tiles) {
+        if (tile == tiles.front()) {
+            if (auto* filter = tile->gameObject().GetComponent<engine::MeshFilter>())
+                filter->sharedMesh = mesh;
+        } else if (auto* renderer = tile->gameObject().GetComponent<engine::MeshRenderer>()) {
+            renderer->SetEnabled(false);
+        }
+    }
+}
+
 // The shaped inside tiles are seen only where they dip into the sunk ring: their level cells
 // lie under the road and the infield. Keep the cells that reach the ring, lay each row's run of
 // wholly sunk cells as one quad, drop the rest, and switch off tiles left with nothing.
@@ -242,6 +273,7 @@ void RunStadiumTools(StadiumCreator& creator, const StadiumDescription& d) {
     outsideGround->length = TilesToCover(outerHalfX + kGroundMargin);
     outsideGround->width = TilesToCover(outerHalfZ + kGroundMargin);
     outsideGround->ClearAndGenerateGround();
+    MergeOutsideTiles(outsideTerrain.transform());
 
     GameObject& insideTerrain =
         *StadiumCreator::FindInSubtree(envT, StadiumCreator::InsideTerrainName);
