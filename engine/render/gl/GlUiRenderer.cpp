@@ -129,9 +129,7 @@ void GlUiRenderer::DrawText(Text& text, float alpha) {
     base.a *= alpha;
     if (base.a <= 0.0f || text.text.empty() || !atlas_.ok()) return;
     const Matrix4x4 m = text.transform().localToWorldMatrix();
-    // Screen pixels per local unit along x: glyphs are rasterised at the size they show.
-    const float ppu =
-        std::sqrt(m.m[0][0] * m.m[0][0] + m.m[0][1] * m.m[0][1] + m.m[0][2] * m.m[0][2]);
+    const float ppu = PixelsPerUnit(text.transform());
     if (ppu <= 1e-6f) return;
 
     TextKey key{text.text,
@@ -148,19 +146,7 @@ void GlUiRenderer::DrawText(Text& text, float alpha) {
                 atlas_.generation()};
     CachedText& cached = texts_[&text];
     if (cached.usedInFrame == 0 || !(cached.key == key)) {
-        TextLayoutRequest r;
-        r.text = key.text;
-        r.fontSize = key.fontSize;
-        r.fontStyle = key.style;
-        r.alignment = key.alignment;
-        r.lineSpacing = key.lineSpacing;
-        r.richText = key.richText;
-        r.bestFit = key.bestFit;
-        r.minSize = key.minSize;
-        r.maxSize = key.maxSize;
-        r.rect = key.rect;
-        r.pixelsPerUnit = ppu;
-        cached.layout = LayoutText(atlas_, r);
+        cached.layout = LayoutText(atlas_, RequestFor(text, ppu));
         cached.key = std::move(key);
     }
     cached.usedInFrame = frame_;

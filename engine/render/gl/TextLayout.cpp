@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine::gl {
 
 namespace {
@@ -298,6 +302,27 @@ TextLayoutResult LayoutText(GlyphAtlas& atlas, const TextLayoutRequest& request)
         }
     }
     return std::move(best.result);
+}
+
+float PixelsPerUnit(const Transform& transform) {
+    const Matrix4x4 m = transform.localToWorldMatrix();
+    return std::sqrt(m.m[0][0] * m.m[0][0] + m.m[0][1] * m.m[0][1] + m.m[0][2] * m.m[0][2]);
+}
+
+TextLayoutRequest RequestFor(Text& text, float pixelsPerUnit) {
+    TextLayoutRequest r;
+    r.text = text.text;
+    r.fontSize = text.fontSize;
+    r.fontStyle = text.fontStyle;
+    r.alignment = text.alignment;
+    r.lineSpacing = text.lineSpacing;
+    r.richText = text.richText;
+    r.bestFit = text.resizeTextForBestFit;
+    r.minSize = text.resizeTextMinSize;
+    r.maxSize = text.resizeTextMaxSize;
+    r.rect = text.rectTransform().rect();
+    r.pixelsPerUnit = pixelsPerUnit;
+    return r;
 }
 
 }  // namespace engine::gl

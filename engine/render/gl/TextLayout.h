@@ -44,6 +44,12 @@ struct TextLayoutResult {
 
 TextLayoutResult LayoutText(GlyphAtlas& atlas, const TextLayoutRequest& request);
 
+// Screen pixels per local unit along x of a UI element: glyphs are rasterised at the size
+// they show.
+float PixelsPerUnit(const Transform& transform);
+// The request that lays `text` out as the UI draws it (its string, sizes, style and rectangle).
+TextLayoutRequest RequestFor(Text& text, float pixelsPerUnit);
+
 using engine::NextCodepoint;
 
 }  // namespace engine::gl
