@@ -1,8 +1,8 @@
 #include "content/templates/RaceEffects.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Emitter.h"
+#include "engine/render/EmitterRenderer.h"
 
 namespace content {
 

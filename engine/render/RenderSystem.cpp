@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "game/core/DisableChildsParticles.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 
 void DisableChildsParticles::Start() {
     // Collected first: deactivating an object hides its children from the search.

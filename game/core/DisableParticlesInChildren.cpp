@@ -1,7 +1,7 @@
 #include "game/core/DisableParticlesInChildren.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 
 void DisableParticlesInChildren::DisableParticles() {
     for (engine::ParticleSystem* particles : GetComponentsInChildren<engine::ParticleSystem>())

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/ui/Animator.h"
 #include "game/economy/IBikeModelReceiver.h"
 #include "game/race/IBikerAnimations.h"

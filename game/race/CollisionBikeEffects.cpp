@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 
 void StopAndRemoveEffect(engine::GameObject& effect) {
     float duration = 0.0f;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Emitter.h"
+#include "engine/render/EmitterRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"

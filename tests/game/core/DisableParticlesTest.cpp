@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/testing/World.h"
 #include "game/core/DisableChildsParticles.h"
 #include "game/core/DisableParticlesInChildren.h"

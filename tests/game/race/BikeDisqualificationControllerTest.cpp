@@ -4,7 +4,7 @@
 
 #include "TrackRulesFixture.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/testing/World.h"
 #include "game/race/CollisionBikeEffects.h"
 #include "game/scenery/StadiumEffectsFactory.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/testing/World.h"
 

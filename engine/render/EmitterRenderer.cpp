@@ -1,9 +1,9 @@
-#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/EmitterRenderer.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/Emitter.h"
 
 #include <algorithm>
 #include <cmath>
