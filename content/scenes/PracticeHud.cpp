@@ -29,16 +29,6 @@ namespace {
 constexpr Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
-RectTransform& Rect(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pivot,
-                    Vector2 position, Vector2 size) {
-    RectTransform& rt = RectTransform::Create(name, &parent);
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.pivot = pivot;
-    rt.SetAnchoredPosition(position);
-    rt.SetSizeDelta(size);
-    return rt;
-}
-
 engine::Image& Backing(RectTransform& rt, Color color) {
     auto& image = rt.gameObject().AddComponent<engine::Image>();
     image.sprite = Art::Sprite("panel");
@@ -51,7 +41,7 @@ engine::Image& Backing(RectTransform& rt, Color color) {
 engine::Text& Label(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 pivot,
                     Vector2 position, Vector2 size, int fontSize, engine::TextAnchor alignment,
                     Color color = Color::white()) {
-    RectTransform& rt = Rect(name, parent, anchor, pivot, position, size);
+    RectTransform& rt = RectTransform::CreatePinned(name, parent, anchor, pivot, position, size);
     auto& text = rt.gameObject().AddComponent<engine::Text>();
     text.fontSize = fontSize;
     text.alignment = alignment;
@@ -89,12 +79,17 @@ engine::GameObject& BuildPracticeCanvas() {
     scaler.matchWidthOrHeight = 0.5f;
 
     // Lap and time top left, place top right, each on a dark backing for any sky.
-    RectTransform& info = Rect("RaceInfo", root.transform(), {0, 1}, {0, 1}, {0, 0}, {1920, 1080});
+    RectTransform& info = RectTransform::CreatePinned("RaceInfo", root.transform(), {0, 1}, {0, 1},
+                                                      {0, 0}, {1920, 1080});
     info.anchorMin = {0, 0};
     info.anchorMax = {1, 1};
     info.SetSizeDelta({0, 0});
-    Backing(Rect("LapBacking", info.transform(), {0, 1}, {0, 1}, {30, -30}, {470, 180}), kPanel);
-    Backing(Rect("PlaceBacking", info.transform(), {1, 1}, {1, 1}, {-30, -30}, {330, 180}), kPanel);
+    Backing(RectTransform::CreatePinned("LapBacking", info.transform(), {0, 1}, {0, 1}, {30, -30},
+                                        {470, 180}),
+            kPanel);
+    Backing(RectTransform::CreatePinned("PlaceBacking", info.transform(), {1, 1}, {1, 1},
+                                        {-30, -30}, {330, 180}),
+            kPanel);
     auto& readout = info.gameObject().AddComponent<PracticeRaceInfo>();
     readout.lapText = Label("Lap", info.transform(), {0, 1}, {0, 1}, {60, -45}, {420, 80}, 64,
                             engine::TextAnchor::MiddleLeft);
@@ -109,8 +104,8 @@ engine::GameObject& BuildPracticeCanvas() {
 
     // The disqualification warnings the player's bike raises while off the track or riding
     // the wrong way, in the middle of the screen.
-    RectTransform& warnings =
-        Rect("Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});
+    RectTransform& warnings = RectTransform::CreatePinned(
+        "Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});
     warnings.gameObject().AddComponent<WarningsPanelsFactory>().UseDefaultTemplates();
     return root.gameObject();
 }
@@ -169,8 +164,8 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
                                   bool playerDisqualified, const std::vector<StandingsRow>& rows,
                                   std::function<void()> onRaceAgain) {
     // Below the readout, above nothing that matters any more.
-    RectTransform& panel =
-        Rect("Standings", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -45}, {1320, 700});
+    RectTransform& panel = RectTransform::CreatePinned("Standings", canvas, {0.5f, 0.5f},
+                                                       {0.5f, 0.5f}, {0, -45}, {1320, 700});
     Backing(panel, {0.04f, 0.05f, 0.09f, 0.88f});
 
     const std::string title =
@@ -195,8 +190,8 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
         laps{"Laps", 660, 420, engine::TextAnchor::MiddleLeft},
         total{"Total", 1076, 220, engine::TextAnchor::MiddleRight};
     const Color headerInk{0.7f, 0.75f, 0.85f, 1};
-    RectTransform& header =
-        Rect("Header", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -125}, {1300, 48});
+    RectTransform& header = RectTransform::CreatePinned("Header", panel.transform(), {0.5f, 1},
+                                                        {0.5f, 1}, {0, -125}, {1300, 48});
     auto column = [&](RectTransform& line, const Column& c, int fontSize,
                       Color ink) -> engine::Text& {
         return Label(c.name, line.transform(), {0, 0.5f}, {0, 0.5f}, {c.x, 0},
@@ -210,8 +205,8 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
     float y = -178.0f;
     for (const StandingsRow& row : rows) {
         const std::string name = "Row" + std::to_string(row.place);
-        RectTransform& line =
-            Rect(name.c_str(), panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, y}, {1300, 92});
+        RectTransform& line = RectTransform::CreatePinned(name.c_str(), panel.transform(),
+                                                          {0.5f, 1}, {0.5f, 1}, {0, y}, {1300, 92});
         if (row.player) Backing(line, {1.0f, 0.82f, 0.25f, 0.4f});
         const Color ink = row.disqualified ? Color{0.65f, 0.65f, 0.68f, 1} : Color::white();
         column(line, place, 58, row.place == 1 ? kGold : ink).text = PlaceText(row.place);
@@ -224,8 +219,8 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
         y -= 96.0f;
     }
 
-    RectTransform& again =
-        Rect("RaceAgain", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {900, 88});
+    RectTransform& again = RectTransform::CreatePinned("RaceAgain", panel.transform(), {0.5f, 0},
+                                                       {0.5f, 0}, {0, 22}, {900, 88});
     auto& face = again.gameObject().AddComponent<engine::Image>();
     face.sprite = Art::Sprite("button_normal");
     face.type = engine::Image::Type::Sliced;

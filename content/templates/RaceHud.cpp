@@ -61,12 +61,7 @@ RectTransform& Stretch(GameObject& go) {
 // A child pinned to one point of its parent (anchor and pivot alike), `offset` from it.
 RectTransform& Pinned(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 offset,
                       Vector2 size) {
-    RectTransform& rt = RectTransform::Create(name, &parent);
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.pivot = anchor;
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(offset);
-    return rt;
+    return RectTransform::CreatePinned(name, parent, anchor, anchor, offset, size);
 }
 
 Image& AddImage(GameObject& go, std::string_view sprite, bool raycast) {

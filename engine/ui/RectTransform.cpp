@@ -13,6 +13,16 @@ RectTransform& RectTransform::Create(std::string name, Transform* parent) {
     return GameObject::Create(std::move(name), parent).AddComponent<RectTransform>();
 }
 
+RectTransform& RectTransform::CreatePinned(std::string name, Transform& parent, Vector2 anchor,
+                                           Vector2 pivot, Vector2 anchoredPosition, Vector2 size) {
+    RectTransform& rt = Create(std::move(name), &parent);
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.pivot = pivot;
+    rt.SetAnchoredPosition(anchoredPosition);
+    rt.SetSizeDelta(size);
+    return rt;
+}
+
 RectTransform& RectTransform::Of(GameObject& go) {
     if (auto* rt = go.GetComponent<RectTransform>()) return *rt;
     return go.AddComponent<RectTransform>();

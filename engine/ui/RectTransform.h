@@ -29,6 +29,9 @@ public:
 
     // Object with a RectTransform, under `parent` (which may be a UI or plain transform).
     static RectTransform& Create(std::string name, Transform* parent = nullptr);
+    // As Create, pinned to one point of the parent (both anchors at `anchor`) with a fixed size.
+    static RectTransform& CreatePinned(std::string name, Transform& parent, Vector2 anchor,
+                                       Vector2 pivot, Vector2 anchoredPosition, Vector2 size);
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& go);
 
