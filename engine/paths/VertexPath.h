@@ -31,10 +31,9 @@ struct PathProjection {
 // Queries are const, allocate nothing and may run from several threads at once. The last few
 // closest-point answers are kept, keyed by the exact query point: several components ask for
 // the same bike position in one physics step, and a computer rider asks for the same fixed
-// point step after step. Closest-point
-// queries descend a tree of bounding boxes over runs of consecutive segments, so their cost
-// grows with the logarithm of the vertex count; the nearest point is the exact projection onto
-// the polyline. The distance along the path is then taken at the foot of the perpendicular on
+// point step after step. Closest-point queries descend a tree of bounding boxes over runs of
+// consecutive segments, so their cost grows with the logarithm of the vertex count; the
+// nearest point is the exact projection onto the polyline. The distance along the path is then taken at the foot of the perpendicular on
 // the Bezier curve itself, found by Newton steps from the polyline's answer, and its arc length.
 // Plain chord projection would let a point off a bend stick at each vertex (a plateau of
 // offset x spacing / radius) and jump at the next; this way the distance is exact and changes
