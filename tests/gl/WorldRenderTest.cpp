@@ -2,6 +2,8 @@
 // lighting inputs, uploads that follow asset changes, and the effect renderers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/render/LineRenderer.h"
@@ -169,6 +171,128 @@ TEST_F(WorldRenderTest, AmbientAndFogFromRenderSettings) {
     RenderSettings::Get().fogStartDistance = 0;
     RenderSettings::Get().fogEndDistance = 1;
     EXPECT_TRUE(Render().At(kCx, kCy).Near({1, 0, 1}, 4)) << Render().At(kCx, kCy);
+}
+
+// Toon is lit per vertex on one-sided triangles whose corners face one way, per pixel
+// elsewhere (two-sided materials among them): both must give a flat face the same colour.
+TEST_F(WorldRenderTest, FlatFacesShadeTheSameLitPerVertexOrPerPixel) {
+    struct Case {
+        const char* name;
+        Vector3 sunEuler;  // the camera sees the cube's -z face
+        bool textured, fog;
+    };
+    const Case cases[] = {
+        {"lit face", {0, 0, 0}, false, false},
+        {"glancing light, middle band", {0, 75, 0}, false, false},
+        {"shadow side", {0, 180, 0}, false, false},
+        {"textured, fogged", {20, 10, 0}, true, true},
+    };
+    auto checker = Texture2D::Create(4, 4, Color::white());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if ((x + y) % 2) checker->SetPixel(x, y, {0.8f, 0.3f, 0.1f, 1});
+    checker->filterMode = FilterMode::Point;
+    checker->Apply();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture pictures[2];
+        for (int twoSided = 0; twoSided < 2; ++twoSided) {
+            TearDown();
+            SetUp();
+            RenderSettings::SetAmbientLight({0.1f, 0.1f, 0.15f, 1});
+            if (c.fog) {
+                RenderSettings::SetFog(true);
+                RenderSettings::SetFogColor({0.6f, 0.7f, 0.9f, 1});
+                RenderSettings::Get().fogMode = FogMode::Exponential;
+                RenderSettings::Get().fogDensity = 0.12f;
+            }
+            MakeCamera({0, 0, -5});
+            MakeSun(c.sunEuler, {0.9f, 0.8f, 0.6f});
+            auto mat = Toon({0.7f, 0.9f, 0.5f, 1});
+            if (c.textured) mat->SetMainTexture(checker);
+            mat->SetFloat("_TwoSided", static_cast<float>(twoSided));
+            MakeMeshObject(MakeCube(), mat);
+            pictures[twoSided] = Render();
+        }
+        const Rgb centre = pictures[0].At(kCx, kCy);
+        EXPECT_FALSE(centre.Near(kBackground)) << centre;
+        for (int x = kCx - 30; x <= kCx + 30; x += 6)
+            for (int y = kCy - 30; y <= kCy + 30; y += 10)
+            {
+                const Rgb a = pictures[0].At(x, y), b = pictures[1].At(x, y);
+                ASSERT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 2)
+                    << x << "," << y << ": " << a << " vs " << b;
+            }
+    }
+}
+
+TEST(GlMeshCacheTest, TrianglesAreFlatWhenTheirCornerNormalsAgree) {
+    using gl::GlMeshCache;
+    const Vector3 up = Vector3::up();
+    auto tilted = [](float degrees) {
+        const float r = degrees * Mathf::Deg2Rad;
+        return Vector3(std::sin(r), std::cos(r), 0);
+    };
+    struct Case {
+        const char* name;
+        Vector3 a, b, c;
+        bool flat;
+    };
+    const Case cases[] = {
+        {"one normal", up, up, up, true},
+        {"lengths differ", up, up * 3, up * 0.5f, true},
+        {"one degree apart", up, tilted(1), up, true},
+        {"three degrees apart", up, up, tilted(3), false},
+        {"opposite", up, up, -up, false},
+        {"no normals", Vector3::zero(), Vector3::zero(), Vector3::zero(), true},
+        {"one missing", up, Vector3::zero(), up, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GlMeshCache::FlatTriangle(c.a, c.b, c.c), c.flat) << c.name;
+}
+
+TEST_F(WorldRenderTest, MeshesMixingFlatAndCurvedTrianglesDrawThemAll) {
+    MakeCamera({0, 0, -5});
+    MakeSun({0, 0, 0});
+    // Two quads side by side in one sub-mesh: the left one flat, the right one with its
+    // corner normals fanned out as on a rounded surface.
+    auto mesh = std::make_shared<Mesh>();
+    auto quad = MakeQuad();
+    for (Vector3 v : quad->vertices) mesh->vertices.push_back(v - Vector3(0.5f, 0, 0));
+    for (Vector3 v : quad->vertices) mesh->vertices.push_back(v + Vector3(0.5f, 0, 0));
+    mesh->normals.assign(8, Vector3::back());
+    for (int i = 4; i < 8; ++i)
+        mesh->normals[i] = (Vector3::back() + (mesh->vertices[i] - Vector3(0.5f, 0, 0)) * 0.8f)
+                               .normalized();
+    std::vector<int> tris = quad->GetTriangles(0);
+    for (int i = 0; i < 6; ++i) tris.push_back(tris[i] + 4);
+    mesh->SetTriangles(tris);
+    mesh->RecalculateBounds();
+    auto flatOnly = MakeQuad();
+    MakeMeshObject(mesh, Toon(Color::white()));
+    MakeMeshObject(flatOnly, Toon(Color::white()), {0, 1.2f, 0});
+
+    const Picture p = Render();
+    const Camera* cam = Camera::main();
+    for (Vector3 at : {Vector3(-0.5f, 0, 0), Vector3(0.5f, 0, 0), Vector3(0, 1.2f, 0)}) {
+        const Vector3 s = cam->WorldToScreenPoint(at);
+        EXPECT_TRUE(p.At(static_cast<int>(s.x), static_cast<int>(s.y)).Near(Color::white(), 8))
+            << at.x << "," << at.y << ": " << p.At(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    // The mixed sub-mesh keeps its triangles in order and has a split copy after them; a
+    // wholly flat one is not copied.
+    const gl::GlMesh* mixed = backend().meshes().Get(mesh);
+    ASSERT_NE(mixed, nullptr);
+    const gl::GlMesh::SubMesh& m = mixed->subMeshes.at(0);
+    EXPECT_EQ(m.all.count, 12);
+    EXPECT_EQ(m.flat.count, 6);
+    EXPECT_EQ(m.curved.count, 6);
+    EXPECT_EQ(m.flat.first, m.all.first + 12);
+    EXPECT_EQ(m.curved.first, m.flat.first + 6);
+    const gl::GlMesh::SubMesh& f = backend().meshes().Get(flatOnly)->subMeshes.at(0);
+    EXPECT_EQ(f.flat.first, f.all.first);
+    EXPECT_EQ(f.flat.count, f.all.count);
+    EXPECT_EQ(f.curved.count, 0);
 }
 
 TEST_F(WorldRenderTest, ChangedMeshesAndTexturesAreUploadedAgain) {

@@ -89,7 +89,8 @@ GlBackend::GlBackend(const Window& window)
     : context_(window.contextToken()), gles_(window.isGles()) {
     // The fog-less variants now, so that a broken shader shows at once; fogged ones on demand.
     ok_ = true;
-    for (ShaderKind k : {ShaderKind::Toon, ShaderKind::Unlit, ShaderKind::Particles})
+    for (ShaderKind k : {ShaderKind::Toon, ShaderKind::Unlit, ShaderKind::Particles,
+                         ShaderKind::ToonVertexLit})
         for (bool textured : {false, true}) ok_ = Variant(k, textured, 0).valid() && ok_;
     ok_ = ui_.Create(gles_) && ok_;
     stream_.Create();
@@ -188,21 +189,30 @@ GlProgram& GlBackend::Variant(ShaderKind kind, bool textured, int fogMode) {
     ProgramVariant& v = variants_[static_cast<int>(kind)][textured ? 1 : 0][fogMode];
     if (!v.tried) {
         v.tried = true;
-        static constexpr const char* kNames[] = {"Toon", "Unlit", "Particles"};
-        const char* fragment = kind == ShaderKind::Toon    ? shaders::kToonFragment
-                               : kind == ShaderKind::Unlit ? shaders::kUnlitFragment
-                                                           : shaders::kParticleFragment;
+        static constexpr const char* kNames[] = {"Toon", "Unlit", "Particles", "Toon (vertex lit)"};
+        const char* vertex = shaders::kMeshVertex;
+        const char* fragment = shaders::kParticleFragment;
+        switch (kind) {
+            case ShaderKind::Toon: fragment = shaders::kToonFragment; break;
+            case ShaderKind::Unlit: fragment = shaders::kUnlitFragment; break;
+            case ShaderKind::Particles: break;
+            case ShaderKind::ToonVertexLit:
+                vertex = shaders::kToonVertexLitVertex;
+                fragment = shaders::kToonVertexLitFragment;
+                break;
+        }
         std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
         if (textured) defines += "#define MAIN_TEXTURE 1\n";
-        v.program.Build(kNames[static_cast<int>(kind)], shaders::kMeshVertex,
+        v.program.Build(kNames[static_cast<int>(kind)], vertex,
                         std::string(shaders::kFogFunction) + fragment, gles_, defines);
     }
     if (!v.program.valid() && fogMode != 0) return Variant(kind, textured, 0);
     return v.program;
 }
 
-GlProgram* GlBackend::ProgramFor(const Material* m, bool textured) {
-    const ShaderKind kind = IsShader(m, "Toon")        ? ShaderKind::Toon
+GlProgram* GlBackend::ProgramFor(const Material* m, bool textured, bool vertexLit) {
+    const ShaderKind kind = IsShader(m, "Toon")
+                                ? (vertexLit ? ShaderKind::ToonVertexLit : ShaderKind::Toon)
                             : IsShader(m, "Particles") ? ShaderKind::Particles
                                                        : ShaderKind::Unlit;
     return &Variant(kind, textured, fogMode_);
@@ -272,9 +282,13 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
 
     auto opaqueEnd = std::stable_partition(
         items_.begin(), items_.end(), [](const Item& i) { return i.queue < kTransparentQueue; });
-    std::stable_sort(items_.begin(), opaqueEnd, [this](const Item& a, const Item& b) {
+    // Opaque: what ends nearest first, so that the ground everything stands on comes last and
+    // its hidden pixels fail the depth test before they are shaded (software GL pays for every
+    // shaded pixel).
+    std::stable_sort(items_.begin(), opaqueEnd, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.program != b.program) return a.program < b.program;
+        if (a.reach != b.reach) return a.reach < b.reach;
         return a.material < b.material;
     });
     std::stable_sort(opaqueEnd, items_.end(), [](const Item& a, const Item& b) {
@@ -299,18 +313,20 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
 void GlBackend::Collect(Camera& camera) {
     items_.clear();
     const Vector3 eye = frame_.position;
-    auto add = [&](Kind kind, Renderer& r, const GlMesh* mesh, int sub, Material* m,
-                   const Matrix4x4& model, Vector3 center) {
-        Material* mat = m && m->shader ? m : error_.get();
+    auto resolve = [&](Material* m) { return m && m->shader ? m : error_.get(); };
+    auto add = [&](Kind kind, Renderer& r, const GlMesh* mesh, GlMesh::Range range, Material* mat,
+                   const Matrix4x4& model, const Bounds& world, bool vertexLit) {
         int queue = mat->renderQueue();
         if (kind != Kind::Mesh) queue = std::max(queue, 3000);  // effects blend over the world
-        const float d = (center - eye).sqrMagnitude();
+        const float d = (world.center - eye).sqrMagnitude();
+        const float reach = Vector3::Max(world.max() - eye, eye - world.min()).sqrMagnitude();
         // Effects and sprites always sample a texture (their own or a built-in one).
         const bool textured = kind != Kind::Mesh || mat->mainTexture() != nullptr;
-        items_.push_back({kind, &r, mesh, sub, mat, ProgramFor(mat, textured), model, queue, d});
+        items_.push_back({kind, &r, mesh, range, mat, ProgramFor(mat, textured, vertexLit), model,
+                          queue, d, reach});
     };
     auto addEffect = [&](Kind kind, Renderer& r, const GlMesh* mesh, Material* m) {
-        add(kind, r, mesh, 0, m, {}, r.bounds().center);
+        add(kind, r, mesh, {}, resolve(m), {}, r.bounds(), false);
     };
     auto firstMaterial = [](Renderer& r, const std::shared_ptr<Material>& fallback) {
         std::shared_ptr<Material> m = r.sharedMaterial();
@@ -324,10 +340,23 @@ void GlBackend::Collect(Camera& camera) {
             ++stats_.culled;
             return;
         }
-        const int subCount = static_cast<int>(gm->subMeshes.size());
-        for (size_t i = 0; i < r.sharedMaterials.size(); ++i)
-            add(Kind::Mesh, r, gm, std::min(static_cast<int>(i), subCount - 1),
-                r.sharedMaterials[i].get(), model, world.center);
+        const size_t subCount = gm->subMeshes.size();
+        for (size_t i = 0; i < r.sharedMaterials.size(); ++i) {
+            const GlMesh::SubMesh& sub = gm->subMeshes[std::min(i, subCount - 1)];
+            Material* mat = resolve(r.sharedMaterials[i].get());
+            const bool perVertex = IsShader(mat, "Toon") && mat->GetFloat("_TwoSided") <= 0.5f;
+            if (perVertex && sub.curved.count == 0) {
+                add(Kind::Mesh, r, gm, sub.all, mat, model, world, true);
+            } else if (perVertex && sub.flat.count >= 3 * sub.curved.count &&
+                       mat->renderQueue() < kTransparentQueue) {
+                // Mostly flat (a stand with a few round posts): two draws pay off. Opaque, so
+                // the order of the halves does not show.
+                add(Kind::Mesh, r, gm, sub.flat, mat, model, world, true);
+                add(Kind::Mesh, r, gm, sub.curved, mat, model, world, false);
+            } else {
+                add(Kind::Mesh, r, gm, sub.all, mat, model, world, false);
+            }
+        }
     };
 
     Runtime::current().ForEachObject([&](GameObject& go) {
@@ -399,25 +428,27 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
     float normal[9];
     switch (item.kind) {
         case Kind::Mesh: {
+            // Clockwise is the engine's front; a mirroring scale turns it round. Set for
+            // two-sided materials too: the toon shader flips the normal on back faces.
+            glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);
             if (mat.GetFloat("_TwoSided") > 0.5f) {
                 glDisable(GL_CULL_FACE);
             } else {
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_BACK);
-                // Clockwise is the engine's front; a mirroring scale turns it round.
-                glFrontFace(Determinant3(item.model) < 0 ? GL_CCW : GL_CW);
             }
             p.Set("uModel", item.model);
             NormalMatrix(item.model, normal);
             p.SetMatrix3("uNormalMatrix", normal);
             SetMaterial(p, mat, false);
-            const GlMesh::Range& range = item.mesh->subMeshes[static_cast<size_t>(item.subMesh)];
+            const GlMesh::Range& range = item.range;
             if (range.count == 0) return;
             glBindVertexArray(item.mesh->vao);
             glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) *
                                                          sizeof(uint32_t)));
             ++stats_.draws;
+            stats_.triangles += range.count / 3;
             return;
         }
         case Kind::ParticleMesh: {
@@ -426,7 +457,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
             const Matrix4x4 toWorld = ps.simulationToWorld();
             SetMaterial(p, mat, false);
             const Color tint = mat.color();
-            const GlMesh::Range& range = item.mesh->subMeshes.front();
+            const GlMesh::Range& range = item.mesh->subMeshes.front().all;
             glBindVertexArray(item.mesh->vao);
             for (const Particle& pt : ps.particles()) {
                 const Matrix4x4 model =
@@ -440,6 +471,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
                                reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) *
                                                              sizeof(uint32_t)));
                 ++stats_.draws;
+                stats_.triangles += range.count / 3;
             }
             return;
         }
@@ -477,6 +509,7 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
     }
     stream_.Draw(vertices_);
     ++stats_.draws;
+    stats_.triangles += static_cast<long long>(vertices_.size() / 3);
 }
 
 }  // namespace engine::gl

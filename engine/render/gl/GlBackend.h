@@ -63,9 +63,11 @@ public:
     void SetFinishPhases(bool on) { finishPhases_ = on; }
 
     // What the last Draw sent, over all cameras: draw calls (a mesh's sub-mesh, a particle
-    // system, a trail, line or sprite, a UI batch) and meshes left out as outside the view.
+    // system, a trail, line or sprite, a UI batch), meshes left out as outside the view, and
+    // the world's triangles (meshes and effects; the UI's are not counted).
     struct DrawStats {
         int draws = 0, culled = 0;
+        long long triangles = 0;
     };
     const DrawStats& lastStats() const { return stats_; }
 
@@ -75,18 +77,20 @@ public:
 
 private:
     enum class Kind { Mesh, Particles, ParticleMesh, Ribbon, Sprite };
-    enum class ShaderKind { Toon, Unlit, Particles };
+    enum class ShaderKind { Toon, Unlit, Particles, ToonVertexLit };
+    static constexpr int kShaderKinds = 4;
     static constexpr int kFogModes = 4;  // off, linear, exponential, exponential squared
     struct Item {
         Kind kind;
         Renderer* renderer;
         const GlMesh* mesh;
-        int subMesh;
+        GlMesh::Range range;  // meshes: the triangles this draw takes
         Material* material;
         GlProgram* program;
         Matrix4x4 model;
         int queue;
-        float distance;  // squared, from the camera
+        float distance;  // squared, from the camera to the bounds' centre
+        float reach;     // squared, from the camera to the farthest corner of the bounds
     };
     struct Lighting {
         Vector3 direction;
@@ -99,7 +103,8 @@ private:
     Lighting SceneLighting();
     // The variant for a material with this frame's fog: compiled on first use, falling back
     // to the fog-less one if it does not build.
-    GlProgram* ProgramFor(const Material* material, bool textured);
+    // vertexLit: Toon lit per vertex (one-sided triangles whose corner normals agree).
+    GlProgram* ProgramFor(const Material* material, bool textured, bool vertexLit = false);
     GlProgram& Variant(ShaderKind kind, bool textured, int fogMode);
     void PrepareProgram(GlProgram& p, const Lighting& lighting);
     void SetMaterial(GlProgram& p, const Material& m, bool particles);
@@ -114,7 +119,7 @@ private:
         GlProgram program;
         bool tried = false;
     };
-    ProgramVariant variants_[3][2][kFogModes];
+    ProgramVariant variants_[kShaderKinds][2][kFogModes];
     int fogMode_ = 0;  // this frame's RenderSettings fog
     GlStream stream_;
     GlMeshCache meshes_;

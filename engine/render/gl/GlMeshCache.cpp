@@ -20,6 +20,17 @@ void GlMeshCache::Interleave(const Mesh& mesh, std::vector<float>& out) {
     }
 }
 
+bool GlMeshCache::FlatTriangle(Vector3 a, Vector3 b, Vector3 c) {
+    constexpr float kMinCos = 0.99939f;  // cos 2 degrees
+    auto same = [](Vector3 u, Vector3 v) {
+        const float lu = u.sqrMagnitude(), lv = v.sqrMagnitude();
+        if (lu < 1e-12f || lv < 1e-12f) return lu < 1e-12f && lv < 1e-12f;
+        const float d = Vector3::Dot(u, v);
+        return d > 0 && d * d >= kMinCos * kMinCos * lu * lv;
+    };
+    return same(a, b) && same(a, c) && same(b, c);
+}
+
 void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     GlMesh& g = e.gl;
     if (!g.vao) {
@@ -37,20 +48,46 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     indices_.clear();
     g.subMeshes.clear();
     const auto vertexCount = static_cast<int>(mesh.vertices.size());
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
-        GlMesh::Range r;
-        r.first = static_cast<GLsizei>(indices_.size());
+        GlMesh::SubMesh sub;
+        sub.all.first = static_cast<GLsizei>(indices_.size());
         const std::vector<int>& tris = mesh.GetTriangles(s);
         // Whole triangles only, and none that point past the vertices.
+        size_t flat = 0;
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
             const int a = tris[t], b = tris[t + 1], c = tris[t + 2];
             if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount)
                 continue;
             indices_.insert(indices_.end(), {static_cast<uint32_t>(a), static_cast<uint32_t>(b),
                                              static_cast<uint32_t>(c)});
+            if (hasNormals && FlatTriangle(mesh.normals[a], mesh.normals[b], mesh.normals[c])) ++flat;
         }
-        r.count = static_cast<GLsizei>(indices_.size()) - r.first;
-        g.subMeshes.push_back(r);
+        sub.all.count = static_cast<GLsizei>(indices_.size()) - sub.all.first;
+        const auto flatCount = static_cast<GLsizei>(flat * 3);
+        if (flatCount == sub.all.count) {
+            sub.flat = sub.all;
+            sub.curved = {sub.all.first + sub.all.count, 0};
+        } else if (flatCount == 0) {
+            sub.flat = {sub.all.first, 0};
+            sub.curved = sub.all;
+        } else {
+            // Flat triangles then the rest, each in their own order, after the whole list.
+            const auto begin = static_cast<size_t>(sub.all.first), end = indices_.size();
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 1) sub.curved.first = static_cast<GLsizei>(indices_.size());
+                else sub.flat.first = static_cast<GLsizei>(indices_.size());
+                for (size_t t = begin; t < end; t += 3) {
+                    const uint32_t a = indices_[t], b = indices_[t + 1], c = indices_[t + 2];
+                    if (FlatTriangle(mesh.normals[a], mesh.normals[b], mesh.normals[c]) != (pass == 0))
+                        continue;
+                    indices_.insert(indices_.end(), {a, b, c});
+                }
+            }
+            sub.flat.count = flatCount;
+            sub.curved.count = sub.all.count - flatCount;
+        }
+        g.subMeshes.push_back(sub);
     }
 
     glBindVertexArray(g.vao);

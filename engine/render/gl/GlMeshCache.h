@@ -19,7 +19,13 @@ struct GlMesh {
         GLsizei first = 0;  // index into the element buffer
         GLsizei count = 0;
     };
-    std::vector<Range> subMeshes;
+    // A sub-mesh's triangles in their own order, and the same triangles split into those whose
+    // corner normals agree (within 2 degrees: lighting them per vertex gives the picture
+    // lighting per pixel does) and the rest. A sub-mesh wholly of one kind is not copied.
+    struct SubMesh {
+        Range all, flat, curved;
+    };
+    std::vector<SubMesh> subMeshes;
     // Box around the uploaded vertices in the mesh's own space. Taken here rather than from
     // Mesh::bounds(), which holds only what the last RecalculateBounds saw.
     Bounds bounds;
@@ -36,6 +42,9 @@ public:
     // Fills `out` with the interleaved vertex stream (12 floats a vertex); missing normals are
     // zero, missing uvs zero and missing colours white.
     static void Interleave(const Mesh& mesh, std::vector<float>& out);
+    // Whether a triangle's three normals point the same way (see SubMesh). Zero normals agree
+    // only with zero normals.
+    static bool FlatTriangle(Vector3 a, Vector3 b, Vector3 c);
 
 private:
     struct Entry {

@@ -90,6 +90,55 @@ void main() {
 }
 )";
 
+// Toon lit per vertex, for meshes whose triangles each face one way (GlMeshCache's
+// flatNormals): the ramp and light then come out the same at every pixel of a triangle, so
+// working them out three times per triangle instead of once per pixel gives the same
+// picture for a fraction of the fill cost. The vertex colour, material colour and light
+// travel as one value; two-sided materials stay per pixel (a back face flips the normal).
+inline constexpr const char* kToonVertexLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uMainTexST;
+uniform vec4 uColor;
+uniform sampler2D uRamp;
+uniform vec3 uLightDir;
+uniform vec3 uPrimary;
+uniform vec3 uSecondary;
+uniform vec3 uAmbient;
+out vec4 vShade;
+out vec2 vUv;
+out float vDepth;
+void main() {
+    vec4 view = uView * (uModel * vec4(aPosition, 1.0));
+    vDepth = view.z;
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float ndl = dot(n, -uLightDir);
+    vec3 ramp = textureLod(uRamp, vec2(clamp(ndl * 0.5 + 0.5, 0.0, 1.0), 0.5), 0.0).rgb;
+    vec3 light = mix(uSecondary, uPrimary, ramp) + uAmbient;
+    vec4 albedo = uColor * aColor;
+    vShade = vec4(albedo.rgb * light, albedo.a);
+    vUv = aUv * uMainTexST.xy + uMainTexST.zw;
+    gl_Position = uProjection * view;
+}
+)";
+
+inline constexpr const char* kToonVertexLitFragment = R"(
+in vec4 vShade;
+in vec2 vUv;
+in float vDepth;
+out vec4 fragColor;
+void main() {
+    vec4 c = MainTexel(vUv) * vShade;
+    fragColor = vec4(mix(uFogColor, c.rgb, FogFactor(vDepth)), c.a);
+}
+)";
+
 inline constexpr const char* kUnlitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
