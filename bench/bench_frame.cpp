@@ -55,13 +55,14 @@ struct Settings {
     int warmup = 120;
     int msaa = -1;  // -1: the window's default
     std::string screenshot;  // PNG of the last measured frame
+    std::string csv;         // per-frame times of both passes, for finding what the slow frames draw
     bool quiet = true;       // engine log off while measuring
 };
 
 // Milliseconds per frame for each phase.
 struct Samples {
     std::vector<double> total, simulation, scene, ui, present;
-    std::vector<double> draws, culled;  // per frame
+    std::vector<double> draws, culled, triangles;  // per frame
     std::vector<double> cpu;            // ms of CPU time over all the process's threads
 };
 
@@ -144,6 +145,7 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
         out.cpu.push_back(cpu1 - cpu0);
         out.draws.push_back(drawn.lastStats().draws);
         out.culled.push_back(drawn.lastStats().culled);
+        out.triangles.push_back(static_cast<double>(drawn.lastStats().triangles));
     }
     engine::RenderSystem::Get().SetBackend(nullptr);
     return true;
@@ -154,6 +156,22 @@ void PrintRow(const char* name, const std::vector<double>& v, double totalMean) 
     std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f%%\n", name, Percentile(v, 0.5),
                 Percentile(v, 0.95), mean, Percentile(v, 0.0), Percentile(v, 1.0),
                 totalMean > 0 ? 100.0 * mean / totalMean : 0.0);
+}
+
+void WriteCsv(const std::string& path, const Samples& frame, const Samples& phases) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        std::fprintf(stderr, "bench_frame: cannot write %s\n", path.c_str());
+        return;
+    }
+    std::fprintf(f, "frame,total_ms,cpu_ms,issue_ms,draws,culled,triangles,phase_total_ms,"
+                    "phase_scene_ms,phase_ui_ms\n");
+    const size_t n = std::min(frame.total.size(), phases.total.size());
+    for (size_t i = 0; i < n; ++i)
+        std::fprintf(f, "%zu,%.3f,%.3f,%.3f,%.0f,%.0f,%.0f,%.3f,%.3f,%.3f\n", i, frame.total[i],
+                     frame.cpu[i], frame.scene[i], frame.draws[i], frame.culled[i],
+                     frame.triangles[i], phases.total[i], phases.scene[i], phases.ui[i]);
+    std::fclose(f);
 }
 
 bool ParseArgs(int argc, char** argv, Settings& s) {
@@ -168,12 +186,14 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
         else if (a == "--height" && hasValue) s.height = std::max(16, std::atoi(next().c_str()));
         else if (a == "--msaa" && hasValue) s.msaa = std::max(0, std::atoi(next().c_str()));
         else if (a == "--screenshot" && hasValue) s.screenshot = next();
+        else if (a == "--csv" && hasValue) s.csv = next();
         else if (a == "--log") s.quiet = false;
         else if (a.starts_with("--benchmark_")) continue;  // run-bench's flag for the others
         else {
             std::fprintf(stderr,
                          "usage: bench_frame [--scene NAME] [--frames N] [--warmup N] "
-                         "[--width W] [--height H] [--msaa SAMPLES] [--screenshot PNG] [--log]\n");
+                         "[--width W] [--height H] [--msaa SAMPLES] [--screenshot PNG] [--csv FILE] "
+                         "[--log]\n");
             return false;
         }
     }
@@ -233,6 +253,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!s.csv.empty()) WriteCsv(s.csv, frame, phases);
+
     std::printf("  %-22s %8s %8s %8s %8s %8s %8s\n", "ms per frame", "median", "p95", "mean",
                 "min", "max", "share");
     const double frameMean = Mean(frame.total);
@@ -246,9 +268,11 @@ int main(int argc, char** argv) {
     PrintRow("rendering: present", phases.present, phaseMean);
     PrintRow("UI", phases.ui, phaseMean);
     PrintRow("frame", phases.total, phaseMean);
-    std::printf("  draw calls per frame: median %.0f, max %.0f; meshes culled: median %.0f\n",
+    std::printf("  draw calls per frame: median %.0f, max %.0f; meshes culled: median %.0f; "
+                "world triangles: median %.0f, max %.0f\n",
                 Percentile(frame.draws, 0.5), Percentile(frame.draws, 1.0),
-                Percentile(frame.culled, 0.5));
+                Percentile(frame.culled, 0.5), Percentile(frame.triangles, 0.5),
+                Percentile(frame.triangles, 1.0));
 
     const double median = Percentile(frame.total, 0.5), p95 = Percentile(frame.total, 0.95);
     if (cpus <= 2)
