@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -79,6 +80,15 @@ float Determinant3(const Matrix4x4& m) {
            m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
 }
 
+// Software GL rasterises only at a flush, on its worker threads, while the vertex work of
+// every draw runs on ours: handing over the scene every few thousand triangles lets the two
+// overlap. A GPU needs no help. SPEEDWAY_FLUSH_TRIANGLES=<n> overrides (0: never).
+int FlushTrianglesFor(const Window& window) {
+    if (const char* env = std::getenv("SPEEDWAY_FLUSH_TRIANGLES"); env && *env)
+        return std::max(0, std::atoi(env));
+    return window.isSoftwareRenderer() ? 2000 : 0;
+}
+
 bool IsShader(const Material* m, std::string_view name) {
     return m && m->shader && m->shader->name() == name;
 }
@@ -86,7 +96,8 @@ bool IsShader(const Material* m, std::string_view name) {
 }  // namespace
 
 GlBackend::GlBackend(const Window& window)
-    : context_(window.contextToken()), gles_(window.isGles()) {
+    : context_(window.contextToken()), gles_(window.isGles()),
+      flushTriangles_(FlushTrianglesFor(window)) {
     // The fog-less variants now, so that a broken shader shows at once; fogged ones on demand.
     ok_ = true;
     for (ShaderKind k : {ShaderKind::Toon, ShaderKind::Unlit, ShaderKind::Particles,
@@ -301,7 +312,16 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
     prepared_.clear();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const Item& item : items_) DrawItem(item, lighting);
+    long long flushedAt = stats_.triangles;
+    for (const Item& item : items_) {
+        DrawItem(item, lighting);
+        if (flushTriangles_ > 0 && stats_.triangles - flushedAt >= flushTriangles_) {
+            glFlush();
+            flushedAt = stats_.triangles;
+        }
+    }
+    // The scene's rasterising starts while the UI is built.
+    if (flushTriangles_ > 0) glFlush();
 
     glBindVertexArray(0);
     glDisable(GL_BLEND);

@@ -114,6 +114,7 @@ private:
     bool gles_ = false;
     bool ok_ = false;
     bool finishPhases_ = false;
+    int flushTriangles_ = 0;  // hand the scene to the driver after this many (0: at the swap)
     // World programs by shader kind, textured or not, and fog mode.
     struct ProgramVariant {
         GlProgram program;
