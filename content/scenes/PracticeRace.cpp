@@ -244,6 +244,7 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     controller->_gameRoomUI = &canvas.transform();
     controller->tachometerTemplate = RaceHud::TachometerPiece();
     controller->countdownTimerTemplate = RaceHud::Countdown();
+    RaceHud::WarmArt();
     GameObject& steering = engine::Instantiate(RaceHud::SteeringButtons(), &canvas.transform());
     controller->uiInput = steering.GetComponent<UI_Input>();
     controller->playerBikeTemplate = BikeTemplates::DressedPlayerBike();

@@ -179,6 +179,19 @@ void BuildSteeringButtons(GameObject& root) {
 
 }  // namespace
 
+const std::vector<std::string_view>& RaceHud::SpriteNames() {
+    static const std::vector<std::string_view> names = {
+        "button_throttle", "button_throttle_pressed", "tacho_dial_plain", "tacho_band",
+        "tacho_needle",    "tacho_needle_active",     "countdown_3",      "countdown_2",
+        "countdown_1",     "countdown_go",            "countdown_go_perfect",
+        "arrow_left",      "arrow_right"};
+    return names;
+}
+
+void RaceHud::WarmArt() {
+    for (std::string_view name : SpriteNames()) Art::Sprite(name);
+}
+
 engine::Template RaceHud::TachometerPiece() {
     return engine::Template{"TachometerPiece", BuildTachometerPiece};
 }

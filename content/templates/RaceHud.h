@@ -23,6 +23,9 @@
 // Countdown's Initialize looks for the tachometer among its parent's children, so the
 // countdown and the tachometer piece go under the same HUD root.
 #pragma once
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Runtime.h"
 
 namespace content {
@@ -34,6 +37,12 @@ struct RaceHud {
     static engine::Template Countdown();
     // Left and right steering buttons; register a bike with UI_Input::RegisterInputReceiver.
     static engine::Template SteeringButtons();
+
+    // Names of every sprite the pieces above draw.
+    static const std::vector<std::string_view>& SpriteNames();
+    // Paints them now (while a scene loads) rather than on the frame a piece is first made:
+    // the countdown's signs alone take the best part of a second to paint.
+    static void WarmArt();
 };
 
 }  // namespace content

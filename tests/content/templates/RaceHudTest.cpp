@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/race/BikeController.h"
 #include "game/race/CountDownTimer.h"
 #include "game/race/Shifter.h"
@@ -179,3 +182,26 @@ TEST_F(RaceHudTest, OneFingerSteersWhileAnotherHoldsTheThrottle) {
 }
 
 }  // namespace
+
+// WarmArt paints what the pieces draw while the scene loads; a sprite missing from its list
+// would be painted on the frame the race shows it instead.
+TEST_F(RaceHudTest, EverySpriteThePiecesDrawIsInTheWarmedList) {
+    const std::vector<std::string_view>& warmed = content::RaceHud::SpriteNames();
+    auto check = [&](const std::shared_ptr<engine::Sprite>& s, const std::string& where) {
+        if (!s) return;
+        EXPECT_NE(std::find(warmed.begin(), warmed.end(), s->name), warmed.end())
+            << s->name << " on " << where;
+    };
+    int seen = 0;
+    for (engine::Image* image : engine::FindObjectsOfType<engine::Image>(true)) {
+        check(image->sprite, image->gameObject().name);
+        seen += image->sprite ? 1 : 0;
+    }
+    for (engine::Selectable* button : engine::FindObjectsOfType<engine::Selectable>(true))
+        check(button->spriteState.pressedSprite, button->gameObject().name);
+    for (UI_Tachometer* dial : engine::FindObjectsOfType<UI_Tachometer>(true)) {
+        check(dial->activeSprite, "dial");
+        check(dial->inactiveSprite, "dial");
+    }
+    EXPECT_GE(seen, 10);
+}
