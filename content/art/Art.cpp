@@ -43,6 +43,7 @@ const std::vector<MaterialPreset>& Presets() {
         {"band_boards", "Toon", Color::white(), "band_boards"},
         {"fence_padding", "Toon", Color::white(), nullptr},
         {"stand", "Toon", Color::white(), nullptr},
+        {"stand_seats", "Toon", Color::white(), "stand_seats"},
         {"floodlight_steel", "Toon", Color::white(), nullptr},
         {"floodlight_lamp", "Unlit", {1.0f, 0.97f, 0.85f, 1}, nullptr},
         {"gate", "Toon", Color::white(), nullptr},

@@ -179,15 +179,21 @@ std::shared_ptr<engine::Mesh> RiderHead() {
     return b.Build("rider_head");
 }
 
-// The faces of a seat part that can be seen from the track: front (-z), top and sides. The
-// back and the bottom sit against the backrest, the pan or the tier; a stand holds 120 seats.
-void SeatBox(MeshBuilder& b, Vector3 c, Vector3 size) {
+// The faces of a run of seats that can be seen from the track: front (-z), top and sides. The
+// back and the bottom sit against the backrest, the pan or the tier. One box holds a whole run
+// of one colour: the "stand_seats" texture repeats once per seat along it and draws the gaps,
+// and its band `colour` (0..2) gives the seats' colour, so a stand costs a few hundred
+// triangles instead of two thousand small ones.
+void SeatRun(MeshBuilder& b, Vector3 c, Vector3 size, int seats, int colour) {
     const Vector3 h = size * 0.5f;
     const float x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
-    b.Quad({x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}, Vector3::back());
-    b.Quad({x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, Vector3::up());
-    b.Quad({x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}, Vector3::left());
-    b.Quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, Vector3::right());
+    // Inside the band's 16 rows, so that filtering never reaches the next colour.
+    const float v0 = (static_cast<float>(colour) * 16 + 1) / 48, v1 = (static_cast<float>(colour) * 16 + 15) / 48;
+    const engine::Vector2 start{0, v0}, along{static_cast<float>(seats), v1}, side0{0.5f, v0}, side1{0.5f, v1};
+    b.Quad({x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}, Vector3::back(), start, along);
+    b.Quad({x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, Vector3::up(), start, along);
+    b.Quad({x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}, Vector3::left(), side0, side1);
+    b.Quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, Vector3::right(), side0, side1);
 }
 
 std::shared_ptr<engine::Mesh> Grandstand() {
@@ -195,17 +201,26 @@ std::shared_ptr<engine::Mesh> Grandstand() {
     constexpr float kWidth = 12.0f, kTierDepth = 0.85f, kTierRise = 0.45f;
     constexpr int kTiers = 6, kSeats = 20;
     const Color concrete{0.72f, 0.72f, 0.7f, 1}, concreteDark{0.55f, 0.55f, 0.55f, 1};
-    const Color seatColors[3] = {{0.1f, 0.35f, 0.8f, 1}, {0.95f, 0.78f, 0.1f, 1}, {0.85f, 0.15f, 0.12f, 1}};
     for (int t = 0; t < kTiers; ++t) {
         const float top = 0.6f + kTierRise * static_cast<float>(t), z = kTierDepth * (static_cast<float>(t) + 0.5f);
         b.SetColor(t % 2 == 0 ? concrete : concreteDark);
         b.Box({0, top * 0.5f, z}, {kWidth, top, kTierDepth});
-        for (int s = 0; s < kSeats; ++s) {
-            const float x = (static_cast<float>(s) + 0.5f) / kSeats * kWidth - kWidth * 0.5f;
-            b.SetColor(seatColors[(s * 3 / kSeats + t / 3) % 3]);
-            SeatBox(b, {x, top + 0.06f, z - 0.05f}, {0.44f, 0.12f, 0.4f});  // pan
-            SeatBox(b, {x, top + 0.26f, z + 0.17f}, {0.44f, 0.4f, 0.06f});  // backrest
+        // Three colour blocks a tier, shifting every three tiers.
+        b.SetSubMesh(1);
+        b.SetColor(Color::white());
+        const float pitch = kWidth / kSeats;
+        for (int block = 0, first = 0; block < 3; ++block) {
+            int last = first;
+            while (last < kSeats && last * 3 / kSeats == block) ++last;
+            const int seats = last - first;
+            const float x = (static_cast<float>(first + last) * 0.5f) * pitch - kWidth * 0.5f;
+            const float w = pitch * static_cast<float>(seats);
+            const int colour = (block + t / 3) % 3;
+            SeatRun(b, {x, top + 0.06f, z - 0.05f}, {w, 0.12f, 0.4f}, seats, colour);  // pans
+            SeatRun(b, {x, top + 0.26f, z + 0.17f}, {w, 0.4f, 0.06f}, seats, colour);  // backrests
+            first = last;
         }
+        b.SetSubMesh(0);
     }
     const float backZ = kTierDepth * kTiers, roofBack = 7.2f, roofFront = 6.2f;
     b.SetColor(concreteDark);
@@ -394,7 +409,7 @@ const std::vector<Entry>& Entries() {
         {"wheel_rear", [] { return Wheel("wheel_rear", BikeLayout::kRearWheelRadius, 0.06f, true); }, {"tyre", "rim"}},
         {"rider_body", RiderBody, {"rider_suit", "rider_gear"}},
         {"rider_head", RiderHead, {"helmet", "visor"}},
-        {"grandstand", Grandstand, {"stand"}},
+        {"grandstand", Grandstand, {"stand", "stand_seats"}},
         {"fence_panel", FencePanel, {"band_boards", "fence_padding"}},
         {"floodlight_mast", FloodlightMast, {"floodlight_steel", "floodlight_lamp"}},
         {"start_gate", StartGate, {"gate"}},

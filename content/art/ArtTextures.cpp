@@ -127,6 +127,31 @@ std::shared_ptr<Texture2D> BandBoards() {
     return tex;
 }
 
+// Stand seats: one seat across u (it repeats once per seat along a run), between gaps of the
+// concrete behind; three bands down v, one per seat colour (blue, yellow, red), each 16 rows.
+std::shared_ptr<Texture2D> StandSeats() {
+    constexpr int kW = 32, kBand = 16;
+    constexpr float kGap = 0.13f;  // each side: a 0.44 seat on a 0.6 pitch
+    const Color seats[3] = {{0.1f, 0.35f, 0.8f, 1}, {0.95f, 0.78f, 0.1f, 1}, {0.85f, 0.15f, 0.12f, 1}};
+    const Color gap{0.62f, 0.62f, 0.6f, 1};
+    auto tex = Texture2D::Create(kW, kBand * 3);
+    tex->name = "stand_seats";
+    for (int band = 0; band < 3; ++band)
+        for (int y = 0; y < kBand; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / kW, v = (static_cast<float>(y) + 0.5f) / kBand;
+                const float edge = std::min(u, 1.0f - u);
+                // A rounded shell: a little darker at its sides, a highlight along its top.
+                const float shade = (0.9f + 0.1f * Mathf::SmoothStep(kGap, kGap + 0.1f, edge)) *
+                                    (0.94f + 0.06f * Mathf::SmoothStep(0.6f, 0.95f, v));
+                const Color c = edge < kGap ? gap : seats[band] * shade;
+                tex->SetPixel(x, band * kBand + y, {c.r, c.g, c.b, 1});
+            }
+    tex->wrapMode = engine::TextureWrapMode::Repeat;
+    tex->Apply();
+    return tex;
+}
+
 struct Entry {
     const char* name;
     std::function<std::shared_ptr<Texture2D>()> build;
@@ -137,6 +162,7 @@ const std::vector<Entry>& Entries() {
         {"ramp_toon2", [] { return Ramp("ramp_toon2", {{0, 0.0f}, {0.5f, 1.0f}}); }},
         {"ramp_toon3", [] { return Ramp("ramp_toon3", {{0, 0.0f}, {0.45f, 0.55f}, {0.64f, 1.0f}}); }},
         {"track_dirt", TrackDirt},
+        {"stand_seats", StandSeats},
         {"infield_grass", InfieldGrass},
         {"band_boards", BandBoards},
         {"white", [] {

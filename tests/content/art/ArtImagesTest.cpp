@@ -30,6 +30,7 @@ TEST(ArtTexturesTest, NamedTexturesHaveTheirSizesAndRealContent) {
     const Case cases[] = {
         {"ramp_toon2", 128, 4, 2}, {"ramp_toon3", 128, 4, 3},    {"track_dirt", 256, 256, 200},
         {"infield_grass", 128, 128, 200}, {"band_boards", 1024, 160, 20}, {"white", 4, 4, 1},
+        {"stand_seats", 32, 48, 12},
     };
     ASSERT_EQ(content::Art::TextureNames().size(), std::size(cases));
     for (const Case& c : cases) {

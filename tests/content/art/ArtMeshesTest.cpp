@@ -26,7 +26,7 @@ struct MeshCase {
 
 const MeshCase kMeshes[] = {
     {"bike_frame", 1.5f, 2.4f, 2},     {"wheel_front", 0.6f, 0.75f, 2},  {"wheel_rear", 0.56f, 0.72f, 2},
-    {"rider_body", 0.9f, 1.6f, 2},     {"rider_head", 0.25f, 0.45f, 2},  {"grandstand", 10.0f, 16.0f, 1},
+    {"rider_body", 0.9f, 1.6f, 2},     {"rider_head", 0.25f, 0.45f, 2},  {"grandstand", 10.0f, 16.0f, 2},
     {"fence_panel", 3.5f, 4.5f, 2},    {"floodlight_mast", 20.0f, 26.0f, 2}, {"start_gate", 10.0f, 12.0f, 1},
     {"start_tapes", 10.0f, 12.0f, 1},  {"infield_grass", 30.0f, 50.0f, 1}, {"dirt_patch", 15.0f, 30.0f, 1},
     {"chest_base", 0.8f, 0.9f, 2},     {"chest_lid", 0.8f, 0.9f, 2},
