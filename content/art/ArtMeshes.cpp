@@ -94,10 +94,10 @@ std::shared_ptr<engine::Mesh> Wheel(const char* name, float radius, float tyre, 
     b.SetSubMesh(0);
     b.SetColor(kRubber);
     // Tessellation sized for the race camera, where a wheel spans a few dozen pixels.
-    b.Torus({}, axis, radius - tyre, tyre, 20, 6);
+    b.Torus({}, axis, radius - tyre, tyre, 16, 5);
     if (knobbly)  // tread blocks make the spin readable
-        for (int i = 0; i < 16; ++i) {
-            const float a = static_cast<float>(i) * 360.0f / 16.0f;
+        for (int i = 0; i < 14; ++i) {
+            const float a = static_cast<float>(i) * 360.0f / 14.0f;
             b.SetTransform({}, Quaternion::Euler(a, 0, 0));
             b.Box({0, radius - 0.004f, 0}, {tyre * 1.7f, 0.014f, 0.045f});
         }
@@ -105,8 +105,8 @@ std::shared_ptr<engine::Mesh> Wheel(const char* name, float radius, float tyre, 
     b.SetSubMesh(1);
     b.SetColor(kChrome);
     const float rim = radius - tyre * 1.9f;
-    b.Torus({}, axis, rim, 0.014f, 20, 4);
-    b.Cylinder({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.04f, 8);                 // hub
+    b.Torus({}, axis, rim, 0.014f, 16, 3);
+    b.Cylinder({-0.06f, 0, 0}, {0.06f, 0, 0}, 0.04f, 6);                 // hub
     b.SetColor(kDark);
     b.Cylinder({-0.065f, 0, 0}, {0.065f, 0, 0}, 0.015f, 6);               // axle nut
     b.SetColor(kChrome);
@@ -124,13 +124,13 @@ std::shared_ptr<engine::Mesh> RiderBody() {
     b.SetSubMesh(0);
     b.SetColor(kPaint);
     // Leaning forward and to the left, the inside of the turn.
-    b.Sphere({-0.05f, 0.93f, -0.3f}, {0.16f, 0.11f, 0.13f}, 6, 10);     // seat and hips
-    b.Capsule({-0.06f, 0.97f, -0.27f}, {-0.15f, 1.27f, -0.03f}, 0.14f, 10);  // torso
-    b.Sphere({-0.14f, 1.2f, -0.02f}, {0.17f, 0.13f, 0.13f}, 6, 10,      // chest, tilted left
+    b.Sphere({-0.05f, 0.93f, -0.3f}, {0.16f, 0.11f, 0.13f}, 5, 8);      // seat and hips
+    b.Capsule({-0.06f, 0.97f, -0.27f}, {-0.15f, 1.27f, -0.03f}, 0.14f, 8);  // torso
+    b.Sphere({-0.14f, 1.2f, -0.02f}, {0.17f, 0.13f, 0.13f}, 5, 8,       // chest, tilted left
              Quaternion::Euler(35, 0, 18));
     const Vector3 shoulderL{-0.33f, 1.26f, 0.0f}, shoulderR{0.03f, 1.31f, -0.03f};
-    b.Sphere(shoulderL, 0.07f, 4, 8);
-    b.Sphere(shoulderR, 0.07f, 4, 8);
+    b.Sphere(shoulderL, 0.07f, 3, 6);
+    b.Sphere(shoulderR, 0.07f, 3, 6);
     const Vector3 gripL{-0.36f, 1.09f, 0.39f}, gripR{0.36f, 1.09f, 0.39f};
     const Vector3 elbowL{-0.47f, 1.07f, 0.14f}, elbowR{0.25f, 1.14f, 0.1f};
     b.Capsule(shoulderL, elbowL, 0.055f, 6);
@@ -140,21 +140,21 @@ std::shared_ptr<engine::Mesh> RiderBody() {
     // Right foot on the peg, left leg reaching forward to slide the steel shoe.
     const Vector3 hipR{0.07f, 0.9f, -0.28f}, kneeR{0.23f, 0.76f, 0.04f}, ankleR{0.17f, 0.36f, -0.1f};
     const Vector3 hipL{-0.15f, 0.88f, -0.27f}, kneeL{-0.35f, 0.68f, 0.12f}, ankleL{-0.47f, 0.16f, 0.4f};
-    b.Capsule(hipR, kneeR, 0.075f, 8);
-    b.Capsule(kneeR, ankleR, 0.06f, 8);
-    b.Capsule(hipL, kneeL, 0.075f, 8);
-    b.Capsule(kneeL, ankleL, 0.06f, 8);
+    b.Capsule(hipR, kneeR, 0.075f, 6);
+    b.Capsule(kneeR, ankleR, 0.06f, 6);
+    b.Capsule(hipL, kneeL, 0.075f, 6);
+    b.Capsule(kneeL, ankleL, 0.06f, 6);
     b.Capsule({-0.16f, 1.3f, -0.01f}, BikeLayout::kNeck, 0.05f, 6);       // neck
     // Sub-mesh 1: gloves, boots, knee pads, the steel shoe, a body-colour panel.
     b.SetSubMesh(1);
     b.SetColor(kLeatherPanel);
-    b.Sphere(gripL, 0.05f, 4, 8);
-    b.Sphere(gripR, 0.05f, 4, 8);
-    b.Sphere(kneeR, 0.08f, 4, 8);
-    b.Sphere(kneeL, 0.08f, 4, 8);
+    b.Sphere(gripL, 0.05f, 3, 6);
+    b.Sphere(gripR, 0.05f, 3, 6);
+    b.Sphere(kneeR, 0.08f, 3, 6);
+    b.Sphere(kneeL, 0.08f, 3, 6);
     b.SetColor(kDark);
-    b.Sphere(ankleR + Vector3(0, -0.03f, 0.06f), {0.06f, 0.06f, 0.12f}, 4, 8);
-    b.Sphere(ankleL + Vector3(0, -0.04f, 0.05f), {0.065f, 0.065f, 0.13f}, 4, 8);
+    b.Sphere(ankleR + Vector3(0, -0.03f, 0.06f), {0.06f, 0.06f, 0.12f}, 3, 6);
+    b.Sphere(ankleL + Vector3(0, -0.04f, 0.05f), {0.065f, 0.065f, 0.13f}, 3, 6);
     b.SetColor(kChrome);
     b.Box(ankleL + Vector3(0, -0.1f, 0.06f), {0.12f, 0.02f, 0.3f});      // steel shoe
     b.SetColor(kLeatherPanel);
@@ -166,16 +166,16 @@ std::shared_ptr<engine::Mesh> RiderHead() {
     MeshBuilder b;
     b.SetSubMesh(0);
     b.SetColor(kPaint);
-    b.Sphere({0, 0.13f, 0}, {0.145f, 0.15f, 0.16f}, 8, 12);             // shell
-    b.Sphere({0, 0.04f, 0.09f}, {0.11f, 0.06f, 0.09f}, 6, 10);           // chin guard
+    b.Sphere({0, 0.13f, 0}, {0.145f, 0.15f, 0.16f}, 7, 10);             // shell
+    b.Sphere({0, 0.04f, 0.09f}, {0.11f, 0.06f, 0.09f}, 5, 8);            // chin guard
     b.SetTransform({0, 0.25f, 0.12f}, Quaternion::Euler(-12, 0, 0));
     b.Box({}, {0.2f, 0.016f, 0.14f});                                    // peak
     b.ResetTransform();
     b.SetColor(kPaintStripe);
-    b.Sphere({0, 0.14f, -0.005f}, {0.04f, 0.155f, 0.165f}, 8, 12);      // centre stripe
+    b.Sphere({0, 0.14f, -0.005f}, {0.04f, 0.155f, 0.165f}, 7, 10);      // centre stripe
     b.SetSubMesh(1);
     b.SetColor(Color::white());
-    b.Sphere({0, 0.13f, 0.1f}, {0.12f, 0.05f, 0.075f}, 6, 10);           // goggles / visor
+    b.Sphere({0, 0.13f, 0.1f}, {0.12f, 0.05f, 0.075f}, 5, 8);            // goggles / visor
     return b.Build("rider_head");
 }
 
