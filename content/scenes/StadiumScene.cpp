@@ -313,6 +313,10 @@ void RunStadiumTools(StadiumCreator& creator, const StadiumDescription& d) {
         &LayOval(kerb, d.InsideEdgeRadius() - d.kerbHalfWidth, d.straightHalfLength);
     kerbMesh->bandSize = {d.kerbHalfWidth, d.kerbHeight};
     kerbMesh->GenerateBand();
+    // The band generator makes no normals, and toon lighting of a zero normal is undefined
+    // (NaN on most GPUs): give the kerb smooth ones, a rounded strip.
+    if (const auto& mesh = kerb.GetComponent<engine::MeshFilter>()->sharedMesh)
+        mesh->RecalculateNormals();
     kerb.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(d.kerbMaterial.Get());
 
     // Racing lines.

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/World.h"
 #include "game/opponents/AIPath.h"
 #include "game/opponents/AIPathsManager.h"
@@ -184,6 +185,24 @@ std::map<std::string, std::string> Snapshot() {
         out[path + "#" + std::to_string(n)] = what;
     });
     return out;
+}
+
+// Toon lighting reads the normals: a mesh without them lights as the driver pleases.
+TEST(StadiumSceneTest, EveryToonLitMeshHasANormalPerVertex) {
+    for (const content::StadiumSceneEntry& entry : content::kStadiumScenes) {
+        SCOPED_TRACE(entry.sceneName);
+        engine::testing::World world;
+        LoadStadium(world, entry.sceneName);
+        int checked = 0;
+        for (engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>()) {
+            const std::shared_ptr<engine::Mesh> mesh = r->drawnMesh();
+            const std::shared_ptr<engine::Material> m = r->sharedMaterial();
+            if (!mesh || !m || !m->shader || m->shader->name() != "Toon") continue;
+            EXPECT_EQ(mesh->normals.size(), mesh->vertices.size()) << r->gameObject().name;
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+    }
 }
 
 TEST(StadiumSceneTest, RunningTheStadiumToolsAgainGivesTheSameScene) {
