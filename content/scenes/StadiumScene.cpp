@@ -87,6 +87,7 @@ engine::Template TrackTemplate(const StadiumDescription& d) {
                 road.roadWidth = d.trackWidth;
                 road.thickness = d.roadThickness;
                 road.flattenSurface = true;
+                road.mergeTurnDegrees = 3.0f;  // straights as one quad, bends a ring per 3 degrees
                 road.roadMaterial = OrDefault(
                     EnvironmentOf(d), &EnvironmentData::trackMaterial,
                     MaterialDescription{

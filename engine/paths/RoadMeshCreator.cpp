@@ -1,7 +1,11 @@
 #include "engine/paths/RoadMeshCreator.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/paths/PathCreator.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,11 +28,29 @@ std::shared_ptr<Mesh> RoadMeshCreator::BuildMesh() const {
     const Matrix4x4 toLocal = self.worldToLocalMatrix();
     const int rings = path.isClosed() ? n + 1 : n;
     const float half = roadWidth * 0.5f;
-    mesh->vertices.reserve(static_cast<size_t>(rings) * 8);
-    mesh->normals.reserve(static_cast<size_t>(rings) * 8);
-    mesh->uv.reserve(static_cast<size_t>(rings) * 8);
 
+    // The rings to lay: every vertex, or those where the road has turned (or tilted) enough
+    // since the last one kept, with the ends always kept.
+    std::vector<int> kept;
+    kept.reserve(static_cast<size_t>(rings));
+    const float minCos = std::cos(mergeTurnDegrees * Mathf::Deg2Rad);
     for (int r = 0; r < rings; ++r) {
+        if (mergeTurnDegrees <= 0 || r == 0 || r == rings - 1) {
+            kept.push_back(r);
+            continue;
+        }
+        const int last = kept.back() % n, next = (r + 1) % n;
+        // Keep r when the stretch from the last ring to the next vertex would no longer be
+        // straight enough: r's neighbour decides, so the bend's chord error stays bounded.
+        const bool turned = Vector3::Dot(path.GetTangent(last), path.GetTangent(next)) < minCos ||
+                            Vector3::Dot(path.GetNormal(last), path.GetNormal(next)) < minCos;
+        if (turned) kept.push_back(r);
+    }
+
+    mesh->vertices.reserve(kept.size() * 8);
+    mesh->normals.reserve(kept.size() * 8);
+    mesh->uv.reserve(kept.size() * 8);
+    for (int r : kept) {
         const int i = r % n;
         const Vector3 p = path.GetPoint(i);
         const Vector3 tangent = path.GetTangent(i);
@@ -54,11 +76,12 @@ std::shared_ptr<Mesh> RoadMeshCreator::BuildMesh() const {
 
     // Clockwise winding faces the viewer (left-handed world).
     std::vector<int> top, bottom, sides;
-    const size_t quads = static_cast<size_t>(rings - 1);
+    const auto laid = static_cast<int>(kept.size());
+    const size_t quads = static_cast<size_t>(laid - 1);
     top.reserve(quads * 6);
     bottom.reserve(quads * 6);
     sides.reserve(quads * 12);
-    for (int r = 0; r + 1 < rings; ++r) {
+    for (int r = 0; r + 1 < laid; ++r) {
         const int a = r * 8, b = a + 8;
         top.insert(top.end(), {a + 0, b + 0, a + 1, a + 1, b + 0, b + 1});
         bottom.insert(bottom.end(), {a + 2, a + 3, b + 2, a + 3, b + 3, b + 2});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/paths/PathCreator.h"
 #include "engine/paths/PathPlacer.h"
@@ -135,6 +137,41 @@ TEST_F(RoadMeshTest, TopSurfaceHasTheRoadWidthAlongThePath) {
         EXPECT_NEAR(v(0).y - v(2).y, 0.5f, 1e-4f);
         // The side the path's normals point to is the right edge.
         EXPECT_GT(Vector3::Dot(v(1) - centre, path.GetNormal(r % path.NumPoints())), 5.9f);
+    }
+    EXPECT_FLOAT_EQ(mesh->uv.back().y, path.length());
+}
+
+// Merging leaves a straight as one quad and a bend a ring per few degrees, and the road's
+// centre line stays within a chord's sagitta of every path vertex.
+TEST_F(RoadMeshTest, MergingRingsKeepsTheRoadOnThePath) {
+    road.roadWidth = 12.0f;
+    road.mergeTurnDegrees = 3.0f;
+    const auto mesh = road.BuildMesh();
+    const VertexPath& path = creator.path();
+    const size_t rings = mesh->vertices.size() / 8;
+    ASSERT_EQ(mesh->vertices.size(), rings * 8);
+    EXPECT_LT(rings, static_cast<size_t>(path.NumPoints()) / 2);
+    EXPECT_EQ(mesh->GetTriangles(0).size(), (rings - 1) * 6);
+    std::vector<Vector3> centres;
+    int onStraights = 0;
+    for (size_t r = 0; r < rings; ++r) {
+        const Vector3 c = (mesh->vertices[r * 8] + mesh->vertices[r * 8 + 1]) * 0.5f;
+        EXPECT_NEAR(Vector3::Distance(mesh->vertices[r * 8], mesh->vertices[r * 8 + 1]), 12.0f, 1e-3f);
+        centres.push_back(c);
+        if (std::abs(c.z) < oval.L - 1.0f) ++onStraights;  // inside a straight, off its ends
+    }
+    EXPECT_EQ(onStraights, 0);
+    // A 3-degree chord on a 30-unit bend sags by 30 (1 - cos 1.5) = 1 cm; allow a step more.
+    const float sag = oval.r * (1 - std::cos(4.0f * paths_test::kPi / 180.0f)) + 1e-3f;
+    for (int i = 0; i < path.NumPoints(); ++i) {
+        const Vector3 p = path.GetPoint(i);
+        float best = 1e9f;
+        for (size_t k = 0; k + 1 < centres.size(); ++k) {
+            const Vector3 a = centres[k], d = centres[k + 1] - a;
+            const float t = std::clamp(Vector3::Dot(p - a, d) / std::max(d.sqrMagnitude(), 1e-9f), 0.0f, 1.0f);
+            best = std::min(best, Vector3::Distance(p, a + d * t));
+        }
+        ASSERT_LT(best, sag) << "path vertex " << i;
     }
     EXPECT_FLOAT_EQ(mesh->uv.back().y, path.length());
 }
