@@ -214,7 +214,8 @@ GlProgram& GlBackend::Variant(ShaderKind kind, bool textured, int fogMode) {
         }
         std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
         if (textured) defines += "#define MAIN_TEXTURE 1\n";
-        v.program.Build(kNames[static_cast<int>(kind)], vertex,
+        v.program.Build(kNames[static_cast<int>(kind)],
+                        std::string(shaders::kMeshVertexInputs) + vertex,
                         std::string(shaders::kFogFunction) + fragment, gles_, defines);
     }
     if (!v.program.valid() && fogMode != 0) return Variant(kind, textured, 0);

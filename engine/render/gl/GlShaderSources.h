@@ -38,8 +38,9 @@ vec4 MainTexel(vec2 uv) {
 }
 )";
 
-// Meshes: Toon and Unlit share it.
-inline constexpr const char* kMeshVertex = R"(
+// What every mesh vertex shader reads; the backend puts it before kMeshVertex and
+// kToonVertexLitVertex.
+inline constexpr const char* kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -49,6 +50,10 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;   // tiling xy, offset zw
+)";
+
+// Meshes: Toon and Unlit share it.
+inline constexpr const char* kMeshVertex = R"(
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -96,15 +101,6 @@ void main() {
 // picture for a fraction of the fill cost. The vertex colour, material colour and light
 // travel as one value; two-sided materials stay per pixel (a back face flips the normal).
 inline constexpr const char* kToonVertexLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uView;
-uniform mat4 uProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uMainTexST;
 uniform vec4 uColor;
 uniform sampler2D uRamp;
 uniform vec3 uLightDir;
