@@ -198,7 +198,7 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
                      {c.width, line.sizeDelta().y}, fontSize, c.alignment, ink);
     };
     column(header, place, 30, headerInk).text = Localized("Race_Place", "PLACE");
-    column(header, rider, 30, headerInk).text = "RIDER";
+    column(header, rider, 30, headerInk).text = Localized("Race_Rider", "RIDER");
     column(header, laps, 30, headerInk).text = Localized("Race_Lap", "LAP");
     column(header, total, 30, headerInk).text = Localized("Race_Time", "TIME");
 
@@ -215,7 +215,7 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
         for (float lap : row.lapTimes) lapTimes += (lapTimes.empty() ? "" : "   ") + Seconds(lap);
         column(line, laps, 30, {0.8f, 0.84f, 0.9f, 1}).text = lapTimes;
         column(line, total, 44, ink).text =
-            row.disqualified ? std::string("DSQ") : Seconds(row.total);
+            row.disqualified ? Localized("Race_Disqualified", "DSQ") : Seconds(row.total);
         y -= 96.0f;
     }
 

@@ -87,7 +87,7 @@ const LevelData* LevelOfStadium(const DataManager& data, const std::string& scen
 std::string PlayerName() {
     UserPreferences* prefs = UserPreferences::instance();
     if (prefs && !prefs->playerData.playerName.empty()) return prefs->playerData.playerName;
-    return "YOU";
+    return Localized("Race_You", "YOU");
 }
 
 // The race record of a practice: this stadium's own level for the look and the lap count
@@ -299,7 +299,7 @@ void PracticeRace::ShowStandings() {
         const int slot = participant.participantIndex;
         const bool known = slot >= 0 && slot < static_cast<int>(riderNames.size());
         row.place = participant.place;
-        row.name = known ? riderNames[static_cast<size_t>(slot)] : "RIDER";
+        row.name = known ? riderNames[static_cast<size_t>(slot)] : Localized("Race_Rider", "RIDER");
         row.lapTimes = participant.lapsTimes;
         row.total = participant.TotalRaceTime();
         row.player = slot == mode->playerSlot;
