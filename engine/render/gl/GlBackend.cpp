@@ -86,7 +86,7 @@ float Determinant3(const Matrix4x4& m) {
 int FlushTrianglesFor(const Window& window) {
     if (const char* env = std::getenv("SPEEDWAY_FLUSH_TRIANGLES"); env && *env)
         return std::max(0, std::atoi(env));
-    return window.isSoftwareRenderer() ? 2000 : 0;
+    return window.isSoftwareRenderer() ? 4000 : 0;
 }
 
 bool IsShader(const Material* m, std::string_view name) {
