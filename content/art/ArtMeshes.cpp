@@ -27,17 +27,19 @@ constexpr Color kLeatherPanel{0.18f, 0.18f, 0.2f, 1.0f};
 
 std::shared_ptr<engine::Mesh> BikeFrame() {
     MeshBuilder b;
+    // Tubes that end inside another part need no end caps.
+    auto tube = [&b](Vector3 from, Vector3 to, float radius) { b.Cylinder(from, to, radius, radius, 6, false); };
     // Sub-mesh 1: frame, engine, forks, bars, exhaust, seat.
     b.SetSubMesh(1);
     b.SetColor(kFrame);
     b.Cylinder({0, 0.84f, 0.51f}, {0, 1.0f, 0.45f}, 0.04f, 8);             // headstock
-    b.Cylinder({0, 0.93f, 0.46f}, {0, 0.80f, -0.30f}, 0.024f, 6);       // top tube
+    tube({0, 0.93f, 0.46f}, {0, 0.80f, -0.30f}, 0.024f);       // top tube
     for (float x : {-0.06f, 0.06f}) {
-        b.Cylinder({0, 0.88f, 0.48f}, {x, 0.26f, 0.2f}, 0.024f, 6);      // down tubes
-        b.Cylinder({x, 0.26f, 0.2f}, {x, 0.26f, -0.22f}, 0.022f, 6);     // cradle
-        b.Cylinder({x, 0.26f, -0.22f}, {x * 1.3f, 0.32f, -0.68f}, 0.02f, 6);  // chain stays
-        b.Cylinder({x * 0.6f, 0.80f, -0.30f}, {x * 1.3f, 0.33f, -0.66f}, 0.018f, 6);  // seat stays
-        b.Cylinder({x, 0.26f, -0.22f}, {x * 0.6f, 0.80f, -0.30f}, 0.02f, 6);  // seat post
+        tube({0, 0.88f, 0.48f}, {x, 0.26f, 0.2f}, 0.024f);      // down tubes
+        tube({x, 0.26f, 0.2f}, {x, 0.26f, -0.22f}, 0.022f);     // cradle
+        tube({x, 0.26f, -0.22f}, {x * 1.3f, 0.32f, -0.68f}, 0.02f);  // chain stays
+        tube({x * 0.6f, 0.80f, -0.30f}, {x * 1.3f, 0.33f, -0.66f}, 0.018f);  // seat stays
+        tube({x, 0.26f, -0.22f}, {x * 0.6f, 0.80f, -0.30f}, 0.02f);  // seat post
     }
     b.SetColor(kEngine);
     b.Box({0, 0.4f, -0.02f}, {0.2f, 0.24f, 0.3f});                       // crankcase
@@ -53,20 +55,20 @@ std::shared_ptr<engine::Mesh> BikeFrame() {
     b.Cylinder({-0.13f, 0.5f, -0.02f}, {-0.13f, 0.66f, 0.02f}, 0.05f, 6);  // carburettor
     // Exhaust: header along the right side, silencer rising behind.
     b.SetColor(kChrome);
-    b.Cylinder({0.05f, 0.52f, 0.34f}, {0.14f, 0.58f, 0.2f}, 0.028f, 6);
-    b.Cylinder({0.14f, 0.58f, 0.2f}, {0.17f, 0.6f, -0.22f}, 0.028f, 6);
+    tube({0.05f, 0.52f, 0.34f}, {0.14f, 0.58f, 0.2f}, 0.028f);
+    tube({0.14f, 0.58f, 0.2f}, {0.17f, 0.6f, -0.22f}, 0.028f);
     b.Cylinder({0.17f, 0.6f, -0.22f}, {0.2f, 0.7f, -0.7f}, 0.05f, 0.045f, 8, true);
     // Forks to the front axle, clamps, bars with risers, grips.
     b.SetColor(kChrome);
     for (float x : {-0.075f, 0.075f})
-        b.Cylinder({x, BikeLayout::kFrontAxle.y, BikeLayout::kFrontAxle.z}, {x, 1.0f, 0.46f}, 0.022f, 6);
+        tube({x, BikeLayout::kFrontAxle.y, BikeLayout::kFrontAxle.z}, {x, 1.0f, 0.46f}, 0.022f);
     b.SetColor(kFrame);
     b.Beam({-0.1f, 0.98f, 0.465f}, {0.1f, 0.98f, 0.465f}, 0.05f, 0.035f, Vector3::forward());
-    b.Cylinder({0, 0.99f, 0.46f}, {0, 1.06f, 0.42f}, 0.018f, 6);
+    tube({0, 0.99f, 0.46f}, {0, 1.06f, 0.42f}, 0.018f);
     b.SetColor(kChrome);
-    b.Cylinder({-0.4f, 1.09f, 0.39f}, {-0.12f, 1.06f, 0.42f}, 0.012f, 6);
-    b.Cylinder({-0.12f, 1.06f, 0.42f}, {0.12f, 1.06f, 0.42f}, 0.012f, 6);
-    b.Cylinder({0.12f, 1.06f, 0.42f}, {0.4f, 1.09f, 0.39f}, 0.012f, 6);
+    tube({-0.4f, 1.09f, 0.39f}, {-0.12f, 1.06f, 0.42f}, 0.012f);
+    tube({-0.12f, 1.06f, 0.42f}, {0.12f, 1.06f, 0.42f}, 0.012f);
+    tube({0.12f, 1.06f, 0.42f}, {0.4f, 1.09f, 0.39f}, 0.012f);
     b.SetColor(kRubber);
     b.Cylinder({-0.42f, 1.09f, 0.39f}, {-0.3f, 1.085f, 0.395f}, 0.02f, 6);
     b.Cylinder({0.3f, 1.085f, 0.395f}, {0.42f, 1.09f, 0.39f}, 0.02f, 6);

@@ -312,6 +312,9 @@ void RunStadiumTools(StadiumCreator& creator, const StadiumDescription& d) {
     if (!kerb.GetComponent<engine::MeshRenderer>()) kerb.AddComponent<engine::MeshRenderer>();
     kerbMesh->pathCreator =
         &LayOval(kerb, d.InsideEdgeRadius() - d.kerbHalfWidth, d.straightHalfLength);
+    // The band generator lays a ring per path vertex; a kerb this thin needs no half-unit
+    // steps (1.5 units on a 12-unit bend leave it within 2 cm of the oval).
+    kerbMesh->pathCreator->SetVertexSpacing(1.5f);
     kerbMesh->bandSize = {d.kerbHalfWidth, d.kerbHeight};
     kerbMesh->GenerateBand();
     // The band generator makes no normals, and toon lighting of a zero normal is undefined
