@@ -296,9 +296,17 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
         items_.begin(), items_.end(), [](const Item& i) { return i.queue < kTransparentQueue; });
     // Opaque: what ends nearest first, so that the ground everything stands on comes last and
     // its hidden pixels fail the depth test before they are shaded (software GL pays for every
-    // shaded pixel).
+    // shaded pixel). Draws of one program stay together (switching costs too); the programs
+    // go in the order of their nearest draw.
+    for (auto i = items_.begin(); i != opaqueEnd; ++i) {
+        i->groupReach = i->reach;
+        for (auto j = items_.begin(); j != opaqueEnd; ++j)
+            if (j->program == i->program && j->queue == i->queue)
+                i->groupReach = std::min(i->groupReach, j->reach);
+    }
     std::stable_sort(items_.begin(), opaqueEnd, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.groupReach != b.groupReach) return a.groupReach < b.groupReach;
         if (a.program != b.program) return a.program < b.program;
         if (a.reach != b.reach) return a.reach < b.reach;
         return a.material < b.material;
@@ -344,7 +352,7 @@ void GlBackend::Collect(Camera& camera) {
         // Effects and sprites always sample a texture (their own or a built-in one).
         const bool textured = kind != Kind::Mesh || mat->mainTexture() != nullptr;
         items_.push_back({kind, &r, mesh, range, mat, ProgramFor(mat, textured, vertexLit), model,
-                          queue, d, reach});
+                          queue, d, reach, reach});
     };
     auto addEffect = [&](Kind kind, Renderer& r, const GlMesh* mesh, Material* m) {
         add(kind, r, mesh, {}, resolve(m), {}, r.bounds(), false);

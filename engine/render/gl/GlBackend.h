@@ -91,6 +91,7 @@ private:
         int queue;
         float distance;  // squared, from the camera to the bounds' centre
         float reach;     // squared, from the camera to the farthest corner of the bounds
+        float groupReach;  // opaque: the least reach among the draws of the same program
     };
     struct Lighting {
         Vector3 direction;
