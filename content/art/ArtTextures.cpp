@@ -157,14 +157,25 @@ struct Entry {
     std::function<std::shared_ptr<Texture2D>()> build;
 };
 
+// Ground and boards seen far off and at a slant: mipmapped where the renderer affords it
+// (software GL samples them without).
+template <class Build>
+std::function<std::shared_ptr<Texture2D>()> Surface(Build build) {
+    return [build] {
+        std::shared_ptr<Texture2D> t = build();
+        t->filterMode = engine::FilterMode::Trilinear;
+        return t;
+    };
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
         {"ramp_toon2", [] { return Ramp("ramp_toon2", {{0, 0.0f}, {0.5f, 1.0f}}); }},
         {"ramp_toon3", [] { return Ramp("ramp_toon3", {{0, 0.0f}, {0.45f, 0.55f}, {0.64f, 1.0f}}); }},
-        {"track_dirt", TrackDirt},
-        {"stand_seats", StandSeats},
-        {"infield_grass", InfieldGrass},
-        {"band_boards", BandBoards},
+        {"track_dirt", Surface(TrackDirt)},
+        {"stand_seats", StandSeats},  // its colour bands would run together in small mips
+        {"infield_grass", Surface(InfieldGrass)},
+        {"band_boards", Surface(BandBoards)},
         {"white", [] {
              auto t = Texture2D::Create(4, 4, Color::white());
              t->name = "white";

@@ -295,6 +295,28 @@ TEST_F(WorldRenderTest, MeshesMixingFlatAndCurvedTrianglesDrawThemAll) {
     EXPECT_EQ(f.curved.count, 0);
 }
 
+// Trilinear textures get mipmaps on GPUs; software GL samples them bilinearly from the full
+// size. Switching it over re-samples textures already uploaded.
+TEST_F(WorldRenderTest, TrilinearTexturesAreMipmappedWhereTheRendererAffordsIt) {
+    EXPECT_EQ(backend().textures().mipmaps(), !window().isSoftwareRenderer());
+    auto tex = Texture2D::Create(8, 8, Color::white());
+    tex->filterMode = FilterMode::Trilinear;
+    tex->Apply();
+    auto minFilter = [&] {
+        const GLuint id = backend().textures().Get(tex);
+        glBindTexture(GL_TEXTURE_2D, id);
+        GLint f = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &f);
+        return f;
+    };
+    backend().textures().SetMipmaps(false);
+    EXPECT_EQ(minFilter(), GL_LINEAR);
+    backend().textures().SetMipmaps(true);
+    EXPECT_EQ(minFilter(), GL_LINEAR_MIPMAP_LINEAR);
+    tex->filterMode = FilterMode::Bilinear;
+    EXPECT_EQ(minFilter(), GL_LINEAR);
+}
+
 TEST_F(WorldRenderTest, ChangedMeshesAndTexturesAreUploadedAgain) {
     MakeCamera({0, 0, -5});
     auto mesh = MakeCube();

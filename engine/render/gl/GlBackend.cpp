@@ -107,6 +107,7 @@ GlBackend::GlBackend(const Window& window)
     stream_.Create();
     if (!ok_) Debug::LogError("The GL backend draws nothing: a built-in shader failed (see above)");
 
+    textures_.SetMipmaps(!window.isSoftwareRenderer());
     white_ = MakeTexture("White", 1, 1, FilterMode::Point, TextureWrapMode::Clamp);
     ramp_ = MakeRamp();
     softParticle_ = MakeSoftParticle();

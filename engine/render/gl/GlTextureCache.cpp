@@ -56,19 +56,20 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
     // A freed texture's address may come back for a new one: the weak pointer tells them apart.
     if (e.id != 0 && e.texture.lock() != texture) e.version = 0;
     if (e.id == 0) glGenTextures(1, &e.id);
+    const FilterMode filter = Effective(texture->filterMode);
     if (e.version != texture->version()) {
         e.texture = texture;
         ToBytes(*texture, scratch_);
-        Upload(e.id, texture->width(), texture->height(), scratch_.data(), texture->filterMode,
+        Upload(e.id, texture->width(), texture->height(), scratch_.data(), filter,
                texture->wrapMode);
         e.version = texture->version();
-        e.filter = texture->filterMode;
+        e.filter = filter;
         e.wrap = texture->wrapMode;
-    } else if (e.filter != texture->filterMode || e.wrap != texture->wrapMode) {
+    } else if (e.filter != filter || e.wrap != texture->wrapMode) {
         glBindTexture(GL_TEXTURE_2D, e.id);
-        if (texture->filterMode == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
-        ApplySampling(texture->filterMode, texture->wrapMode);
-        e.filter = texture->filterMode;
+        if (filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+        ApplySampling(filter, texture->wrapMode);
+        e.filter = filter;
         e.wrap = texture->wrapMode;
     }
     return e.id;

@@ -19,6 +19,10 @@ public:
     void Sweep();
     void DeleteAll();
     size_t size() const { return entries_.size(); }
+    // Off: trilinear textures are sampled bilinearly from their full size, without mipmaps
+    // (software GL, where the second level's reads cost more than the shimmer they save).
+    void SetMipmaps(bool on) { mipmaps_ = on; }
+    bool mipmaps() const { return mipmaps_; }
 
     // RGBA8 bytes, bottom row first, as GL wants them.
     static void ToBytes(const Texture2D& t, std::vector<uint8_t>& out);
@@ -34,8 +38,12 @@ private:
         FilterMode filter = FilterMode::Bilinear;
         TextureWrapMode wrap = TextureWrapMode::Repeat;
     };
+    FilterMode Effective(FilterMode f) const {
+        return f == FilterMode::Trilinear && !mipmaps_ ? FilterMode::Bilinear : f;
+    }
     std::unordered_map<const Texture2D*, Entry> entries_;
     std::vector<uint8_t> scratch_;
+    bool mipmaps_ = true;
 };
 
 }  // namespace engine::gl
