@@ -161,9 +161,13 @@ void SdlInputSource::Handle(const SDL_Event& e) {
             queue_.push_back(InputEvent::Typed(e.text.text));
             return;
         case SDL_TEXTEDITING:
-            // SDL cuts long compositions to its buffer; the start and length then count
-            // code points of the whole composition, which we clamp when showing it.
+            // Without the extended-text hint SDL cuts long compositions to its buffer; the
+            // start and length then count code points of the whole, clamped when shown.
             queue_.push_back(InputEvent::Composing(e.edit.text, e.edit.start, e.edit.length));
+            return;
+        case SDL_TEXTEDITING_EXT:  // a long composition, whole (the window frees the text)
+            queue_.push_back(InputEvent::Composing(e.editExt.text ? e.editExt.text : "",
+                                                   e.editExt.start, e.editExt.length));
             return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

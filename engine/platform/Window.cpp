@@ -64,6 +64,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     }
     // Keep a desktop compositor running while the game is in a window.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // IME compositions longer than SDL's 32-byte event buffer arrive whole, as
+    // SDL_TEXTEDITING_EXT, instead of cut short.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
 
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -176,6 +179,8 @@ void Window::HandleEvent(const SDL_Event& e, SdlInputSource* input) {
             break;
     }
     if (input) input->Handle(e);
+    // The one event whose text SDL allocates for the receiver.
+    if (e.type == SDL_TEXTEDITING_EXT) SDL_free(e.editExt.text);
 }
 
 void Window::PollEvents(SdlInputSource* input) {

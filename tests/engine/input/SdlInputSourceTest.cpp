@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <SDL.h>
 
 #include <memory>
@@ -148,6 +150,22 @@ TEST_F(SdlFixture, TextEditingBecomesCompositionAndTextInputCommits) {
     world.RunFrames(1);
     EXPECT_EQ(Input::inputString(), "\xE6\x97\xA5");
     EXPECT_EQ(in.compositionString(), "");
+}
+
+// Compositions longer than the 32-byte event buffer come as SDL_TEXTEDITING_EXT, whole.
+TEST_F(SdlFixture, ExtendedTextEditingCarriesALongCompositionWhole) {
+    InputSystem& in = world.runtime().GetSystem<InputSystem>();
+    std::string longText;
+    for (int i = 0; i < 20; ++i) longText += "\xE3\x81\xAB";  // 20 x "に", 60 bytes
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING_EXT;
+    e.editExt.text = longText.data();
+    e.editExt.start = 20;
+    e.editExt.length = 0;
+    sdl->Handle(e);
+    world.RunFrames(1);
+    EXPECT_EQ(in.compositionString(), longText);
+    EXPECT_EQ(in.compositionCursor(), 20);
 }
 
 }  // namespace
