@@ -213,7 +213,8 @@ void InputField::PlaceCaret() {
     const size_t before = CodepointBytes(text_, caret_);
     const size_t at = before + CodepointBytes(composition_, compositionCursor_);
     const Rect rc = label->rectTransform().rect();
-    const float size = static_cast<float>(label->fontSize);
+    // The size the label shows its text at: a best-fit label shrinks it.
+    const float size = TextInputHook::ShownFontSize(*label, shown);
     const float lineHeight = size * 1.2f;
     const int row = static_cast<int>(label->alignment) / 3;
     const float midY = row == 0 ? rc.yMax() - lineHeight * 0.5f

@@ -19,6 +19,7 @@ struct State {
     TextInputHook::RectHandler rectHandler;
     Rect rect;
     TextInputHook::Measure measure;
+    TextInputHook::SizeMeasure sizeMeasure;
 };
 State& Get() {
     return Runtime::current().RunState<State>();
@@ -78,6 +79,15 @@ Rect TextInputHook::rect() {
     return Get().rect;
 }
 
+void TextInputHook::SetSizeMeasure(SizeMeasure m) {
+    Get().sizeMeasure = std::move(m);
+}
+
+float TextInputHook::ShownFontSize(const Text& label, std::string_view shown) {
+    const State& s = Get();
+    return s.sizeMeasure ? s.sizeMeasure(label, shown) : EstimateFontSize(label, shown);
+}
+
 void TextInputHook::SetMeasure(Measure m) {
     Get().measure = std::move(m);
 }
@@ -100,14 +110,18 @@ float TextInputHook::EstimateCaretX(const Text& label, std::string_view shown, s
         return w;
     };
     const Rect rc = LabelRect(label);
-    const float fullEms = ems(shown);
-    float size = static_cast<float>(label.fontSize);
-    if (label.resizeTextForBestFit) {
-        size = static_cast<float>(label.resizeTextMaxSize);
-        if (fullEms > 0 && rc.width > 0) size = std::min(size, std::floor(rc.width / fullEms));
-        size = std::max(size, static_cast<float>(label.resizeTextMinSize));
-    }
-    return LineStart(label.alignment, rc, fullEms * size) + ems(shown.substr(0, bytes)) * size;
+    const float size = EstimateFontSize(label, shown);
+    return LineStart(label.alignment, rc, ems(shown) * size) + ems(shown.substr(0, bytes)) * size;
+}
+
+float TextInputHook::EstimateFontSize(const Text& label, std::string_view shown) {
+    if (!label.resizeTextForBestFit) return static_cast<float>(label.fontSize);
+    float fullEms = 0;
+    for (size_t i = 0; i < shown.size();) fullEms += IsWide(NextCodepoint(shown, i)) ? 1.0f : 0.5f;
+    const Rect rc = LabelRect(label);
+    float size = static_cast<float>(label.resizeTextMaxSize);
+    if (fullEms > 0 && rc.width > 0) size = std::min(size, std::floor(rc.width / fullEms));
+    return std::max(size, static_cast<float>(label.resizeTextMinSize));
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     // x of the insertion point after the first `bytes` bytes of `shown`, laid out as `label`
     // lays out `shown`, in the label's local units.
     using Measure = std::function<float(const Text& label, std::string_view shown, size_t bytes)>;
+    // The font size `label` shows `shown` at (best fit included).
+    using SizeMeasure = std::function<float(const Text& label, std::string_view shown)>;
 
     // The platform's switch; called with the current state at once when text input is on.
     static void SetHandler(Handler h);
@@ -39,12 +41,15 @@ public:
     static Rect rect();
 
     static void SetMeasure(Measure m);  // empty: the estimate
+    static void SetSizeMeasure(SizeMeasure m);  // empty: the estimate
+    static float ShownFontSize(const Text& label, std::string_view shown);
     // x where a line of `lineWidth` starts in the label's rectangle for its alignment.
     static float LineStartX(const Text& label, float lineWidth);
     static float CaretX(const Text& label, std::string_view shown, size_t bytes);
     // The estimate: half an em for most characters, a full em for wide (CJK) ones, at the
     // label's font size (or the largest best-fit size that fits its width).
     static float EstimateCaretX(const Text& label, std::string_view shown, size_t bytes);
+    static float EstimateFontSize(const Text& label, std::string_view shown);
 };
 
 }  // namespace engine

@@ -15,16 +15,33 @@ namespace {
 
 // The glyph layout the UI is drawn with. One atlas for the process: measuring needs the
 // glyphs' advances, not a GL texture.
-float FontCaretX(const Text& label, std::string_view shown, size_t bytes) {
+GlyphAtlas* Atlas() {
     static std::unique_ptr<GlyphAtlas> atlas;
     if (!atlas) atlas = std::make_unique<GlyphAtlas>();
-    if (!atlas->ok()) return TextInputHook::EstimateCaretX(label, shown, bytes);
+    if (!atlas->ok()) return nullptr;
     atlas->BeginFrame();
-    // As the renderer lays it out: glyphs rasterised at the size they show move advances.
+    return atlas.get();
+}
+
+// As the renderer lays it out: glyphs rasterised at the size they show move advances.
+TextLayoutRequest RequestOf(const Text& label, std::string_view shown) {
     const float ppu = PixelsPerUnit(label.transform());
     // rectTransform() has no const form; laying out reads the label and changes nothing.
     TextLayoutRequest r = RequestFor(const_cast<Text&>(label), ppu > 1e-6f ? ppu : 1.0f);
     r.text = shown;
+    return r;
+}
+
+float FontSize(const Text& label, std::string_view shown) {
+    GlyphAtlas* atlas = Atlas();
+    if (!atlas) return TextInputHook::EstimateFontSize(label, shown);
+    return static_cast<float>(LayoutText(*atlas, RequestOf(label, shown)).fontSize);
+}
+
+float FontCaretX(const Text& label, std::string_view shown, size_t bytes) {
+    GlyphAtlas* atlas = Atlas();
+    if (!atlas) return TextInputHook::EstimateCaretX(label, shown, bytes);
+    TextLayoutRequest r = RequestOf(label, shown);
     const TextLayoutResult full = LayoutText(*atlas, r);
     // Laid widths leave out trailing spaces; a bar after the prefix keeps them, and its own
     // advance comes off again.
@@ -44,6 +61,7 @@ float FontCaretX(const Text& label, std::string_view shown, size_t bytes) {
 
 void UseFontCaretMeasure() {
     TextInputHook::SetMeasure(FontCaretX);
+    TextInputHook::SetSizeMeasure(FontSize);
 }
 
 }  // namespace engine::gl

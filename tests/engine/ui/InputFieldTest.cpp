@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -261,6 +264,27 @@ TEST_F(FieldFixture, CaretBarSitsAtTheInsertionPoint) {
 
     Key(KeyCode::Return);
     EXPECT_FALSE(field.caret->enabled()) << "no caret without the focus";
+}
+
+// A best-fit label shrinks its text as it grows; the caret is as tall as the text shown.
+TEST_F(FieldFixture, CaretIsAsTallAsTheBestFitTextShown) {
+    InputField& field = MakeField("Nick", {0, 0});
+    world.RunFrames(1);
+    Text& label = *field.textComponent;
+    label.fontSize = 40;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMinSize = 10;
+    label.resizeTextMaxSize = 40;
+    Focus("Canvas/Nick");
+    const float width = label.rectTransform().rect().width;
+    auto caretHeight = [&] { return field.caret->rectTransform().GetWorldRect().height; };
+    Type("ab");  // fits at the largest size
+    EXPECT_NEAR(caretHeight(), 40 * 1.2f, 1e-3);
+    Type(std::string(40, 'x'));  // 42 half-em characters: the estimate fits them to the width
+    const float shown = std::max(10.0f, std::floor(width / 21.0f));
+    ASSERT_LT(shown, 40.0f);
+    EXPECT_NEAR(caretHeight(), shown * 1.2f, 1e-3);
+    EXPECT_FLOAT_EQ(TextInputHook::ShownFontSize(label, label.text), shown);
 }
 
 TEST_F(FieldFixture, CaretBlinksOnUnscaledTimeAndEditsShowItAgain) {
