@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -298,7 +299,32 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::OnPointerClick(const PointerEventData& e) {
-    if (e.button == PointerButton::Left) ActivateInputField();
+    if (e.button != PointerButton::Left) return;
+    ActivateInputField();
+    // A click puts the insertion point where it lands (not while the IME composes).
+    if (focused_ && composition_.empty()) {
+        SetCaretPosition(CaretIndexAt(e.position));
+        blinkStart_ = Time::unscaledTime();
+        Refresh();
+    }
+}
+
+int InputField::CaretIndexAt(Vector2 screen) {
+    Text* label = textComponent.get();
+    if (!label || chars_.empty()) return static_cast<int>(chars_.size());
+    // Screen pixels to the label's own units (an overlay canvas only scales and moves them).
+    RectTransform& rt = label->rectTransform();
+    const Rect world = rt.GetWorldRect(), local = rt.rect();
+    if (world.width <= 0) return caret_;
+    const float x = local.xMin() + (screen.x - world.xMin()) * local.width / world.width;
+    const std::string shown = label->text;
+    int best = 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (int i = 0; i <= static_cast<int>(chars_.size()); ++i) {
+        const float d = std::abs(TextInputHook::CaretX(*label, shown, CodepointBytes(text_, i)) - x);
+        if (d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
 }
 
 void InputField::Start() {

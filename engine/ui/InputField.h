@@ -74,6 +74,8 @@ private:
     void Edited(bool changed);
     void Refresh();
     void PlaceCaret();
+    // The insertion point nearest a screen position (pixels, origin bottom-left).
+    int CaretIndexAt(Vector2 screen);
     void TakeComposition();
     void MakeMarks();
 

@@ -287,6 +287,32 @@ TEST_F(FieldFixture, CaretIsAsTallAsTheBestFitTextShown) {
     EXPECT_FLOAT_EQ(TextInputHook::ShownFontSize(label, label.text), shown);
 }
 
+TEST_F(FieldFixture, ClickPutsTheCaretAtTheNearestCharacterBoundary) {
+    InputField& field = MakeField("Nick", {0, 0});
+    world.RunFrames(1);
+    Text& label = *field.textComponent;
+    label.fontSize = 20;  // the estimate: 10 units a character
+    label.alignment = TextAnchor::MiddleLeft;
+    Focus("Canvas/Nick");
+    Type("abcd");
+    ASSERT_EQ(field.caretPosition(), 4);
+    const Rect onScreen = label.rectTransform().GetWorldRect(), local = label.rectTransform().rect();
+    auto clickAt = [&](float units) {
+        et::TapAt({onScreen.xMin() + units * onScreen.width / local.width, onScreen.center().y});
+        world.RunFrames(2);
+        return field.caretPosition();
+    };
+    EXPECT_EQ(clickAt(21), 2);  // between "b" and "c"
+    EXPECT_EQ(clickAt(4), 0);
+    EXPECT_EQ(clickAt(14), 1);
+    EXPECT_EQ(clickAt(200), 4);  // past the end
+    Type("X");
+    EXPECT_EQ(field.text(), "abcdX");
+    EXPECT_EQ(clickAt(11), 1);
+    Type("Y");
+    EXPECT_EQ(field.text(), "aYbcdX");
+}
+
 TEST_F(FieldFixture, CaretBlinksOnUnscaledTimeAndEditsShowItAgain) {
     InputField& field = MakeField("Nick", {0, 0});
     Time::SetTimeScale(0);  // a paused game still blinks
