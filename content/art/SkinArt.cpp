@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/art/Art.h"
 #include "content/art/ArtMeshes.h"
@@ -118,6 +120,16 @@ engine::GameObject& BuildBikeModel(engine::Transform& parent, const std::string&
     return bike;
 }
 
+// A trace skin's trail material: white, so the skin's own colours show; the fiery and
+// electric ones add light, the dust and smoke ones cover.
+std::shared_ptr<engine::Material> TraceMaterial(const std::string& name, bool additive) {
+    auto m = engine::Material::Create(engine::Shader::Find("Particles"), name);
+    m->SetMainTexture(Art::Texture("white"));
+    m->SetRenderQueue(3000);
+    m->SetFloat("_Additive", additive ? 1.0f : 0.0f);
+    return m;
+}
+
 void RegisterSkinArt() {
     ArtLibrary::RegisterMesh("Rider/Helmet", Art::Mesh("rider_head"));
     ArtLibrary::RegisterMesh("Rider/Suit", SingleMaterialSuit());
@@ -127,6 +139,12 @@ void RegisterSkinArt() {
         const std::string suit = std::string("Skins/Suit_") + design.name;
         ArtLibrary::RegisterMaterial(helmet, Toon(helmet, design.helmet));
         ArtLibrary::RegisterMaterial(suit, Toon(suit, design.suit));
+    }
+    for (auto [name, additive] : {std::pair{"Dust", false}, std::pair{"Smoke", false},
+                                  std::pair{"Flames", true}, std::pair{"Lightning", true},
+                                  std::pair{"Rainbow", true}}) {
+        const std::string material = std::string("Trace/Trace_") + name;
+        ArtLibrary::RegisterMaterial(material, TraceMaterial(material, additive));
     }
     for (const BikePaint& bike : kBikes) {
         const std::string skin = bike.skin;

@@ -4,6 +4,7 @@
 #include "content/art/ArtMeshes.h"
 #include "content/art/SkinArt.h"
 #include "content/sound/Sounds.h"
+#include "content/templates/BikeTrace.h"
 #include "content/templates/RaceEffects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Delegate.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/economy/DriverSkinsController.h"
 #include "game/opponents/BikeAI.h"
 #include "game/race/BikeAudio.h"
@@ -88,6 +90,19 @@ void Dress(engine::GameObject& root, bool computerRider) {
     skins.headRenderer = head.GetComponent<engine::MeshRenderer>();
     skins.bodyRenderer = body.GetComponent<engine::MeshRenderer>();
     skins.bikeObject = &bikeModel;
+
+    // The trace skin's trail: a short thin ribbon from behind the rear wheel, fading out.
+    engine::GameObject& traceObject = engine::GameObject::Create("Trace", &model.transform());
+    traceObject.transform().SetLocalPosition({0.0f, 0.3f, -0.85f});
+    auto& trail = traceObject.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.45f;
+    trail.startWidth = 0.22f;
+    trail.endWidth = 0.0f;
+    trail.minVertexDistance = 0.4f;
+    trail.SetSharedMaterial(Art::Material("trace"));
+    auto& trace = root.AddComponent<BikeTrace>();
+    trace.skins = &skins;
+    trace.trail = &trail;
 
     // The player's engine in front, the others quieter so the field does not drown it.
     engine::GameObject& sound = engine::GameObject::Create("Audio", &root.transform());

@@ -52,6 +52,7 @@ void DriverSkinsController::EquipSkin(const std::shared_ptr<SkinData>& skin) {
             if (auto* bike = dynamic_cast<const BikeSkinData*>(skin.get())) ApplyBikeSkin(*bike);
             break;
         case SkinType::Trace:
+            traceSkin = std::dynamic_pointer_cast<TraceSkinData>(skin);
             break;
     }
     OnDriverSkinChanged.Invoke();

@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::Transform> root;  // where bike models are placed
     InterfaceRef<IBikeModelReceiver> animationsController;
     engine::Event<> OnDriverSkinChanged;
+    // The trace skin equipped last (null: none). Kept for the race's trail, which shows it.
+    std::shared_ptr<TraceSkinData> traceSkin;
 
     // Applies one skin to this model; nothing for null.
     void EquipSkin(const std::shared_ptr<SkinData>& skin);
