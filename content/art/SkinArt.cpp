@@ -120,12 +120,11 @@ engine::GameObject& BuildBikeModel(engine::Transform& parent, const std::string&
     return bike;
 }
 
-// A trace skin's trail material: white, so the skin's own colours show; the fiery and
-// electric ones add light, the dust and smoke ones cover.
+// A trace skin's trail material: the art's "trace", so the skin's own colours show; the
+// fiery and electric ones add light, the dust and smoke ones cover.
 std::shared_ptr<engine::Material> TraceMaterial(const std::string& name, bool additive) {
-    auto m = engine::Material::Create(engine::Shader::Find("Particles"), name);
-    m->SetMainTexture(Art::Texture("white"));
-    m->SetRenderQueue(3000);
+    auto m = std::make_shared<engine::Material>(*Art::Material("trace"));
+    m->name = name;
     m->SetFloat("_Additive", additive ? 1.0f : 0.0f);
     return m;
 }

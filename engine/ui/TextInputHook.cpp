@@ -33,6 +33,13 @@ bool IsWide(char32_t c) {
 }
 
 // rectTransform() has no const form; reading the rectangle changes nothing.
+// Width in ems by the estimate: half an em for most characters, a full one for wide ones.
+float Ems(std::string_view s) {
+    float w = 0;
+    for (size_t i = 0; i < s.size();) w += IsWide(NextCodepoint(s, i)) ? 1.0f : 0.5f;
+    return w;
+}
+
 Rect LabelRect(const Text& label) {
     return const_cast<Text&>(label).rectTransform().rect();
 }
@@ -104,20 +111,14 @@ float TextInputHook::CaretX(const Text& label, std::string_view shown, size_t by
 
 float TextInputHook::EstimateCaretX(const Text& label, std::string_view shown, size_t bytes) {
     bytes = std::min(bytes, shown.size());
-    const auto ems = [](std::string_view s) {
-        float w = 0;
-        for (size_t i = 0; i < s.size();) w += IsWide(NextCodepoint(s, i)) ? 1.0f : 0.5f;
-        return w;
-    };
-    const Rect rc = LabelRect(label);
     const float size = EstimateFontSize(label, shown);
-    return LineStart(label.alignment, rc, ems(shown) * size) + ems(shown.substr(0, bytes)) * size;
+    return LineStart(label.alignment, LabelRect(label), Ems(shown) * size) +
+           Ems(shown.substr(0, bytes)) * size;
 }
 
 float TextInputHook::EstimateFontSize(const Text& label, std::string_view shown) {
     if (!label.resizeTextForBestFit) return static_cast<float>(label.fontSize);
-    float fullEms = 0;
-    for (size_t i = 0; i < shown.size();) fullEms += IsWide(NextCodepoint(shown, i)) ? 1.0f : 0.5f;
+    const float fullEms = Ems(shown);
     const Rect rc = LabelRect(label);
     float size = static_cast<float>(label.resizeTextMaxSize);
     if (fullEms > 0 && rc.width > 0) size = std::min(size, std::floor(rc.width / fullEms));

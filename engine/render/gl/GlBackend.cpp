@@ -299,12 +299,19 @@ void GlBackend::DrawCamera(Camera& camera, int fbW, int fbH) {
     // its hidden pixels fail the depth test before they are shaded (software GL pays for every
     // shaded pixel). Draws of one program stay together (switching costs too); the programs
     // go in the order of their nearest draw.
+    // A handful of programs a frame: a short list beats a map.
+    groups_.clear();
     for (auto i = items_.begin(); i != opaqueEnd; ++i) {
-        i->groupReach = i->reach;
-        for (auto j = items_.begin(); j != opaqueEnd; ++j)
-            if (j->program == i->program && j->queue == i->queue)
-                i->groupReach = std::min(i->groupReach, j->reach);
+        auto g = std::find_if(groups_.begin(), groups_.end(), [&](const Group& x) {
+            return x.program == i->program && x.queue == i->queue;
+        });
+        if (g == groups_.end()) groups_.push_back({i->program, i->queue, i->reach});
+        else g->reach = std::min(g->reach, i->reach);
     }
+    for (auto i = items_.begin(); i != opaqueEnd; ++i)
+        i->groupReach = std::find_if(groups_.begin(), groups_.end(), [&](const Group& x) {
+                            return x.program == i->program && x.queue == i->queue;
+                        })->reach;
     std::stable_sort(items_.begin(), opaqueEnd, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.groupReach != b.groupReach) return a.groupReach < b.groupReach;

@@ -137,6 +137,12 @@ private:
     Frustum frustum_;
     ViewFrame frame_;
     std::vector<Item> items_;
+    struct Group {
+        GlProgram* program;
+        int queue;
+        float reach;  // the least among its draws
+    };
+    std::vector<Group> groups_;
     std::vector<GlProgram*> prepared_;
     std::vector<StreamVertex> vertices_;
     std::vector<RibbonPoint> ribbon_;

@@ -54,6 +54,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
         sub.all.first = static_cast<GLsizei>(indices_.size());
         const std::vector<int>& tris = mesh.GetTriangles(s);
         // Whole triangles only, and none that point past the vertices.
+        flat_.clear();
         size_t flat = 0;
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
             const int a = tris[t], b = tris[t + 1], c = tris[t + 2];
@@ -61,7 +62,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
                 continue;
             indices_.insert(indices_.end(), {static_cast<uint32_t>(a), static_cast<uint32_t>(b),
                                              static_cast<uint32_t>(c)});
-            if (hasNormals && FlatTriangle(mesh.normals[a], mesh.normals[b], mesh.normals[c])) ++flat;
+            flat_.push_back(hasNormals && FlatTriangle(mesh.normals[a], mesh.normals[b], mesh.normals[c]));
+            flat += flat_.back() ? 1 : 0;
         }
         sub.all.count = static_cast<GLsizei>(indices_.size()) - sub.all.first;
         const auto flatCount = static_cast<GLsizei>(flat * 3);
@@ -78,9 +80,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
                 if (pass == 1) sub.curved.first = static_cast<GLsizei>(indices_.size());
                 else sub.flat.first = static_cast<GLsizei>(indices_.size());
                 for (size_t t = begin; t < end; t += 3) {
+                    if (flat_[(t - begin) / 3] != (pass == 0)) continue;
                     const uint32_t a = indices_[t], b = indices_[t + 1], c = indices_[t + 2];
-                    if (FlatTriangle(mesh.normals[a], mesh.normals[b], mesh.normals[c]) != (pass == 0))
-                        continue;
                     indices_.insert(indices_.end(), {a, b, c});
                 }
             }

@@ -58,6 +58,7 @@ private:
     std::unordered_map<const Mesh*, Entry> entries_;
     std::vector<float> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<bool> flat_;  // per triangle of the sub-mesh being uploaded
 };
 
 // Vertex layout of the mesh stream: attribute locations and float offsets.

@@ -95,8 +95,8 @@ void main() {
 }
 )";
 
-// Toon lit per vertex, for meshes whose triangles each face one way (GlMeshCache's
-// flatNormals): the ramp and light then come out the same at every pixel of a triangle, so
+// Toon lit per vertex, for triangles that each face one way (GlMeshCache's flat
+// ranges): the ramp and light then come out the same at every pixel of a triangle, so
 // working them out three times per triangle instead of once per pixel gives the same
 // picture for a fraction of the fill cost. The vertex colour, material colour and light
 // travel as one value; two-sided materials stay per pixel (a back face flips the normal).
