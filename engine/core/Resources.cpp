@@ -7,10 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileUtil.h"
-
-#ifndef SPEEDWAY_SOURCE_DATA_DIR
-#define SPEEDWAY_SOURCE_DATA_DIR "data"
-#endif
+#include "SourcePaths.h"
 
 namespace engine {
 

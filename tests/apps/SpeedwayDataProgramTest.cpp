@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "SourcePaths.h"
 
 namespace fs = std::filesystem;
 

@@ -10,6 +10,7 @@
 #include "content/datacheck/BotsCheck.h"
 #include "content/datacheck/DataCheck.h"
 #include "tests/content/datacheck/DataCheckFixture.h"
+#include "SourcePaths.h"
 
 namespace fs = std::filesystem;
 using datacheck_test::Describe;

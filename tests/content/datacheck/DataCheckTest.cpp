@@ -11,6 +11,7 @@
 #include "content/datacheck/DataCheck.h"
 #include "tests/content/datacheck/DataCheckFixture.h"
 #include "content/datacheck/LanguageFilesCheck.h"
+#include "SourcePaths.h"
 
 namespace fs = std::filesystem;
 using datacheck_test::Describe;

@@ -12,6 +12,7 @@
 #include "content/datacheck/ItemTablesCheck.h"
 #include "content/datacheck/ProgressionCheck.h"
 #include "content/datacheck/SkinsLibraryCheck.h"
+#include "SourcePaths.h"
 
 namespace fs = std::filesystem;
 using datacheck_test::Describe;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/content/datacheck/DataCheckFixture.h"
+#include "SourcePaths.h"
 
 namespace fs = std::filesystem;
 using datacheck_test::Describe;

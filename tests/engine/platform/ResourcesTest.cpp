@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/testing/World.h"
+#include "SourcePaths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "SourcePaths.h"
 #include "game/core/PlayerData.h"
 
 namespace samples {
@@ -108,9 +109,7 @@ inline void ExpectSameRecord(const PlayerData& a, const PlayerData& b) {
 
 // tests/fixtures, shared by the test programs.
 inline std::filesystem::path SharedFixtures() {
-    // Lexically: tests/<program>/fixtures need not exist.
-    return (std::filesystem::path(SPEEDWAY_TEST_FIXTURES) / ".." / ".." / "fixtures")
-        .lexically_normal();
+    return std::filesystem::path(SPEEDWAY_TESTS_DIR) / "fixtures";
 }
 
 inline std::string ReadText(const std::filesystem::path& path) {
