@@ -11,8 +11,8 @@
 #include <set>
 #include <vector>
 
-#include "game/economy/PlayerSkills.h"
-#include "game/economy/SkinType.h"
+#include "game/core/PlayerSkills.h"
+#include "game/core/SkinType.h"
 #include "game/economy/SkinsLibrary.h"
 #include "game/opponents/AIData.h"
 #include "game/opponents/StringsList.h"

@@ -18,7 +18,7 @@
 #include "game/career/StadiumsData.h"
 #include "game/career/WorldsData.h"
 #include "game/core/IniText.h"
-#include "game/modes/GameModeData.h"
+#include "game/rules/GameModeData.h"
 #include "game/scenery/EnvironmentData.h"
 #include "game/scenery/LightningPreset.h"
 

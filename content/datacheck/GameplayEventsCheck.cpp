@@ -7,7 +7,7 @@
 #include <set>
 
 #include "content/datacheck/LanguageFilesCheck.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/core/GameplayActions.h"
 #include "game/tracking/GameplayEventsList.h"
 
 namespace DataCheck {

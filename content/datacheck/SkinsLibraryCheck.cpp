@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "game/economy/SkinType.h"
+#include "game/core/SkinType.h"
 #include "game/economy/SkinsLibrary.h"
 
 namespace DataCheck {

@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "game/core/IniText.h"
-#include "game/economy/PlayerSkills.h"
+#include "game/core/PlayerSkills.h"
 #include "game/economy/SkillInfo.h"
 #include "game/economy/SkillsInfoManager.h"
-#include "game/race/IniNumbers.h"
-#include "game/race/PlayerStatistics.h"
+#include "game/core/IniNumbers.h"
+#include "game/stats/PlayerStatistics.h"
 
 namespace DataCheck {
 

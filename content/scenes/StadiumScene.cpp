@@ -19,7 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/opponents/AIPath.h"
 #include "game/opponents/AIPathsManager.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 #include "game/scenery/BandMeshGenerator.h"
 #include "game/scenery/BandPerfectAlign.h"
 #include "game/scenery/EnvironmentData.h"

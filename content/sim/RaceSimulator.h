@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/race/DisqualificationType.h"
+#include "game/core/DisqualificationType.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameObservers.h"
-#include "game/race/BikeController.h"
-#include "game/race/StadiumEquation.h"
+#include "game/bike/BikeController.h"
+#include "game/core/StadiumEquation.h"
 
 namespace content {
 

@@ -16,8 +16,8 @@
 #include "game/core/DES.h"
 #include "game/core/EncryptedFile.h"
 #include "game/core/JsonFields.h"
-#include "game/core/PlayerData.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/PlayerData.h"
+#include "game/services/UserPreferences.h"
 
 namespace {
 

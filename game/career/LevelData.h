@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "game/career/LevelType.h"
+#include "game/core/LevelType.h"
 #include "game/scenery/MathJson.h"
 
 struct EnvironmentData;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "game/career/PlayerEvents.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxTypeExtensions.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/career/LevelReward.h"
-#include "game/economy/LootBoxType.h"
+#include "game/core/LootBoxType.h"
 
 // What a run of level-ups paid, for the level-up panel.
 struct LevelUpSummary {

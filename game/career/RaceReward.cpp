@@ -8,7 +8,7 @@
 #include "game/economy/LootBoxTypeExtensions.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/core/GameplayActions.h"
 
 namespace {
 

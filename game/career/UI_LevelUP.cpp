@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/StringFormater.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 
 void UI_LevelUP::Setup(const LevelUpSummary& summary) {
     if (moneyText) moneyText->text = std::to_string(summary.money);

@@ -5,7 +5,7 @@
 
 #include "game/career/PlayerEvents.h"
 #include "game/career/PlayerLevels.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 
 void UI_PlayerLevel::OnEnable() {
     PlayerEvents::OnLevelChanged() +=

@@ -10,8 +10,8 @@
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/core/Transform.h"
-#include "game/economy/LootBoxType.h"
-#include "game/race/DisqualificationType.h"
+#include "game/core/LootBoxType.h"
+#include "game/core/DisqualificationType.h"
 
 class BikeController;
 

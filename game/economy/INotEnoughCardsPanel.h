@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/economy/SkinType.h"
+#include "game/core/SkinType.h"
 
 class INotEnoughCardsPanel {
 public:

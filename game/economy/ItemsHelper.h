@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/economy/ItemType.h"
-#include "game/economy/LootBoxType.h"
+#include "game/core/LootBoxType.h"
 
 // An item kind asked to be something it is not (a MONEY prize as a lootbox type).
 class InvalidItemTypeConversion : public std::invalid_argument {

@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/economy/ItemInfo.h"
-#include "game/economy/LootBoxType.h"
+#include "game/core/LootBoxType.h"
 #include "game/economy/LootBoxUnboxingRange.h"
 
 struct LootBoxInfo {

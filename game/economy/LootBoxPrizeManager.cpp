@@ -1,8 +1,7 @@
 #include "game/economy/LootBoxPrizeManager.h"
 
 #include "engine/core/Debug.h"
-#include "game/career/PlayerLevels.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/PlayerCurrency.h"
 #include "game/economy/SkinData.h"
 #include "game/economy/SkinsManager.h"
@@ -18,8 +17,9 @@ void SavePlayer() {
 std::optional<bool> LootBoxPrizeManager::AddPrizeToPlayer(const ItemInfo& item) const {
     switch (item.itemType) {
         case ItemType::XP:
-            // As everywhere else experience is granted; it saves. Level-ups follow in the menu.
-            PlayerLevels::AddExp(item.value);
+            // Experience only; level-ups are paid when the main menu opens.
+            if (UserPreferences* prefs = UserPreferences::instance()) prefs->playerData.AddExp(item.value);
+            SavePlayer();
             return true;
         case ItemType::MONEY:
             PlayerCurrency::AddMoney(item.value, true);

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/economy/LootBoxType.h"
+#include "game/core/LootBoxType.h"
 
 struct LootBoxTypeExtensions {
     // Draws r from 0..100 (both included) and returns PickForRoll(…, r).

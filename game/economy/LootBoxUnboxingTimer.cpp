@@ -1,7 +1,7 @@
 #include "game/economy/LootBoxUnboxingTimer.h"
 
-#include "game/core/GlobalTimer.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/GlobalTimer.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxesManager.h"
 
 bool LootBoxUnboxingTimer::Begin(int32_t slot) {

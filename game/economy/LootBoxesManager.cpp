@@ -11,15 +11,15 @@
 #include "game/core/DateTimeText.h"
 #include "game/core/GameObservers.h"
 #include "game/core/GameSettings.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/ItemsHelper.h"
 #include "game/economy/LootBoxesLoader.h"
 #include "game/economy/PlayerCurrency.h"
-#include "game/frontend/Globals.h"
+#include "game/services/Globals.h"
 #include "game/net/HttpRequestType.h"
 #include "game/net/LittleHttpNetworkRequester.h"
 #include "game/net/NetworkMessages.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/core/GameplayActions.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/core/Singleton.h"
 #include "game/economy/LootBoxInfo.h"
 #include "game/economy/LootBoxPrizeManager.h"
-#include "game/economy/LootBoxesInInventory.h"
+#include "game/core/LootBoxesInInventory.h"
 #include "game/economy/LootboxOpenResult.h"
 #include "game/net/LittleRequest.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/economy/ItemInfo.h"
-#include "game/economy/LootBoxType.h"
+#include "game/core/LootBoxType.h"
 
 struct LootboxOpenResult {
     LootBoxType lootBoxType = LootBoxType::COMMON;

@@ -1,8 +1,8 @@
 #include "game/economy/PlayerCurrency.h"
 
 #include "engine/core/Runtime.h"
-#include "game/core/UserPreferences.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/services/UserPreferences.h"
+#include "game/core/GameplayActions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Event.h"
-#include "game/economy/SkinType.h"
+#include "game/core/SkinType.h"
 
 struct PlayerCurrency {
     // The new balance. The events belong to the current engine::Runtime, so every run (and

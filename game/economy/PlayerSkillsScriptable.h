@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/economy/PlayerSkills.h"
+#include "game/core/PlayerSkills.h"
 
 struct PlayerSkillsScriptable {
     // Where such assets were authored; not read at run time.

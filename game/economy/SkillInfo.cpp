@@ -6,7 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/economy/SkillsInfoManager.h"
-#include "game/race/IniNumbers.h"
+#include "game/core/IniNumbers.h"
 
 namespace {
 

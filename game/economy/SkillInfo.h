@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/economy/AttributeTarget.h"
-#include "game/economy/PlayerSkills.h"
+#include "game/core/PlayerSkills.h"
 
 class INIReader;
 

@@ -1,6 +1,6 @@
 #include "game/economy/SkillUpgrade.h"
 
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/PlayerCurrency.h"
 
 SkillUpgrade::View SkillUpgrade::GetView(PlayerSkills& skills, const SkillInfo& info) {

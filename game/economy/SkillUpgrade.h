@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/economy/ItemType.h"
-#include "game/economy/PlayerSkills.h"
+#include "game/core/PlayerSkills.h"
 #include "game/economy/SkillInfo.h"
 
 struct SkillUpgrade {

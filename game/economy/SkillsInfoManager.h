@@ -7,7 +7,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/economy/SkillsInfo.h"
-#include "game/race/PlayerStatistics.h"
+#include "game/stats/PlayerStatistics.h"
 
 class SkillsInfoManager : public Singleton<SkillsInfoManager> {
 public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "game/economy/SkinType.h"
+#include "game/core/SkinType.h"
 
 class SkinData {
 public:

@@ -1,7 +1,7 @@
 #include "game/economy/SkinsManager.h"
 
 #include "engine/core/Debug.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 
 namespace {
 

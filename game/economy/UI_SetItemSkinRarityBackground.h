@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "game/economy/ItemInfo.h"
-#include "game/economy/SkinType.h"
+#include "game/core/SkinType.h"
 
 class UI_SetItemSkinRarityBackground : public engine::Behaviour {
 public:

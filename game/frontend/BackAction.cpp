@@ -1,6 +1,6 @@
 #include "game/frontend/BackAction.h"
 
-#include "game/frontend/BackManager.h"
+#include "game/services/BackManager.h"
 
 void BackAction::InvokeBackAction() {
     if (BackManager* manager = BackManager::instance()) manager->InvokeBackAction();

@@ -1,6 +1,6 @@
 #include "game/frontend/BackActionListener.h"
 
-#include "game/frontend/BackManager.h"
+#include "game/services/BackManager.h"
 
 void BackActionListener::OnBackAction() {
     onBackAction.Invoke();

@@ -3,7 +3,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/frontend/IBackAction.h"
+#include "game/services/IBackAction.h"
 
 class BackActionListener : public engine::Behaviour, public IBackAction {
 public:

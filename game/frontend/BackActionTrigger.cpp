@@ -1,7 +1,7 @@
 #include "game/frontend/BackActionTrigger.h"
 
-#include "game/frontend/BackManager.h"
-#include "game/frontend/Globals.h"
+#include "game/services/BackManager.h"
+#include "game/services/Globals.h"
 
 void BackActionTrigger::TriggerBackAction() {
     Globals* globals = Globals::instance();

@@ -1,6 +1,6 @@
 #include "game/frontend/PlayButtonSound.h"
 
-#include "game/frontend/AudioController.h"
+#include "game/services/AudioController.h"
 
 void PlayButtonSound::Play() {
     if (AudioController* controller = AudioController::Instance()) controller->PlayButtonSound();

@@ -10,7 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/race/IWarningPanel.h"
+#include "game/core/IWarningPanel.h"
 
 class UI_WarningPanel : public engine::Behaviour, public IWarningPanel {
 public:

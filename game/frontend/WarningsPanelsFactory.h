@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "game/frontend/UI_WarningPanel.h"
-#include "game/race/IWarningPanel.h"
+#include "game/core/IWarningPanel.h"
 
 class WarningsPanelsFactory : public engine::Behaviour, public IWarningPanelsFactory {
 public:

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "game/economy/PlayerSkills.h"
+#include "game/core/PlayerSkills.h"
 #include "game/economy/PlayerSkillsScriptable.h"
 
 struct AIData {

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/career/LevelData.h"
 #include "game/economy/SkinsManager.h"
-#include "game/modes/GameModeData.h"
+#include "game/rules/GameModeData.h"
 
 namespace {
 

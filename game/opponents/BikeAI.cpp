@@ -10,7 +10,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameObservers.h"
 #include "game/opponents/AIPathsManager.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
+#include "game/economy/DriverSkinsController.h"
 
 void BikeAI::Awake() {
     bikeControls = GetComponent<BikeController>();
@@ -114,4 +115,22 @@ void BikeAI::FixedUpdate() {
 void BikeAI::OnRaceStart() {
     const float r = engine::Random::value();
     if (aiGameplayData.aiData.boostChance > r && bikeControls) bikeControls->ApplyBoost();
+}
+
+void BikeAI::InitializeAsAI(BikeController& bike, StadiumEquation* insideEquation,
+                            StadiumEquation* outsideEquation, engine::PathCreator* pathCreator,
+                            const AIGameplayData& gameplayData, int32_t index) {
+    bike.motorID = -1;
+    bike.participantID = index;
+    if (auto* skins = bike.GetComponentInChildren<DriverSkinsController>(true))
+        skins->EquipParticipantSkin(gameplayData.skinData);
+    if (auto* ai = bike.GetComponent<BikeAI>()) {
+        ai->insideStadiumEquation = insideEquation;
+        ai->outsideStadiumEquation = outsideEquation;
+        ai->SetPathCreator(pathCreator);
+        ai->SetAIGameplayData(gameplayData);
+        ai->SetAIPath();
+    }
+    PlayerSkills skills = gameplayData.aiData.AiSkills();
+    bike.SetPlayerStatistics(skills);
 }

@@ -4,9 +4,9 @@
 // forward; there is no throttle or brake. At the race start it may fire the start boost with
 // its bot's chance.
 //
-// Spawning (BikeController::InitializeAsAI) sets, in order: the two equations, the path
-// (the main track path), the gameplay data, then calls SetAIPath() to take the bot's line
-// from the scene's AIPathsManager.
+// Spawning (BikeAI::InitializeAsAI) sets, in order: the two equations, the path (the main
+// track path), the gameplay data, then calls SetAIPath() to take the bot's line from the
+// scene's AIPathsManager.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -14,7 +14,7 @@
 #include "engine/paths/PathCreator.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/PIDController.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 
 class BikeController;
 
@@ -54,6 +54,15 @@ public:
     // Takes the bot's racing line from the scene's AIPathsManager; without a manager or a
     // line the path given at spawn stays.
     void SetAIPath();
+
+    // The one way a bike becomes a computer rider: motorID -1 and the participant index; the
+    // bike dressed in the bot's skins (bike, body, head, trace); the BikeAI on the bike's object
+    // handed the equations, the track path and the bot, choosing its racing line; then the
+    // bot's statistics. Lives here, not on BikeController, because a bike knows nothing of
+    // the computer rider that steers it.
+    static void InitializeAsAI(BikeController& bike, StadiumEquation* insideEquation,
+                               StadiumEquation* outsideEquation, engine::PathCreator* pathCreator,
+                               const AIGameplayData& gameplayData, int32_t index);
 
     void SteerLeft();
     void SteerRight();

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/core/GameObservers.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 
 namespace {
 auto CollisionHandler(CameraFollowing* camera) {

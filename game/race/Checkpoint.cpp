@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/CheckpointsController.h"
 
 void Checkpoint::OnTriggerEnter(engine::Collider& other) {

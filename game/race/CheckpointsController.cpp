@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameObservers.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/Checkpoint.h"
-#include "game/race/TrackWatch.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/bike/TrackWatch.h"
+#include "game/core/GameplayActions.h"
 
 void CheckpointsController::InitializeCheckpointPositions(const engine::VertexPath& trackPath,
                                                           float trackPathRadius, float trackWidth) {

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "game/race/CountDownTimerElement.h"
-#include "game/race/Tachometer.h"
+#include "game/bike/Tachometer.h"
 
 class CountDownTimer : public engine::Behaviour {
 public:

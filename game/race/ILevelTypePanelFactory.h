@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "game/career/LevelType.h"
+#include "game/core/LevelType.h"
 
 class ILevelTypePanelFactory {
 public:

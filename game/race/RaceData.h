@@ -6,7 +6,7 @@
 #include "game/career/LevelData.h"
 #include "game/career/RaceRewards.h"
 #include "game/career/WorldData.h"
-#include "game/modes/GameMode.h"
+#include "game/core/GameMode.h"
 #include "game/opponents/AIGameplayData.h"
 
 struct RaceData {

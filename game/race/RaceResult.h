@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/economy/ItemInfo.h"
-#include "game/race/DisqualificationType.h"
+#include "game/core/DisqualificationType.h"
 #include "game/race/RaceParticipants.h"
 
 struct RaceResult {

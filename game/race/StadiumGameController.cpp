@@ -13,22 +13,22 @@
 #include "engine/input/Input.h"
 #include "game/core/GameObservers.h"
 #include "game/core/StringFormater.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/DriverSkinsController.h"
-#include "game/frontend/AudioController.h"
-#include "game/modes/LevelsHelper.h"
+#include "game/services/AudioController.h"
+#include "game/rules/LevelsHelper.h"
 #include "engine/paths/RoadMeshCreator.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/BikeAI.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/CameraFollowing.h"
 #include "game/race/CheckpointsController.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 #include "game/race/StartingLine.h"
-#include "game/race/Tachometer.h"
-#include "game/race/TrackWatch.h"
+#include "game/bike/Tachometer.h"
+#include "game/bike/TrackWatch.h"
 #include "game/race/TrackWatchManager.h"
 #include "game/race/TestingModeGameController.h"
 #include "game/race/TimeController.h"
@@ -151,18 +151,8 @@ BikeController* StadiumGameController::CreateAIBike(int index, const AIGameplayD
         engine::Instantiate(aiBikeTemplate, startingLine->GetStartPoint(index), engine::Quaternion::identity());
     auto* bike = go.GetComponent<BikeController>();
     if (!bike) return nullptr;
-    bike->motorID = -1;
-    bike->participantID = index;
-    if (auto* skins = go.GetComponentInChildren<DriverSkinsController>(true)) skins->EquipParticipantSkin(aiData.skinData);
-    if (auto* ai = go.GetComponent<BikeAI>()) {
-        ai->insideStadiumEquation = insideStadiumEquation;
-        ai->outsideStadiumEquation = outsideStadiumEquation;
-        ai->SetPathCreator(pathCreator.get());
-        ai->SetAIGameplayData(aiData);
-        ai->SetAIPath();
-    }
-    PlayerSkills skills = aiData.aiData.AiSkills();
-    bike->SetPlayerStatistics(skills);
+    BikeAI::InitializeAsAI(*bike, insideStadiumEquation.get(), outsideStadiumEquation.get(),
+                           pathCreator.get(), aiData, index);
     if (tachometer) bike->InitializeAudio(*tachometer);
     return bike;
 }

@@ -14,11 +14,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "game/career/LevelType.h"
+#include "game/core/LevelType.h"
 #include "game/core/InterfaceRef.h"
 #include "game/economy/ItemInfo.h"
 #include "game/race/ILevelTypePanelFactory.h"
-#include "game/modes/GameMode.h"
+#include "game/core/GameMode.h"
 
 namespace engine {
 class PathCreator;

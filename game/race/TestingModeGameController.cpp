@@ -7,12 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameObservers.h"
 #include "game/opponents/AIGameplayData.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/CountDownTimer.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/Timer.h"
-#include "game/race/TrackWatch.h"
+#include "game/bike/TrackWatch.h"
 #include "game/race/TrackWatchManager.h"
 
 void TestingModeGameController::Initialize(StadiumGameController& controller) {

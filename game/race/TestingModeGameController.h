@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
-#include "game/race/DisqualificationType.h"
+#include "game/core/DisqualificationType.h"
 #include "game/race/StadiumGameController.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/race/TrackWatch.h"
+#include "game/bike/TrackWatch.h"
 
 class TrackWatchManager : public engine::Behaviour {
 public:

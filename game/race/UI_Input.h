@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/race/ControllDirection.h"
-#include "game/race/IInputReceiver.h"
+#include "game/bike/ControllDirection.h"
+#include "game/bike/IInputReceiver.h"
 #include "game/race/UI_InputButton.h"
 
 class UI_Input : public engine::Behaviour {

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/core/InterfaceRef.h"
-#include "game/race/ControllDirection.h"
-#include "game/race/IInputReceiver.h"
+#include "game/bike/ControllDirection.h"
+#include "game/bike/IInputReceiver.h"
 
 class UI_InputButton : public engine::Behaviour,
                        public engine::IPointerDownHandler,

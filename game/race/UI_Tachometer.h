@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/race/Tachometer.h"
+#include "game/bike/Tachometer.h"
 
 class UI_Tachometer : public engine::Behaviour {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 
 class InsideTerrainAdjuster : public engine::Behaviour {
 public:

@@ -7,7 +7,7 @@
 #include "engine/paths/PathCreator.h"
 #include "engine/paths/PathPlacer.h"
 #include "engine/paths/RoadMeshCreator.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 #include "game/scenery/BandPerfectAlign.h"
 #include "game/scenery/InsideTerrainAdjuster.h"
 #include "game/scenery/MeshCombiner.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/UserPreferences.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/services/UserPreferences.h"
+#include "game/core/GameplayActions.h"
 
 namespace Trackers {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "game/tracking/GameplayEvent.h"
 #include "game/tracking/GameplayEventsList.h"
-#include "game/tracking/GameplayEventsProgressTracker.h"
+#include "game/core/GameplayEventsProgressTracker.h"
 
 namespace Trackers {
 

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/UiDriver.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/TestingModeGameController.h"
 #include "tests/gl/GlFixture.h"
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/race/PlayerStatistics.h"
-#include "game/race/Tachometer.h"
+#include "game/stats/PlayerStatistics.h"
+#include "game/bike/Tachometer.h"
 #include "tests/gl/GlFixture.h"
 
 using namespace engine;

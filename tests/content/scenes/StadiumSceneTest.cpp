@@ -20,7 +20,7 @@
 #include "engine/testing/World.h"
 #include "game/opponents/AIPath.h"
 #include "game/opponents/AIPathsManager.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 #include "game/scenery/InsideTerrainAdjuster.h"
 #include "game/scenery/PathPerfectAlign.h"
 #include "game/scenery/ShadingAdditionalData.h"

@@ -7,7 +7,7 @@
 #include "content/server/GameServer.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameSettings.h"
-#include "game/core/GlobalTimer.h"
+#include "game/services/GlobalTimer.h"
 #include "game/economy/LootBoxUnboxingTimer.h"
 #include "game/economy/LootBoxesManager.h"
 #include "tests/engine/net/NetTestSupport.h"

@@ -12,7 +12,7 @@
 #include "content/sim/RaceSimulator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 
 namespace {
 

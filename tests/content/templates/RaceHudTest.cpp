@@ -21,10 +21,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/CountDownTimer.h"
-#include "game/race/Shifter.h"
-#include "game/race/Tachometer.h"
+#include "game/bike/Shifter.h"
+#include "game/bike/Tachometer.h"
 #include "game/race/UI_Input.h"
 #include "game/race/UI_Tachometer.h"
 

@@ -11,7 +11,7 @@
 #include "engine/testing/World.h"
 #include "game/career/RecordsManager.h"
 #include "game/core/DES.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "game/career/PlayerEvents.h"
 #include "game/career/UI_LevelUP.h"
 #include "game/career/UI_PlayerLevel.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
 #include "tests/game/economy/EconomyTestSupport.h"

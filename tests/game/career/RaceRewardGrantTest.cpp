@@ -5,7 +5,7 @@
 #include "engine/testing/World.h"
 #include "game/career/RaceReward.h"
 #include "game/core/GameObservers.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
 #include "tests/game/economy/EconomyTestSupport.h"

@@ -9,8 +9,8 @@
 #include "engine/testing/World.h"
 #include "game/career/GameProgress.h"
 #include "game/career/RecordsManager.h"
-#include "game/core/UserPreferences.h"
-#include "tests/game/core/PlayerDataSamples.h"
+#include "game/services/UserPreferences.h"
+#include "tests/game/services/PlayerDataSamples.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "game/core/DES.h"
 #include "game/core/EncryptedFile.h"
 #include "game/core/GameSettings.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 
 namespace {
 

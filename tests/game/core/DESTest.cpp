@@ -7,7 +7,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/testing/World.h"
 #include "game/core/EncryptedFile.h"
-#include "tests/game/core/PlayerDataSamples.h"
+#include "tests/game/services/PlayerDataSamples.h"
 
 namespace {
 

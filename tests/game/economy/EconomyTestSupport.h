@@ -11,9 +11,9 @@
 #include "engine/core/Resources.h"
 #include "engine/testing/World.h"
 #include "game/core/DES.h"
-#include "game/core/PlayerData.h"
-#include "game/tracking/GameplayActions.h"
-#include "tests/game/core/PlayerDataSamples.h"
+#include "game/services/PlayerData.h"
+#include "game/core/GameplayActions.h"
+#include "tests/game/services/PlayerDataSamples.h"
 
 namespace economy_test {
 

@@ -11,7 +11,7 @@
 #include "game/economy/PlayerCurrency.h"
 #include "game/economy/SkinsLibrary.h"
 #include "game/economy/SkinsManager.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/core/GameplayActions.h"
 #include "tests/game/economy/LootBoxTestSupport.h"
 
 using engine::LogLevel;

@@ -13,8 +13,8 @@
 #include "game/economy/LootBoxUnboxingTimer.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
-#include "game/frontend/Globals.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/services/Globals.h"
+#include "game/core/GameplayActions.h"
 #include "tests/engine/net/NetTestSupport.h"
 #include "tests/game/economy/LootBoxTestSupport.h"
 

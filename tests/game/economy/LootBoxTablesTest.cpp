@@ -5,7 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/testing/World.h"
-#include "game/economy/HowManyTimesOpenedLootBoxTypes.h"
+#include "game/core/HowManyTimesOpenedLootBoxTypes.h"
 #include "game/economy/LootBoxInfo.h"
 #include "game/economy/LootBoxesLoader.h"
 #include "game/economy/LootBoxesManager.h"

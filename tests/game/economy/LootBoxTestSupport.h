@@ -14,8 +14,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/testing/World.h"
-#include "game/core/UserPreferences.h"
-#include "game/economy/LootBoxType.h"
+#include "game/services/UserPreferences.h"
+#include "game/core/LootBoxType.h"
 #include "game/economy/LootBoxesLoader.h"
 
 namespace lootboxtest {

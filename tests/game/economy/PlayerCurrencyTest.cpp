@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/testing/World.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/testing/World.h"
 #include "game/core/IniText.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/PlayerCurrency.h"
 #include "game/economy/SkillUpgrade.h"
-#include "game/race/PlayerStatistics.h"
+#include "game/stats/PlayerStatistics.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 
 namespace {

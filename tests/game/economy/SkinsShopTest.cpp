@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/INotEnoughCardsPanel.h"
 #include "game/economy/PlayerCurrency.h"
 #include "game/economy/SkinsManager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "game/career/LevelData.h"
-#include "game/modes/GameModeData.h"
+#include "game/rules/GameModeData.h"
 #include "game/opponents/AIManager.h"
 #include "tests/game/opponents/RosterTestSupport.h"
 

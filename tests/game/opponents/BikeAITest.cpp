@@ -5,7 +5,7 @@
 #include "engine/core/Assets.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/opponents/AIPathsManager.h"
 #include "tests/game/opponents/OvalRide.h"
 

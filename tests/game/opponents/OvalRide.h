@@ -13,9 +13,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/opponents/BikeAI.h"
-#include "game/race/BikeController.h"
-#include "game/race/RaceLayers.h"
-#include "game/race/StadiumEquation.h"
+#include "game/bike/BikeController.h"
+#include "game/bike/RaceLayers.h"
+#include "game/core/StadiumEquation.h"
 #include "game/scenery/PathPerfectAlign.h"
 
 namespace opponents_test {

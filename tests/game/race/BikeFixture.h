@@ -12,9 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/OvalPath.h"
 #include "engine/testing/World.h"
-#include "game/race/BikeController.h"
-#include "game/race/RaceLayers.h"
-#include "game/race/TrackSensor.h"
+#include "game/bike/BikeController.h"
+#include "game/bike/RaceLayers.h"
+#include "game/bike/TrackSensor.h"
 
 namespace racetest {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/CameraFollowing.h"
 #include "tests/game/race/BikeFixture.h"
 

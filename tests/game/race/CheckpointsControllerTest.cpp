@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "TrackRulesFixture.h"
+#include "tests/game/race/TrackRulesFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
 #include "game/race/Checkpoint.h"
 #include "game/race/CheckpointsController.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/core/GameplayActions.h"
 
 namespace {
 

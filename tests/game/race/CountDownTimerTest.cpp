@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/race/CountDownTimer.h"
-#include "game/race/Tachometer.h"
+#include "game/bike/Tachometer.h"
 
 namespace {
 

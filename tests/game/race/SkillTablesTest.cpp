@@ -10,7 +10,7 @@
 #include "game/core/IniText.h"
 #include "game/economy/PlayerSkillsScriptable.h"
 #include "game/economy/SkillsInfoManager.h"
-#include "game/race/PlayerStatistics.h"
+#include "game/stats/PlayerStatistics.h"
 #include "tests/game/race/RaceTestFiles.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
-#include "game/core/UserPreferences.h"
+#include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
-#include "game/race/PlayerStatistics.h"
+#include "game/stats/PlayerStatistics.h"
 #include "game/race/RaceData.h"
-#include "game/race/Tachometer.h"
+#include "game/bike/Tachometer.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 
 namespace {

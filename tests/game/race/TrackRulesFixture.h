@@ -12,9 +12,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/race/BikeController.h"
-#include "game/race/PlayerStatistics.h"
-#include "game/race/TrackWatch.h"
+#include "game/bike/BikeController.h"
+#include "game/stats/PlayerStatistics.h"
+#include "game/bike/TrackWatch.h"
 
 namespace race_test {
 

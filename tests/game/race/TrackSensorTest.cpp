@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
-#include "game/race/AnimationCurve.h"
-#include "game/race/TrackSensor.h"
+#include "game/bike/AnimationCurve.h"
+#include "game/bike/TrackSensor.h"
 #include "tests/game/race/BikeFixture.h"
 
 using engine::Vector3;

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "TrackRulesFixture.h"
+#include "tests/game/race/TrackRulesFixture.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
-#include "game/race/TrackWatch.h"
+#include "game/bike/TrackWatch.h"
 #include "game/race/TrackWatchManager.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/core/GameplayActions.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/race/Tachometer.h"
+#include "game/bike/Tachometer.h"
 #include "game/race/UI_Tachometer.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/World.h"
-#include "game/race/StadiumEquation.h"
+#include "game/core/StadiumEquation.h"
 #include "game/scenery/ApplyRandomMaterial.h"
 #include "game/scenery/BandMeshGenerator.h"
 #include "game/scenery/BandPerfectAlign.h"

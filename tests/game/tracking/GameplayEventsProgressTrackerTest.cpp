@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/testing/World.h"
-#include "game/tracking/GameplayActions.h"
-#include "game/tracking/GameplayEventsProgressTracker.h"
+#include "game/core/GameplayActions.h"
+#include "game/core/GameplayEventsProgressTracker.h"
 
 namespace {
 

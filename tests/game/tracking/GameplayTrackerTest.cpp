@@ -9,8 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/World.h"
-#include "game/core/UserPreferences.h"
-#include "game/tracking/GameplayActions.h"
+#include "game/services/UserPreferences.h"
+#include "game/core/GameplayActions.h"
 #include "game/tracking/GameplayEventsList.h"
 #include "game/tracking/GameplayTracker.h"
 

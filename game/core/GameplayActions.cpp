@@ -1,0 +1,68 @@
+#include "game/core/GameplayActions.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+namespace Trackers {
+
+namespace {
+
+struct GameplayActionsState {
+    engine::Event<const std::string&, float> onEventUpdated;
+};
+
+// The keys as strings made once: raising from a physics step (a rear-end hit) must not
+// allocate, and "rivals_collision" is too long for the small-string buffer.
+const std::string& KeyString(std::string_view eventType) {
+    static const auto keys = [] {
+        std::array<std::string, GameplayEventTypes::All.size()> k;
+        for (size_t i = 0; i < k.size(); ++i) k[i] = std::string(GameplayEventTypes::All[i]);
+        return k;
+    }();
+    for (const std::string& k : keys)
+        if (k == eventType) return k;
+    static thread_local std::string other;
+    other = std::string(eventType);
+    return other;
+}
+
+void Rise(std::string_view eventType, float value) {
+    GameplayActions::RiseEvent(KeyString(eventType), value);
+}
+
+}  // namespace
+
+engine::Event<const std::string&, float>& GameplayActions::OnEventUpdated() {
+    return engine::Runtime::current().RunState<GameplayActionsState>().onEventUpdated;
+}
+
+void GameplayActions::RiseEvent(const std::string& eventType, float value) {
+    engine::Runtime* runtime = engine::Runtime::currentOrNull();
+    if (!runtime) return;
+    auto& event = runtime->RunState<GameplayActionsState>().onEventUpdated;
+    if (event.HasHandlers()) event.Invoke(eventType, value);
+}
+
+void GameplayActions::OnWrongDirection() { Rise(GameplayEventTypes::WrongDirection, 1.0f); }
+void GameplayActions::OnTimePlayed(float seconds) { Rise(GameplayEventTypes::TimePlayed, seconds); }
+void GameplayActions::OnRivalsCollision() { Rise(GameplayEventTypes::RivalsCollision, 1.0f); }
+void GameplayActions::OnRacesWon() { Rise(GameplayEventTypes::RacesWon, 1.0f); }
+void GameplayActions::OnPerfectStarts() { Rise(GameplayEventTypes::PerfectStarts, 1.0f); }
+void GameplayActions::OnNegotiationGained(int money) {
+    Rise(GameplayEventTypes::NegotiationGainedMoney, static_cast<float>(money));
+}
+void GameplayActions::OnMoneySpent(int money) {
+    Rise(GameplayEventTypes::MoneySpent, static_cast<float>(money));
+}
+void GameplayActions::OnLootboxesOpened() { Rise(GameplayEventTypes::LootboxesOpened, 1.0f); }
+void GameplayActions::OnLapsFinished() { Rise(GameplayEventTypes::LapsFinished, 1.0f); }
+void GameplayActions::OnGameRuns() { Rise(GameplayEventTypes::GameRuns, 1.0f); }
+void GameplayActions::OnDistanceTraveled(float distance) {
+    Rise(GameplayEventTypes::DistanceTraveled, distance);
+}
+void GameplayActions::OnBikeOffroad() { Rise(GameplayEventTypes::BikeOffroad, 1.0f); }
+void GameplayActions::OnBandsHits() { Rise(GameplayEventTypes::BandsHits, 1.0f); }
+
+}  // namespace Trackers

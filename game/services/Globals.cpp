@@ -1,0 +1,56 @@
+#include "game/services/Globals.h"
+
+#include <chrono>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "game/core/GameLanguage.h"
+#include "game/core/GameSettings.h"
+#include "game/services/StatisticsReloadAction.h"
+
+namespace {
+
+struct GlobalsRunState {
+    bool seedRandomFromClock = true;
+};
+
+}  // namespace
+
+Globals::Globals()
+    : privacyPolicyLink(GameSettings::PrivacyPolicyUrl()),
+      ourGamesLink_Android(GameSettings::MakerPageUrl()),
+      fbFanpageLink(GameSettings::SocialPageUrl()),
+      rateAppLink_Android(GameSettings::StorePageUrl()),
+      rateAppLink_iOS(GameSettings::StorePageIosUrl()) {}
+
+void Globals::SetSeedRandomFromClock(bool on) {
+    engine::Runtime::current().RunState<GlobalsRunState>().seedRandomFromClock = on;
+}
+
+void Globals::Awake() {
+    GameLanguage::GetSystemLanguageForDevice();
+
+    // The engine has no switches for vertical synchronisation or the screen's sleep; only
+    // the frame rate is set.
+    engine::Application::SetTargetFrameRate(60);
+
+    if (engine::Runtime::current().RunState<GlobalsRunState>().seedRandomFromClock) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+        engine::Random::InitState(static_cast<uint32_t>(ms));
+    }
+
+    // Statistics managers (race layer) reload on this action; they cannot include the front end.
+    StatisticsReloadAction::Source() = [] {
+        Globals* g = Globals::instance();
+        return g ? &g->reloadStatistics : nullptr;
+    };
+
+    // One BackManager for the run: the one already made, else a new one on this object.
+    BackManager* manager = engine::FindObjectOfType<BackManager>(true);
+    if (!manager) manager = &gameObject().AddComponent<BackManager>();
+    backManager = manager;
+}

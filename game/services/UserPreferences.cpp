@@ -1,0 +1,83 @@
+#include "game/services/UserPreferences.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtil.h"
+#include "game/core/CipherKeys.h"
+#include "game/core/DES.h"
+#include "game/core/DateTimeText.h"
+#include "game/core/GameSettings.h"
+#include "game/core/SaveFileFault.h"
+#include "game/core/GameplayActions.h"
+
+std::string UserPreferences::DESKey() {
+    return CipherKeys::Get(GameSettings::SaveKey);
+}
+
+std::string UserPreferences::DefaultFilePath() {
+    return engine::Application::persistentDataPath() + std::string(kDefaultFileName);
+}
+
+std::string UserPreferences::FilePath() const {
+    return engine::Application::persistentDataPath() + userPreferencesFile;
+}
+
+void UserPreferences::Awake() {
+    Load();
+    playTimeWait = engine::WaitForSeconds(static_cast<float>(playTimeSaveInterval));
+    StartCoroutine(PlayTimeRoutine());
+
+    if (playerData.firstTimePlayed) {
+        playerData.firstTimePlayed = false;
+        playerData.firstRunDate = DateTimeText::Utc(std::chrono::system_clock::now());
+        Save();
+    }
+}
+
+void UserPreferences::Load() {
+    const std::string path = FilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        engine::Debug::LogWarning("User Preferences not exists");
+        return;
+    }
+    const std::optional<std::string> text = engine::FileUtil::ReadFile(path);
+    if (!text) return;  // not a readable file (logged); nothing to keep
+
+    std::string why;
+    const std::optional<std::string> json = DES::DecryptFromBase64(*text, DESKey(), &why);
+    std::optional<PlayerData> loaded;
+    if (json) loaded = PlayerData::FromJson(*json, &why);
+    if (!loaded) {
+        SaveFileFault::Report("User Preferences", path, why);
+        return;
+    }
+    playerData = std::move(*loaded);
+}
+
+void UserPreferences::Save() {
+    UpdateDateOfPlayerDataSave();
+    SaveLocal();
+}
+
+bool UserPreferences::SaveLocal() {
+    const std::optional<std::string> cipher = DES::EncryptToBase64(playerData.ToJson(), DESKey());
+    if (!cipher) return false;
+    return engine::FileUtil::WriteFileAtomic(FilePath(), *cipher);
+}
+
+void UserPreferences::UpdateDateOfPlayerDataSave() {
+    playerData.saveDate = DateTimeText::Local(std::chrono::system_clock::now());
+}
+
+engine::Coroutine UserPreferences::PlayTimeRoutine() {
+    // The wait follows the time scale, so a paused race adds nothing.
+    while (true) {
+        co_await playTimeWait;
+        playerData.totalPlayTime.AddSeconds(playTimeSaveInterval);
+        Trackers::GameplayActions::OnTimePlayed(static_cast<float>(playTimeSaveInterval));
+    }
+}

@@ -1,0 +1,45 @@
+// The manager of the player's record: loads "userPreferences.dat" when created, counts the
+// play time, and writes the whole record on every Save(). Callers change playerData in place
+// and then call Save().
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Coroutine.h"
+#include "game/services/PlayerData.h"
+#include "game/core/Singleton.h"
+
+class UserPreferences : public Singleton<UserPreferences> {
+public:
+    static constexpr std::string_view kDefaultFileName = "/userPreferences.dat";
+
+    // The save's cipher key: the setting cipher.save_key, default "qr7t2wz9".
+    static std::string DESKey();
+    // The save file of the current data folder under the default file name.
+    static std::string DefaultFilePath();
+
+    // Appended unchanged to the data folder's path (the leading slash is the separator).
+    std::string userPreferencesFile = std::string(kDefaultFileName);
+    PlayerData playerData;
+    int playTimeSaveInterval = 10;  // seconds of game time per step of the play-time counter
+
+    // Load, start the play-time routine, and on the first start stamp firstRunDate and save.
+    void Awake() override;
+
+    // Reads the file into playerData. A missing file logs the warning "User Preferences not
+    // exists"; an unreadable one is logged and kept as ".bad". Either way the current record
+    // stays.
+    void Load();
+    // Stamps saveDate and writes the file.
+    void Save();
+    // Writes playerData over the whole file, atomically; false (logged) on failure.
+    bool SaveLocal();
+    void UpdateDateOfPlayerDataSave();
+
+    std::string FilePath() const;
+
+private:
+    engine::Coroutine PlayTimeRoutine();
+
+    engine::WaitForSeconds playTimeWait{10.0f};  // made from playTimeSaveInterval in Awake
+};
