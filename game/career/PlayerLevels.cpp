@@ -62,6 +62,7 @@ LootBoxType PlayerLevels::GetRandomLootboxForReward(const LevelReward& reward) {
 
 std::optional<LevelUpSummary> PlayerLevels::PayLevelUps(
     const std::function<void(const LevelUpSummary&)>& showPanel) const {
+    UserPreferences::SaveBatch batch;  // every level-up and its rewards written at once
     std::vector<LevelReward> paid;
     while (std::optional<LevelReward> reward = TryUnlockNextLevel()) paid.push_back(*reward);
     if (paid.empty()) return std::nullopt;
@@ -80,7 +81,5 @@ std::optional<LevelUpSummary> PlayerLevels::PayLevelUps(
     if (showPanel) showPanel(summary);
     PlayerCurrency::AddMoney(summary.money);
     PlayerCurrency::AddGems(summary.gems);
-    // The currency calls do not save; the paid totals must not wait for the next save.
-    if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
     return summary;
 }

@@ -9,6 +9,7 @@
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
 #include "game/core/GameplayActions.h"
+#include "game/services/UserPreferences.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ std::vector<ItemInfo> RaceReward::GetItemsList(float moneyBonus) const {
 }
 
 void RaceReward::GrantItemsList(std::span<const ItemInfo> items) {
+    // Everything is granted, then the record written once (money alone would not save).
+    UserPreferences::SaveBatch batch;
     for (const ItemInfo& item : items) {
         switch (item.itemType) {
             case ItemType::XP:

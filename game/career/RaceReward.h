@@ -25,10 +25,10 @@ struct RaceReward {
     std::vector<ItemInfo> GetItemsList(float moneyBonus) const;
 
     // Credits a prize list item by item, in order, as the race controller does after a race:
-    // XP through PlayerLevels::AddExp (saves), MONEY through PlayerCurrency::AddMoney with its
-    // event, lootbox kinds through LootBoxesManager::AddLootBoxToInventory (lost when the
-    // slots are full). Other kinds log "Rewards list containst unsupported item type: {0}"
-    // and are skipped.
+    // XP through PlayerLevels::AddExp, MONEY through PlayerCurrency::AddMoney with its event,
+    // lootbox kinds through LootBoxesManager::AddLootBoxToInventory (lost when the slots are
+    // full). Other kinds log "Rewards list containst unsupported item type: {0}" and are
+    // skipped. The player's record is saved once, after the last item.
     static void GrantItemsList(std::span<const ItemInfo> items);
 
     bool operator==(const RaceReward&) const = default;

@@ -255,13 +255,14 @@ bool LootBoxesManager::CanOpenLootBoxToGetPrize(int32_t slotId) {
 
 std::optional<std::vector<LootboxOpenResult>> LootBoxesManager::OpenLootboxAtSlot(int32_t slotId) {
     if (!CanOpenLootBoxToGetPrize(slotId)) return std::nullopt;
+    // The box leaves its slot and its prize arrives in one write: a kill in between must not
+    // lose both.
+    UserPreferences::SaveBatch batch;
     const LootBoxType type = FindLootBoxAtSlot(slotId)->lootBoxType;
     RemoveLootBoxFromInventory(slotId);
     IncrementLootBoxTypeOpeningsCounter(type);
     const LootBoxType types[] = {type};
-    std::vector<LootboxOpenResult> results = OpenLootboxes(types);
-    SavePlayer();  // the count, also when the prize itself saved nothing
-    return results;
+    return OpenLootboxes(types);
 }
 
 bool LootBoxesManager::OpenLootboxForMoney(const LootBoxInfo& info) {
@@ -287,12 +288,12 @@ bool LootBoxesManager::OpenLootboxForMoney(const LootBoxInfo& info) {
         return false;
     }
     if (!PlayerCurrency::ConsumeMoney(info.moneyBuyPrice, false)) return false;
+    UserPreferences::SaveBatch batch;  // the price and every prize in one write
 
     for (LootboxOpenResult& result : manager->OpenLootboxes(types))
         globals->lootboxesToOpen.push_back(std::make_shared<LootboxOpenResult>(std::move(result)));
     globals->openedLootbox = std::make_shared<const LootBoxInfo>(info);
     engine::Debug::Log("Lootboxes TO Open: " + std::to_string(globals->lootboxesToOpen.size()));
-    SavePlayer();
     return true;
 }
 

@@ -59,8 +59,22 @@ void UserPreferences::Load() {
 }
 
 void UserPreferences::Save() {
+    if (saveBatchDepth_ > 0) return;  // the batch writes once at its end
     UpdateDateOfPlayerDataSave();
     SaveLocal();
+}
+
+UserPreferences::SaveBatch::SaveBatch() {
+    if (UserPreferences* prefs = UserPreferences::instance()) {
+        prefs_ = prefs;
+        ++prefs->saveBatchDepth_;
+    }
+}
+
+UserPreferences::SaveBatch::~SaveBatch() {
+    UserPreferences* prefs = prefs_.get();
+    if (!prefs) return;  // destroyed meanwhile: nothing left to write
+    if (--prefs->saveBatchDepth_ == 0) prefs->Save();
 }
 
 bool UserPreferences::SaveLocal() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
 #include "game/services/PlayerData.h"
 #include "game/core/Singleton.h"
 
@@ -30,7 +31,8 @@ public:
     // exists"; an unreadable one is logged and kept as ".bad". Either way the current record
     // stays.
     void Load();
-    // Stamps saveDate and writes the file.
+    // Stamps saveDate and writes the file; inside a SaveBatch, only marks the record for the
+    // batch's one write.
     void Save();
     // Writes playerData over the whole file, atomically; false (logged) on failure.
     bool SaveLocal();
@@ -38,8 +40,26 @@ public:
 
     std::string FilePath() const;
 
+    // Grants of several items (a race's rewards, a run of level-ups, a lootbox's prizes) hold
+    // one of these while they grant: the items' own Save() calls are gathered and the record
+    // is written once, when the outermost batch ends, and always then (an item that saves
+    // nothing itself is still written). A process killed between two grants so leaves the
+    // save as it was before the first one, never half of the rewards.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        engine::Ref<UserPreferences> prefs_;
+    };
+    bool InSaveBatch() const { return saveBatchDepth_ > 0; }
+
 private:
     engine::Coroutine PlayTimeRoutine();
 
     engine::WaitForSeconds playTimeWait{10.0f};  // made from playTimeSaveInterval in Awake
+    int saveBatchDepth_ = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/testing/World.h"
@@ -9,6 +11,7 @@
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
 #include "tests/game/economy/EconomyTestSupport.h"
+#include "tests/game/services/PlayerDataSamples.h"
 
 namespace {
 
@@ -73,6 +76,40 @@ TEST(RaceRewardGrantTest, ALootboxWonWithEverySlotTakenIsLostButTheRestArrives) 
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes.size(), 5u);
     EXPECT_EQ(saved->experience.currentExp, 40);
+}
+
+// The rewards reach the disk together or not at all: a process killed after some of the
+// grants (here inside the second lootbox's announcement) leaves the save it had before.
+TEST(RaceRewardGrantTest, AKillBetweenGrantsLeavesThePreviousSaveIntact) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child must share this world's data folder
+    engine::testing::World world;
+    UserPreferences* prefs = UserPreferences::instance();
+    prefs->Save();
+    const std::string before = samples::ReadText(prefs->FilePath());
+    ASSERT_FALSE(before.empty());
+
+    const std::vector<ItemInfo> items{
+        ItemInfo(ItemType::MONEY, 100, 300, 0), ItemInfo(ItemType::XP, 100, 80, 0),
+        ItemInfo(ItemType::LOOTBOX_COMMON, 100, 1, 1), ItemInfo(ItemType::LOOTBOX_EPIC, 100, 1, 1)};
+    EXPECT_EXIT(
+        {
+            int announced = 0;
+            GameObservers::OnTryAddLootbox() += [&](LootBoxType, bool) {
+                if (++announced == 2) std::raise(SIGKILL);
+            };
+            RaceReward::GrantItemsList(items);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    EXPECT_EQ(samples::ReadText(prefs->FilePath()), before);
+    // The same grant left to finish writes all of it.
+    RaceReward::GrantItemsList(items);
+    const std::optional<PlayerData> saved = economy_test::ReadSave(world);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->experience.currentExp, 80);
+    EXPECT_EQ(saved->lootBoxesInInventory.lootBoxes.size(), 2u);
+    EXPECT_EQ(saved->money, prefs->playerData.money);
 }
 
 }  // namespace
