@@ -28,6 +28,7 @@
 #include "engine/ui/TextInputHook.h"
 #include "engine/audio/openal/OpenALBackend.h"
 #include "game/core/GameSettings.h"
+#include "game/tracking/GameplayTracker.h"
 
 namespace speedway {
 
@@ -148,6 +149,8 @@ int RunGame(const Options& options) {
     }
 
     engine::Runtime runtime;
+    // Lifetime statistics count from the first scene of the run, whichever it is.
+    Trackers::GameplayTracker::ForRun();
     content::EnablePracticeRaces();
     content::SetPracticeAutopilot(options.autopilot);
     if (window) {

@@ -12,6 +12,16 @@ namespace {
 using Handler = engine::Event<const std::string&, float>::Handler;
 }
 
+GameplayTracker& GameplayTracker::ForRun() {
+    if (GameplayTracker* existing = engine::FindObjectOfType<GameplayTracker>(true)) return *existing;
+    engine::GameObject& go = engine::GameObject::Create("GameplayTracker");
+    go.SetActive(false);  // the list is set before the tracker wakes
+    GameplayTracker& tracker = go.AddComponent<GameplayTracker>();
+    tracker.gameplayEventsList = GameplayEventsList::Load();
+    go.SetActive(true);
+    return tracker;
+}
+
 void GameplayTracker::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     if (UserPreferences* prefs = UserPreferences::instance())

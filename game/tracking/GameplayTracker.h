@@ -24,6 +24,12 @@ public:
     // Event type -> event, from gameplayEventsList.
     std::map<std::string, GameplayEvent, std::less<>> gameplayEvents;
 
+    // The run's tracker: the one already in the loaded scenes, else a new one on its own object
+    // that survives scene loads, counting the game's events list (GameplayEventsList's
+    // resource). Called once at start, before the first scene, so the counters move in
+    // whatever scene the run opens with.
+    static GameplayTracker& ForRun();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
