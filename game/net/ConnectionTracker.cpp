@@ -1,5 +1,6 @@
 #include "game/net/ConnectionTracker.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/net/ConnectionValidator.h"
@@ -21,7 +22,14 @@ void ConnectionTracker::Update() {
         ConnectionValidator::MAX_EXECUTION_TIME);
 }
 
+std::optional<bool> ConnectionTracker::DeviceReachable() {
+    const ConnectionTracker* tracker = engine::FindObjectOfType<ConnectionTracker>();
+    if (!tracker || !tracker->_checked) return std::nullopt;
+    return tracker->_isConnected;
+}
+
 void ConnectionTracker::OnConnectionResult(bool result) {
+    _checked = true;
     if (result) {
         failedPings = 0;
         if (_isConnected) return;

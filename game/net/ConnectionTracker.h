@@ -3,6 +3,8 @@
 // failed checks in a row turn it off. Changes are announced through onConnectionStateChanged.
 // Checks may overlap; their results apply in the order they arrive.
 #pragma once
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "game/core/Singleton.h"
 
@@ -18,10 +20,15 @@ public:
     bool IsConnected() const { return _isConnected; }
     void OnConnectionResult(bool result);
 
+    // Whether the device is online, as the run's tracker last found it; nullopt while no
+    // tracker exists or none of its checks has answered yet. Creates no tracker.
+    static std::optional<bool> DeviceReachable();
+
 protected:
     void Awake() override;
     void Update() override;
 
 private:
     bool _isConnected = false;
+    bool _checked = false;  // a check has answered
 };

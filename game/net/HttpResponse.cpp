@@ -1,6 +1,8 @@
 #include "game/net/HttpResponse.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "game/net/ConnectionTracker.h"
 
 const NetworkError& HttpResponse::GetDataError() const {
     if (networkDataAsError) return *networkDataAsError;
@@ -26,9 +28,10 @@ bool HttpResponse::IsError() const {
 }
 
 HttpResponseResult HttpResponse::GetErrorType() const {
-    // A request that got no answer at all is the engine's sign of an unreachable network,
-    // so it is told first, before its empty data reads as a server error.
-    if (result == HttpResponseResult::NetworkError) return HttpResponseResult::NetworkError;
+    // An offline device is told first, before its empty data reads as a server error.
+    const std::optional<bool> online = ConnectionTracker::DeviceReachable();
+    if (online == false || (!online && result == HttpResponseResult::NetworkError))
+        return HttpResponseResult::NetworkError;
     if (GetDataError().result < 0) return HttpResponseResult::HttpError;
     if (result == HttpResponseResult::HttpError) return HttpResponseResult::HttpError;
     return HttpResponseResult::Ok;

@@ -20,8 +20,10 @@ public:
     const NetworkError& GetDataError() const;
     // The server reported an error (negative result) or the request did not end Ok.
     bool IsError() const;
-    // NetworkError when no answer arrived (the engine's sign of no reachability), else
-    // HttpError for a server-reported error or an HTTP error status, else Ok.
+    // NetworkError when the device itself is offline (the connectivity watch's last finding;
+    // without one, a request that got no answer is the only sign of it); else HttpError for
+    // a server-reported error, no usable answer or an HTTP error status; else Ok. So a server
+    // that is down while the device is online is an HttpError.
     HttpResponseResult GetErrorType() const;
 
 private:

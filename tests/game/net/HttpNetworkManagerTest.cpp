@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/GameSettings.h"
+#include "game/net/ConnectionTracker.h"
 #include "game/net/LittleHttpNetworkRequester.h"
 #include "tests/engine/net/NetTestSupport.h"
 
@@ -301,6 +302,35 @@ TEST_F(HttpNetworkManagerTest, UnreachableServerMakesTwoAttemptsThenNetworkError
     EXPECT_EQ(r.data, "");
     EXPECT_TRUE(r.IsError());
     EXPECT_EQ(r.GetErrorType(), HttpResponseResult::NetworkError);
+}
+
+// A server that is down while the device is online is the server's problem (HttpError);
+// only an offline device makes it a NetworkError, whatever the answer was.
+TEST_F(HttpNetworkManagerTest, TheErrorTypeOfAnUnansweredRequestFollowsTheDevicesReachability) {
+    manager().serverUrl = ClosedLoopbackUrl();
+    Receiver receiver;
+    manager().HttpRequest(::HttpRequest(&receiver, HttpRequestType::GetServerTime));
+    ASSERT_TRUE(RunFramesUntil(world, [&] { return !receiver.received.empty(); }));
+    const HttpResponse& down = receiver.received[0].response;
+    ASSERT_EQ(down.result, HttpResponseResult::NetworkError);
+    HttpResponse answered;  // a server error answer
+    answered.result = HttpResponseResult::Ok;
+    answered.data = R"({"result":-3})";
+
+    ConnectionTracker* tracker = ConnectionTracker::instance();
+    tracker->time = 1e9f;  // no checks of its own: its findings are scripted below
+    EXPECT_EQ(ConnectionTracker::DeviceReachable(), std::nullopt);
+    EXPECT_EQ(down.GetErrorType(), HttpResponseResult::NetworkError);  // no finding yet
+
+    tracker->OnConnectionResult(true);
+    EXPECT_EQ(down.GetErrorType(), HttpResponseResult::HttpError);
+    EXPECT_EQ(answered.GetErrorType(), HttpResponseResult::HttpError);
+
+    tracker->OnConnectionResult(false);
+    tracker->OnConnectionResult(false);  // two failed checks turn it off
+    ASSERT_EQ(ConnectionTracker::DeviceReachable(), false);
+    EXPECT_EQ(down.GetErrorType(), HttpResponseResult::NetworkError);
+    EXPECT_EQ(answered.GetErrorType(), HttpResponseResult::NetworkError);
 }
 
 TEST_F(HttpNetworkManagerTest, SlowAnswerTimesOutOnEachOfTwoAttempts) {
