@@ -1,6 +1,5 @@
-// speedway-server: the game server on loopback, answering the server-time request.
+// speedway-server: the game server, answering the server-time request and a health check.
 // Exit codes: 0 after SIGINT/SIGTERM or --help, 1 when it cannot listen, 2 on bad options.
-#include <httplib.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,10 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/server/BoundedHttpServer.h"
 #include "content/server/GameServer.h"
 #include "content/server/ServerOptions.h"
 #include "engine/core/Debug.h"
@@ -19,7 +20,8 @@
 int main(int argc, char** argv) {
     ServerOptions options;
     std::string error;
-    if (!ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc), options, error,
+                            ProcessEnvironment())) {
         std::fprintf(stderr, "speedway-server: %s\n%s", error.c_str(), ServerUsage().c_str());
         return 2;
     }
@@ -39,7 +41,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    httplib::Server server;
+    // One JSON line per request on stderr; whole lines, whichever thread writes them.
+    static std::mutex logMutex;
+    BoundedHttpServer server(options.limits, [](const RequestLogEntry& entry) {
+        const std::string line = FormatRequestLog(entry, std::chrono::system_clock::now()) + "\n";
+        std::lock_guard lock(logMutex);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    });
     // cpp-httplib would share the port with SO_REUSEPORT; a second server must fail instead.
     server.set_socket_options([](socket_t sock) {
         int yes = 1;
@@ -48,9 +56,7 @@ int main(int argc, char** argv) {
     const GameServer game(options.clockOffsetSeconds);
     game.Install(server);
 
-    int port = options.port;
-    if (port == 0) port = server.bind_to_any_port(options.host);
-    else if (!server.bind_to_port(options.host, port)) port = -1;
+    const int port = server.Bind(options.host, options.port);
     if (port <= 0) {
         std::fprintf(stderr, "speedway-server: cannot listen on %s:%d\n", options.host.c_str(),
                      options.port);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/core/Debug.h"
 
 namespace {
 
@@ -82,6 +81,17 @@ GameServer::Clock::time_point GameServer::Now() const {
 
 GameServerReply GameServer::Answer(const GameServerRequest& request) const {
     GameServerReply reply;
+    if (request.path == kHealthPath) {
+        // For load balancers: the process answers; it holds no state that could be unwell.
+        if (request.method != "GET" && request.method != "HEAD") {
+            reply.status = 405;
+            reply.allow = "GET, HEAD";
+            reply.body = kErrorBody;
+            return reply;
+        }
+        reply.body = "{\"status\":\"ok\"}";
+        return reply;
+    }
     const char* op = OperationName(request.path, QueryValue(request.query, "t"));
     if (!op) {
         reply.status = 404;
@@ -90,6 +100,7 @@ GameServerReply GameServer::Answer(const GameServerRequest& request) const {
     }
     if (request.method != "POST") {
         reply.status = 405;
+        reply.allow = "POST";
         reply.body = kErrorBody;
         return reply;
     }
@@ -107,11 +118,8 @@ void GameServer::Install(httplib::Server& server) const {
                                         q == std::string::npos ? "" : req.target.substr(q + 1)};
         const GameServerReply reply = Answer(request);
         res.status = reply.status;
-        if (reply.status == 405) res.set_header("Allow", "POST");
+        if (!reply.allow.empty()) res.set_header("Allow", reply.allow);
         res.set_content(reply.body, reply.contentType.c_str());
         return httplib::Server::HandlerResponse::Handled;
-    });
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        engine::Debug::LogFormat("{} {} {}", req.method, req.target, res.status);
     });
 }

@@ -1,10 +1,12 @@
 // The game server's answers. The game posts to "<script>.php?t=<type>"; of those operations
 // only the server time is served ({"server_time":"2026-12-23T04:30:00Z"}, UTC); every other
 // known operation answers {"result":-1}, which the game reads as a server-side error.
-// Unknown paths and types answer 404, other methods on known paths 405.
+// Unknown paths and types answer 404, other methods on known paths 405. GET "/health"
+// answers {"status":"ok"} for load balancers.
 //
-// Answer() is plain request-in, reply-out so tests need no sockets; Install() puts it on a
-// cpp-httplib server and logs one line per request.
+// Every answer depends on the request and the clock alone, so any number of servers can
+// stand behind one address. Answer() is plain request-in, reply-out so tests need no
+// sockets; Install() puts it on a cpp-httplib server (BoundedHttpServer in the program).
 #pragma once
 #include <chrono>
 #include <functional>
@@ -24,6 +26,7 @@ struct GameServerReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    std::string allow;  // the methods a 405 names
 };
 
 class GameServer {
@@ -36,7 +39,9 @@ public:
 
     GameServerReply Answer(const GameServerRequest& request) const;
 
-    // Routes every request of `server` to Answer and logs method, target and status.
+    static constexpr const char* kHealthPath = "/health";
+
+    // Routes every request of `server` to Answer.
     void Install(httplib::Server& server) const;
 
     // The operation's name for a known script path and type ("GetServerTime"), or nullptr.

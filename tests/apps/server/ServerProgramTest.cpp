@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/apps/server/RawHttp.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -40,7 +42,8 @@ std::string ReadFile(const fs::path& p) {
 // One run of the program with its output in files.
 class Program {
 public:
-    explicit Program(const std::vector<std::string>& args) {
+    explicit Program(const std::vector<std::string>& args,
+                     const std::vector<std::string>& extraEnvironment = {}) {
         static int counter = 0;
         dir_ = fs::temp_directory_path() /
                ("speedway-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -53,7 +56,12 @@ public:
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        std::vector<std::string> envText(extraEnvironment);
+        std::vector<char*> env;
+        for (char** e = environ; *e; ++e) env.push_back(*e);
+        for (std::string& e : envText) env.push_back(e.data());
+        env.push_back(nullptr);
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     ~Program() {
@@ -69,6 +77,7 @@ public:
     std::string out() const { return ReadFile(dir_ / "out"); }
     std::string err() const { return ReadFile(dir_ / "err"); }
     void Signal(int sig) { kill(pid_, sig); }
+    pid_t pid() const { return pid_; }
 
     // The exit code, or nullopt when the program is still running after `limit`.
     std::optional<int> Wait(std::chrono::milliseconds limit = 3000ms) {
@@ -137,8 +146,20 @@ TEST_F(ServerProgramTest, ServesTheServerTimeAndStopsOnEitherSignal) {
 
         server.Signal(sig);
         EXPECT_EQ(server.Wait(), 0);
-        EXPECT_NE(server.err().find("POST /UserRequests.php?t=19 200"), std::string::npos) << server.err();
-        EXPECT_NE(server.err().find("POST /missing 404"), std::string::npos);
+        // One JSON line per request among the log lines on stderr.
+        std::vector<std::string> requests;
+        std::istringstream lines(server.err());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || line.front() != '{') continue;
+            const auto j = nlohmann::json::parse(line);
+            requests.push_back(j.at("method").get<std::string>() + " " +
+                               j.at("target").get<std::string>() + " " +
+                               std::to_string(j.at("status").get<int>()));
+        }
+        EXPECT_EQ(requests, (std::vector<std::string>{"POST /UserRequests.php?t=19 200",
+                                                      "POST /GameRequest.php?t=4 200",
+                                                      "POST /missing 404"}))
+            << server.err();
     }
 }
 
@@ -154,6 +175,63 @@ TEST_F(ServerProgramTest, BadOptionsExitWithTwoAndTheUsage) {
     Program help({"--help"});
     EXPECT_EQ(help.Wait(), 0);
     EXPECT_NE(help.out().find("--clock-offset"), std::string::npos);
+}
+
+TEST_F(ServerProgramTest, AnOptionOutOfRangeIsAClearErrorFromArgumentsOrEnvironment) {
+    Program offset({"--clock-offset", "1e19"});
+    EXPECT_EQ(offset.Wait(), 2);
+    EXPECT_EQ(offset.err().rfind("speedway-server: --clock-offset needs a number of seconds from", 0), 0u)
+        << offset.err();
+    Program env({"--port", "0"}, {"SPEEDWAY_SERVER_THREADS=0"});
+    EXPECT_EQ(env.Wait(), 2);
+    EXPECT_NE(env.err().find("SPEEDWAY_SERVER_THREADS needs a whole number from 1 to 256, not '0'"),
+              std::string::npos)
+        << env.err();
+}
+
+TEST_F(ServerProgramTest, TakesItsAddressAndLimitsFromTheEnvironment) {
+    Program server({}, {"SPEEDWAY_SERVER_PORT=0", "SPEEDWAY_SERVER_MAX_BODY_BYTES=8"});
+    const int port = server.WaitForPort();
+    ASSERT_GT(port, 0) << server.err();
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(2);
+    EXPECT_EQ(client.Get("/health")->status, 200);
+    EXPECT_EQ(client.Post("/UserRequests.php?t=19", std::string(8, '{'), "application/json")->status, 200);
+    EXPECT_EQ(client.Post("/UserRequests.php?t=19", std::string(9, '{'), "application/json")->status, 413);
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
+}
+
+// Peak resident memory of a process in KiB (VmHWM), 0 when unreadable.
+long PeakResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+TEST_F(ServerProgramTest, AHugeAnnouncedBodyIsNeitherKeptNorRead) {
+    Program server({"--port", "0"});
+    const int port = server.WaitForPort();
+    ASSERT_GT(port, 0) << server.err();
+    const long before = PeakResidentKiB(server.pid());
+    ASSERT_GT(before, 0);
+
+    // 4 GiB announced, 256 MiB pushed after it as fast as loopback takes it (this held
+    // 533 MB resident per 512 MiB before the server refused bodies from their length).
+    rawhttp::Connection conn(port);
+    ASSERT_TRUE(conn.Send("POST /UserRequests.php?t=19 HTTP/1.1\r\nHost: game\r\n"
+                          "Content-Length: 4294967296\r\n\r\n"));
+    const std::string chunk(1 << 20, 'x');
+    for (int i = 0; i < 256 && conn.Send(chunk); ++i) {
+    }
+    const auto answer = conn.Read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 413);
+    EXPECT_LT(PeakResidentKiB(server.pid()) - before, 16 * 1024) << "KiB more at the peak";
+
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
 }
 
 TEST_F(ServerProgramTest, PortInUseExitsWithOne) {
