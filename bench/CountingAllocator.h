@@ -1,71 +1,72 @@
-// Counts every allocation made through operator new, so a benchmark can report allocations
-// per call of the code it measures. Include it in exactly one source file of a benchmark
-// program: it replaces the global allocation operators.
+// Counts every heap allocation of the process: malloc, calloc, realloc and the aligned
+// variants, so Bullet's allocations (btAlignedAlloc calls malloc) count as well as ours
+// (operator new calls malloc too). The program's own definitions take the place of the C
+// library's and forward to glibc's internal entry points. Include it in exactly one source
+// file of a benchmark program.
 #pragma once
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
+}
 
 namespace {
 
 std::atomic<long long> g_allocations{0};
 
-// Allocations so far in this process.
-[[maybe_unused]] long long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
-
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-void* Allocate(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
+inline void CountOne() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace
 
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return AllocateAligned(n, a);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
+// Allocations so far in this process.
+[[maybe_unused]] static long long AllocationCount() {
+    return g_allocations.load(std::memory_order_relaxed);
 }
 
+extern "C" {
+
+void* malloc(std::size_t n) {
+    CountOne();
+    return __libc_malloc(n);
+}
+
+void* calloc(std::size_t count, std::size_t n) {
+    CountOne();
+    return __libc_calloc(count, n);
+}
+
+// A realloc that moves or grows a block is an allocation; freeing through realloc(p, 0) is not.
+void* realloc(void* p, std::size_t n) {
+    if (n != 0 || !p) CountOne();
+    return __libc_realloc(p, n);
+}
+
+void free(void* p) { __libc_free(p); }
+
+void* memalign(std::size_t alignment, std::size_t n) {
+    CountOne();
+    return __libc_memalign(alignment, n);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t n) {
+    CountOne();
+    return __libc_memalign(alignment, n);
+}
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    CountOne();
+    void* p = __libc_memalign(alignment, n);
+    if (!p && n != 0) return ENOMEM;
+    *out = p;
+    return 0;
+}
+
+}  // extern "C"

@@ -4,7 +4,9 @@
 // the frame spent in simulation (input, fixed steps with physics, behaviours, coroutines,
 // particle updates), in the 3D scene, in the UI and in presenting (swap).
 //
-// Two passes over a freshly loaded scene each, same seed:
+// Passes over a freshly loaded scene each, same seed; the "frame" pass is repeated (--runs,
+// default SPEEDWAY_BENCH_RUNS or 5) and its median and p95 judged in every run, each beside an
+// empty frame of the same window (clear and present) measured just before it:
 //  - "frame": as the game draws; the frame ends when the swap returns and the GPU is done
 //    (glFinish), so a driver that rasterises late still pays inside the frame. Also the CPU
 //    time of all the process's threads (software GL's rasteriser threads included) and the
@@ -33,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchReport.h"
 #include "content/scenes/PracticeRace.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Debug.h"
@@ -54,6 +57,7 @@ struct Settings {
     int frames = 600;
     int warmup = 120;
     int msaa = -1;  // -1: the window's default
+    int runs = bench::Runs();  // passes judged against the targets
     std::string screenshot;  // PNG of the last measured frame
     std::string csv;         // per-frame times of both passes, for finding what the slow frames draw
     bool quiet = true;       // engine log off while measuring
@@ -151,6 +155,22 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
     return true;
 }
 
+// The floor: the same window cleared and presented, nothing drawn, timed as RunPass times a
+// frame (to the swap's return with the GPU done).
+std::vector<double> EmptyFrames(const Settings& s, engine::Window& window) {
+    std::vector<double> out;
+    for (int i = 0; i < s.warmup + s.frames; ++i) {
+        const Clock::time_point t0 = Clock::now();
+        window.PollEvents(nullptr);
+        glClearColor(0.3f, 0.5f, 0.7f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window.SwapBuffers();
+        glFinish();
+        if (i >= s.warmup) out.push_back(Ms(Clock::now() - t0));
+    }
+    return out;
+}
+
 void PrintRow(const char* name, const std::vector<double>& v, double totalMean) {
     const double mean = Mean(v);
     std::printf("  %-22s %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f%%\n", name, Percentile(v, 0.5),
@@ -185,6 +205,7 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
         else if (a == "--width" && hasValue) s.width = std::max(16, std::atoi(next().c_str()));
         else if (a == "--height" && hasValue) s.height = std::max(16, std::atoi(next().c_str()));
         else if (a == "--msaa" && hasValue) s.msaa = std::max(0, std::atoi(next().c_str()));
+        else if (a == "--runs" && hasValue) s.runs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--screenshot" && hasValue) s.screenshot = next();
         else if (a == "--csv" && hasValue) s.csv = next();
         else if (a == "--log") s.quiet = false;
@@ -192,7 +213,7 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
         else {
             std::fprintf(stderr,
                          "usage: bench_frame [--scene NAME] [--frames N] [--warmup N] "
-                         "[--width W] [--height H] [--msaa SAMPLES] [--screenshot PNG] [--csv FILE] "
+                         "[--width W] [--height H] [--msaa SAMPLES] [--runs N] [--screenshot PNG] [--csv FILE] "
                          "[--log]\n");
             return false;
         }
@@ -233,11 +254,23 @@ int main(int argc, char** argv) {
     }
     if (s.quiet) engine::Debug::SetConsoleEnabled(false);
 
-    Samples frame, phases;
-    const bool ok = RunPass(s, *window, false, frame, !s.screenshot.empty()) &&
-                    RunPass(s, *window, true, phases, false);
-    engine::Debug::SetConsoleEnabled(true);
+    // The judged passes, each beside an empty-frame floor measured just before it; the first
+    // pass is also the one shown in detail.
     const int cpus = AllowedCpus();
+    bench::Figure median{"frame median, 1280 x 720 (floor: empty GL frame)", "ms", bench::Better::Lower};
+    bench::Figure p95{"frame p95, 1280 x 720 (floor: empty GL frame)", "ms", bench::Better::Lower};
+    Samples frame, phases;
+    bool ok = true;
+    for (int r = 0; r < s.runs && ok; ++r) {
+        const std::vector<double> empty = EmptyFrames(s, *window);
+        Samples pass;
+        ok = RunPass(s, *window, false, pass, r == 0 && !s.screenshot.empty());
+        median.Add(Percentile(pass.total, 0.5), Percentile(empty, 0.5));
+        p95.Add(Percentile(pass.total, 0.95), Percentile(empty, 0.95));
+        if (r == 0) frame = std::move(pass);
+    }
+    ok = ok && RunPass(s, *window, true, phases, false);
+    engine::Debug::SetConsoleEnabled(true);
     std::printf("Frame time: scene %s at %dx%d pixels, %d frames of 1/60 s game time after %d "
                 "warm-up, vsync off\n",
                 s.scene.c_str(), window->drawableWidth(), window->drawableHeight(), s.frames,
@@ -274,11 +307,16 @@ int main(int argc, char** argv) {
                 Percentile(frame.culled, 0.5), Percentile(frame.triangles, 0.5),
                 Percentile(frame.triangles, 1.0));
 
-    const double median = Percentile(frame.total, 0.5), p95 = Percentile(frame.total, 0.95);
-    if (cpus <= 2)
-        std::printf("  target on %d cores: p95 < 16.7 ms: %s\n", cpus, p95 < 16.7 ? "met" : "MISSED");
-    else
-        std::printf("  target: median < 8 ms: %s, p95 < 10 ms: %s\n", median < 8 ? "met" : "MISSED",
-                    p95 < 10 ? "met" : "MISSED");
+    std::printf("  (the table is the first of %d passes; the figures below cover them all)\n", s.runs);
+    const std::string cores = " on " + std::to_string(cpus) + (cpus == 1 ? " core" : " cores");
+    median.name += cores;
+    p95.name += cores;
+    if (cpus <= 2) {
+        median.PrintNoTarget();
+        p95.Print(16.7);
+    } else {
+        median.Print(8.0);
+        p95.Print(10.0);
+    }
     return 0;
 }

@@ -1,24 +1,30 @@
-// One physics step of a four-bike race with every rule and the computer riders on, as a ratio
-// to a bare physics step of four bodies of the same shape measured in the same run, with the
-// allocations per step (counted by the global operator new of CountingAllocator.h; Bullet's
-// own go through malloc and are not counted). A race step is one engine frame of 0.02 s: the
-// fixed step with all FixedUpdates, the physics and its callbacks, then Update, coroutines
-// and LateUpdate.
+// One physics step of a four-bike race in Stadium_001 with every rule and the computer riders
+// on, against a floor of the same world: the same stadium (band meshes, checkpoint triggers,
+// the bikes' bodies and colliders) loaded the same way, with every game behaviour removed,
+// its bikes driven along the very motion the race gave them (the velocities and headings the
+// bike controllers set, step by step) and nothing but the physics step run. The ratio is
+// what the game's rules, computer riders, sensors and the frame around them cost on top of
+// the physics they drive. Allocations are counted at malloc, so Bullet's count too.
+//
+// A race step is one engine frame of 0.02 s: the fixed step with all FixedUpdates, the physics
+// and its callbacks, then Update, coroutines and LateUpdate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include "bench/BenchReport.h"
 #include "bench/CountingAllocator.h"
 #include "content/sim/RaceScene.h"
-#include "content/templates/BikeTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
+#include "game/race/BikeController.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/StadiumGameController.h"
@@ -30,52 +36,31 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kStep = 0.02f;
+constexpr double kLeadIn = 30.0;  // the countdown, the start and a lap and a half of riding
+constexpr int kRecorded = 3000;   // steps of motion recorded for the floor (a minute)
 
-// Nanoseconds per bare step: four free bodies shaped as the bikes are, riding circles with
-// their velocities set by code every step, nothing else in the world.
-double BareStepNanoseconds() {
-    testing::World world;
-    PhysicsWorld& physics = Runtime::current().GetSystem<PhysicsWorld>();
-    physics.SetGravity(Vector3::zero());
-    std::vector<Rigidbody*> bodies;
-    for (int i = 0; i < 4; ++i) {
-        GameObject& go = GameObject::Create("Body");
-        go.transform().SetPosition({static_cast<float>(i) * 2.0f, 0.0f, 0.0f});
-        auto& body = go.AddComponent<Rigidbody>();
-        body.mass = content::BikeTemplates::kMass;
-        body.useGravity = false;
-        body.constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
-        GameObject& hull = GameObject::Create("Collider", &go.transform());
-        hull.AddComponent<BoxCollider>().size = {content::BikeTemplates::kBodyWidth, content::BikeTemplates::kBodyHeight,
-                                                 content::BikeTemplates::kBodyLength};
-        bodies.push_back(&body);
-    }
-    world.RunFrames(1);
-    auto drive = [&](long long step) {
-        const float t = static_cast<float>(step) * kStep;
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            const float a = t * 0.5f + static_cast<float>(i);
-            bodies[i]->SetVelocity({12.0f * std::cos(a), 0.0f, 12.0f * std::sin(a)});
-        }
-    };
-    long long step = 0;
-    for (; step < 200; ++step) {
-        drive(step);
-        physics.OnFixedStep(kStep);
-    }
-    const int n = 20000;
-    const auto start = Clock::now();
-    for (int i = 0; i < n; ++i) {
-        drive(step++);
-        physics.OnFixedStep(kStep);
-    }
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / n;
-}
+// What a bike controller left on its body in one step, just before the physics step.
+struct BikeStep {
+    Vector3 velocity;
+    Quaternion rotation;
+};
 
-void BM_RaceStep_FourBikesAllRules(benchmark::State& state) {
-    const double bare = BareStepNanoseconds();
-    testing::World world(testing::WorldOptions{.frameSeconds = kStep});
-    content::InstallRaceScenes();
+// Registered after every race behaviour, so its FixedUpdate runs last in the step: it writes
+// down the velocities and headings the bikes go into the physics step with.
+class MotionRecorder : public Behaviour {
+public:
+    std::vector<Rigidbody*> bikes;
+    std::vector<std::vector<BikeStep>>* out = nullptr;
+
+    void FixedUpdate() override {
+        if (!out) return;
+        std::vector<BikeStep> step;
+        for (Rigidbody* b : bikes) step.push_back({b->velocity(), b->transform().rotation()});
+        out->push_back(std::move(step));
+    }
+};
+
+void UseTestingMode() {
     RaceData::Shared().gameMode = GameMode::Testing;
     StadiumGameController::RegisterModeController(GameMode::Testing, [](StadiumGameController& controller) {
         auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
@@ -85,34 +70,132 @@ void BM_RaceStep_FourBikesAllRules(benchmark::State& state) {
         // A lap time is kept per finished lap: a race this long reserves them before the start.
         controller.Result().participants.ReserveLaps(mode.laps);
     });
-    if (!Runtime::current().LoadSceneImmediate("Stadium_001")) {
-        state.SkipWithError("Stadium_001 did not load");
-        return;
-    }
-    TestingModeGameController* mode = FindObjectOfType<TestingModeGameController>();
-    if (!mode) {
-        state.SkipWithError("no Testing mode in the stadium");
-        return;
-    }
-    // The countdown, the start and a lap and a half of riding before measuring.
-    world.RunSeconds(30.0);
+}
 
+std::vector<Rigidbody*> Bikes() {
+    std::vector<Rigidbody*> bikes;
+    for (BikeController* b : FindObjectsOfType<BikeController>()) bikes.push_back(b->RigidBody());
+    return bikes;
+}
+
+// The race, loaded and run through its lead-in in a fresh engine.
+struct Race {
+    testing::World world{testing::WorldOptions{.frameSeconds = kStep}};
+    bool ok = false;
+    Race() {
+        content::InstallRaceScenes();
+        UseTestingMode();
+        ok = Runtime::current().LoadSceneImmediate("Stadium_001") &&
+             FindObjectOfType<TestingModeGameController>() != nullptr;
+        if (ok) world.RunSeconds(kLeadIn);
+    }
+    ~Race() { StadiumGameController::RegisterModeController(GameMode::Testing, nullptr); }
+};
+
+std::vector<std::vector<BikeStep>> RecordMotion() {
+    Race race;
+    std::vector<std::vector<BikeStep>> motion;
+    if (!race.ok) return motion;
+    motion.reserve(kRecorded);
+    auto& recorder = GameObject::Create("MotionRecorder").AddComponent<MotionRecorder>();
+    recorder.bikes = Bikes();
+    recorder.out = &motion;
+    race.world.RunFrames(kRecorded);
+    return motion;
+}
+
+struct Measure {
+    double nanosPerStep = 0, allocationsPerStep = 0;
+};
+
+// The race itself: engine frames of one fixed step each.
+Measure RaceSteps(int steps) {
+    Race race;
+    if (!race.ok) return {};
+    const long long before = AllocationCount();
+    const auto start = Clock::now();
+    race.world.RunFrames(steps);
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    return {ns / steps, static_cast<double>(AllocationCount() - before) / steps};
+}
+
+// The floor: the same world after the same lead-in, the game's behaviours gone, the recorded
+// motion replayed into the bodies before each bare physics step.
+Measure FloorSteps(const std::vector<std::vector<BikeStep>>& motion, int steps) {
+    Race race;
+    if (!race.ok || motion.empty()) return {};
+    const std::vector<Rigidbody*> bikes = Bikes();
+    std::vector<Behaviour*> behaviours;
+    Runtime::current().ForEachObject([&](GameObject& go) {
+        for (Behaviour* b : go.GetComponents<Behaviour>()) behaviours.push_back(b);
+    });
+    for (Behaviour* b : behaviours) Object::DestroyImmediate(b);
+    PhysicsWorld& physics = Runtime::current().GetSystem<PhysicsWorld>();
+    const long long before = AllocationCount();
+    const auto start = Clock::now();
+    for (int i = 0; i < steps; ++i) {
+        const std::vector<BikeStep>& step = motion[static_cast<size_t>(i) % motion.size()];
+        for (size_t b = 0; b < bikes.size() && b < step.size(); ++b) {
+            bikes[b]->transform().SetRotation(step[b].rotation);
+            bikes[b]->SetVelocity(step[b].velocity);
+        }
+        physics.OnFixedStep(kStep);
+    }
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    return {ns / steps, static_cast<double>(AllocationCount() - before) / steps};
+}
+
+void BM_RaceStep_FourBikesAllRules(benchmark::State& state) {
+    Race race;
+    if (!race.ok) {
+        state.SkipWithError("Stadium_001 did not load in the Testing mode");
+        return;
+    }
     const long long before = AllocationCount();
     long long steps = 0;
-    const auto start = Clock::now();
     for (auto _ : state) {
-        world.RunFrames(1);
+        race.world.RunFrames(1);
         ++steps;
     }
-    const double perStep = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / static_cast<double>(steps);
-    state.counters["allocs_per_step"] = static_cast<double>(AllocationCount() - before) / static_cast<double>(steps);
-    state.counters["bare_step_ns"] = bare;
-    state.counters["ratio_to_bare_step"] = perStep / bare;
-    state.counters["race_started"] = mode->raceStarted ? 1.0 : 0.0;
-    StadiumGameController::RegisterModeController(GameMode::Testing, nullptr);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(steps);
 }
-BENCHMARK(BM_RaceStep_FourBikesAllRules)->MinTime(0.5);
+BENCHMARK(BM_RaceStep_FourBikesAllRules)->MinTime(0.3);
+
+void Report(int runs) {
+    const std::vector<std::vector<BikeStep>> motion = RecordMotion();
+    if (motion.empty()) {
+        std::printf("figure: race step: Stadium_001 did not load in the Testing mode\n");
+        return;
+    }
+    bench::Figure step{"race step, 4 riders, all rules and AI (floor: physics of the same world and motion)",
+                       "us", bench::Better::Lower};
+    bench::Figure raceAllocs{"heap allocations per race step (malloc counted)", "", bench::Better::Lower};
+    bench::Figure floorAllocs{"heap allocations per bare physics step of the race's world", "",
+                              bench::Better::Lower};
+    bench::Figure realTime{"race simulated seconds per wall second (floor: bare physics)", "x",
+                           bench::Better::Higher};
+    for (int r = 0; r < runs; ++r) {
+        const Measure floor = FloorSteps(motion, kRecorded);
+        const Measure race = RaceSteps(kRecorded);
+        step.Add(race.nanosPerStep / 1000.0, floor.nanosPerStep / 1000.0);
+        raceAllocs.Add(race.allocationsPerStep);
+        floorAllocs.Add(floor.allocationsPerStep);
+        realTime.Add(kStep * 1e9 / race.nanosPerStep, kStep * 1e9 / floor.nanosPerStep);
+    }
+    step.Print(bench::Target{1.5, true});
+    raceAllocs.Print(0.0);
+    floorAllocs.PrintNoTarget();
+    realTime.PrintNoTarget();
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Report(bench::Runs());
+    return 0;
+}

@@ -93,6 +93,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
             shotOk = engine::gl::SaveFramebufferPng(options.screenshot, window.drawableWidth(),
                                                     window.drawableHeight());
         window.SwapBuffers();
+        if (frames == 1) Debug::Log("First frame shown");  // start-up benchmarks wait for it
         if (last) break;
         if (!counted) PaceFrame(frameStart);
         frameStart = std::chrono::steady_clock::now();
@@ -167,7 +168,7 @@ int RunGame(const Options& options) {
     int frames = 0;
     while (frames < options.frames && !runtime.quitRequested()) {
         runtime.Frame(clock.NextFrameSeconds());
-        ++frames;
+        if (++frames == 1) Debug::Log("First frame run");  // start-up benchmarks wait for it
     }
     Debug::LogFormat("Ran {} frames ({:.2f} s of game time)", frames, engine::Time::time());
     return 0;
