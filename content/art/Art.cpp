@@ -6,6 +6,7 @@
 #include "content/art/ArtMeshes.h"
 #include "content/art/ArtSprites.h"
 #include "content/art/ArtTextures.h"
+#include "content/cache/GeneratedAssetCache.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -103,6 +104,21 @@ engine::GameObject& Part(engine::GameObject& root, const char* name, const char*
     return go;
 }
 
+// Painted textures and sprites come from the per-user cache when an earlier run left them.
+std::shared_ptr<engine::Texture2D> CachedTexture(std::string_view name) {
+    if (auto cached = GeneratedAssetCache::ReadTexture(name)) return cached;
+    auto made = BuildArtTexture(name);
+    if (made) GeneratedAssetCache::WriteTexture(name, *made);
+    return made;
+}
+
+std::shared_ptr<engine::Sprite> CachedSprite(std::string_view name) {
+    if (auto cached = GeneratedAssetCache::ReadSprite(name)) return cached;
+    auto made = BuildArtSprite(name);
+    if (made) GeneratedAssetCache::WriteSprite(name, *made);
+    return made;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> Art::Mesh(std::string_view name) {
@@ -112,7 +128,7 @@ std::shared_ptr<engine::Mesh> Art::Mesh(std::string_view name) {
 
 std::shared_ptr<engine::Texture2D> Art::Texture(std::string_view name) {
     ArtCache& c = Cache();
-    return c.Get(c.textures, name, "texture", BuildArtTexture);
+    return c.Get(c.textures, name, "texture", CachedTexture);
 }
 
 std::shared_ptr<engine::Material> Art::Material(std::string_view name) {
@@ -122,7 +138,7 @@ std::shared_ptr<engine::Material> Art::Material(std::string_view name) {
 
 std::shared_ptr<engine::Sprite> Art::Sprite(std::string_view name) {
     ArtCache& c = Cache();
-    return c.Get(c.sprites, name, "sprite", BuildArtSprite);
+    return c.Get(c.sprites, name, "sprite", CachedSprite);
 }
 
 std::vector<std::shared_ptr<engine::Material>> Art::MaterialsFor(std::string_view meshName) {

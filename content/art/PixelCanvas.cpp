@@ -17,6 +17,9 @@ namespace {
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
 
+Vector2 Min2(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vector2 Max2(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 pa = p - a, ba = b - a;
     const float len2 = Dot(ba, ba);
@@ -177,22 +180,53 @@ float TextWidth(std::string_view text, float height) {
 }
 
 Sdf Text(std::string_view text, Vector2 origin, float height, float thickness) {
-    std::vector<std::vector<Vector2>> lines;
+    // The strokes' segments grouped by glyph, each group and segment with its bounding box: a
+    // pixel skips every group and segment whose box lies no nearer than the best distance so
+    // far, which can only be that far or further. The answer is the plain minimum over all.
+    struct Segment {
+        Vector2 a, b, lo, hi;
+    };
+    struct Group {
+        Vector2 lo, hi;
+        size_t first = 0, count = 0;
+    };
+    std::vector<Segment> segments;
+    std::vector<Group> groups;
     float x = origin.x;
     for (char ch : text) {
         auto it = Glyphs().find(ch);
-        if (it != Glyphs().end())
+        if (it != Glyphs().end()) {
+            Group g{{1e9f, 1e9f}, {-1e9f, -1e9f}, segments.size(), 0};
             for (const auto& stroke : it->second) {
                 std::vector<Vector2> pts;
                 for (Vector2 q : stroke) pts.push_back({x + q.x * kGlyphWidth * height, origin.y + q.y * height});
-                lines.push_back(std::move(pts));
+                for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                    const Vector2 lo = Min2(pts[i], pts[i + 1]), hi = Max2(pts[i], pts[i + 1]);
+                    segments.push_back({pts[i], pts[i + 1], lo, hi});
+                    g.lo = Min2(g.lo, lo);
+                    g.hi = Max2(g.hi, hi);
+                }
             }
+            g.count = segments.size() - g.first;
+            if (g.count > 0) groups.push_back(g);
+        }
         x += (kGlyphWidth + kGlyphSpacing) * height;
     }
-    return [lines = std::move(lines), thickness](Vector2 p) {
+    auto boxSqr = [](Vector2 p, Vector2 lo, Vector2 hi) {
+        const float dx = std::max({lo.x - p.x, 0.0f, p.x - hi.x});
+        const float dy = std::max({lo.y - p.y, 0.0f, p.y - hi.y});
+        return dx * dx + dy * dy;
+    };
+    return [segments = std::move(segments), groups = std::move(groups), thickness, boxSqr](Vector2 p) {
         float d = 1e9f;
-        for (const auto& pts : lines)
-            for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, SegmentDistance(p, pts[i], pts[i + 1]));
+        for (const Group& g : groups) {
+            if (boxSqr(p, g.lo, g.hi) >= d * d) continue;
+            for (size_t i = g.first; i < g.first + g.count; ++i) {
+                const Segment& s = segments[i];
+                if (boxSqr(p, s.lo, s.hi) >= d * d) continue;
+                d = std::min(d, SegmentDistance(p, s.a, s.b));
+            }
+        }
         return d - thickness * 0.5f;
     };
 }

@@ -31,6 +31,14 @@ struct Chord {
     std::vector<float> notes;
 };
 
+// A piece's tempo and length, which fix its sample count before it is rendered.
+struct Form {
+    double bpm;
+    int bars;
+    int Samples() const { return static_cast<int>(MusicTiming{bpm}.Sample(4.0 * bars)); }
+};
+constexpr Form kMenu{96, 8}, kRaceA{150, 16}, kRaceB{128, 16};
+
 // What a composition writes into: its grid, the buses that get their own effects, and the
 // notes rendered so far (a repeated note is rendered once and placed again).
 struct Session {
@@ -204,8 +212,7 @@ void Duck(MusicTrack& t, std::vector<long> kicks, float depth, float recoverSeco
     }
 }
 
-std::shared_ptr<engine::AudioClip> Master(Session& s, const char* name, float reverbSend,
-                                          float reverbSize) {
+std::vector<float> Master(Session& s, float reverbSend, float reverbSize) {
     MusicTrack send(s.samples);
     send.Mix(s.echo, reverbSend);
     send.Mix(s.pad, reverbSend);
@@ -237,7 +244,7 @@ std::shared_ptr<engine::AudioClip> Master(Session& s, const char* name, float re
         pcm[2 * i + 1] = SoftClip(drive * r[i]);
     }
     Normalize(pcm, 0.85f);
-    return engine::AudioClip::Create(name, s.samples, 2, kSampleRate, std::move(pcm));
+    return pcm;
 }
 
 void Bass(Session& s, long at, double beats, float note, float gain, in::BassStyle style) {
@@ -256,8 +263,8 @@ void Pad(Session& s, int bar, double beats, const Chord& chord, float gain) {
 
 }  // namespace
 
-std::shared_ptr<engine::AudioClip> MusicSynth::RaceA() {
-    Session s(150, 16, 0xA11A);
+std::vector<float> MusicSynth::RaceAPcm() {
+    Session s(kRaceA.bpm, kRaceA.bars, 0xA11A);
     // E minor: Em Em C D | Em Em C D | C D Em Em | C D B B.
     const float roots[16] = {40, 40, 36, 38, 40, 40, 36, 38, 36, 38, 40, 40, 36, 38, 35, 35};
     for (int bar = 0; bar < s.bars; ++bar) {
@@ -325,11 +332,11 @@ std::shared_ptr<engine::AudioClip> MusicSynth::RaceA() {
             {{0, 2, 83}, {2, .5, 81}, {2.5, .5, 79}, {3, 1, 78}}},
            0.22f, in::LeadStyle::Saw);
     PingPong(s.echo, s.Length(0.75), 0.32f, 0.3f);
-    return Master(s, "music_race_a", 0.5f, 0.78f);
+    return Master(s, 0.5f, 0.78f);
 }
 
-std::shared_ptr<engine::AudioClip> MusicSynth::RaceB() {
-    Session s(128, 16, 0xB22B);
+std::vector<float> MusicSynth::RaceBPcm() {
+    Session s(kRaceB.bpm, kRaceB.bars, 0xB22B);
     // A minor: Am F C G | Am F C G | F G Am Am | F G E E.
     const Chord am{33, {57, 60, 64}}, f{29, {57, 60, 65}}, c{36, {55, 60, 64}}, g{31, {55, 59, 62}},
         e{28, {56, 59, 64}};
@@ -384,11 +391,11 @@ std::shared_ptr<engine::AudioClip> MusicSynth::RaceB() {
            0.16f, in::LeadStyle::Square);
     Duck(s.pad, s.kicks, 0.7f, 0.12f);
     PingPong(s.echo, s.Length(0.75), 0.35f, 0.35f);
-    return Master(s, "music_race_b", 0.4f, 0.8f);
+    return Master(s, 0.4f, 0.8f);
 }
 
-std::shared_ptr<engine::AudioClip> MusicSynth::Menu() {
-    Session s(96, 8, 0x3E4E);
+std::vector<float> MusicSynth::MenuPcm() {
+    Session s(kMenu.bpm, kMenu.bars, 0x3E4E);
     // C major, ii-V-I-vi twice: Dm7 G7 Cmaj7 Am7.
     const Chord dm7{38, {53, 57, 60, 64}}, g7{31, {53, 59, 62, 67}}, cmaj7{36, {52, 55, 59, 62}},
         am7{33, {52, 55, 60, 64}};
@@ -444,7 +451,21 @@ std::shared_ptr<engine::AudioClip> MusicSynth::Menu() {
                    s.Velocity(0.2f, 0.05f), [&] { return in::Bell(length, n.note, 0.1f); });
         }
     PingPong(s.echo, s.Length(0.75), 0.3f, 0.3f);
-    return Master(s, "music_menu", 0.7f, 0.84f);
+    return Master(s, 0.7f, 0.84f);
 }
+
+std::shared_ptr<engine::AudioClip> MusicSynth::Menu() {
+    return engine::AudioClip::Create("music_menu", MenuSamples(), 2, kSampleRate, MenuPcm());
+}
+std::shared_ptr<engine::AudioClip> MusicSynth::RaceA() {
+    return engine::AudioClip::Create("music_race_a", RaceASamples(), 2, kSampleRate, RaceAPcm());
+}
+std::shared_ptr<engine::AudioClip> MusicSynth::RaceB() {
+    return engine::AudioClip::Create("music_race_b", RaceBSamples(), 2, kSampleRate, RaceBPcm());
+}
+
+int MusicSynth::MenuSamples() { return kMenu.Samples(); }
+int MusicSynth::RaceASamples() { return kRaceA.Samples(); }
+int MusicSynth::RaceBSamples() { return kRaceB.Samples(); }
 
 }  // namespace content

@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "content/cache/GeneratedAssetCache.h"
 #include "content/sound/EffectSynth.h"
 #include "content/sound/EngineSynth.h"
 #include "content/sound/MusicSynth.h"
+#include "content/sound/SynthDsp.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 
@@ -14,10 +16,17 @@ namespace {
 
 using Make = std::shared_ptr<engine::AudioClip> (*)();
 
+// A clip made when first played aloud (on a worker thread): its samples and its stereo PCM.
+struct Deferred {
+    int (*samples)();
+    std::vector<float> (*pcm)();
+};
+
 struct Entry {
     const char* name;
     Make make;
     bool loops;
+    Deferred deferred = {};  // set for the music: tenths of a second to render each piece
 };
 
 // Names that share a factory share the clip as well.
@@ -33,15 +42,39 @@ constexpr Entry kSounds[] = {
     {"countdown_go", &EffectSynth::CountdownGo, false},
     {"button_click", &EffectSynth::ButtonClick, false},
     {"loading", &EffectSynth::Loading, false},
-    {"music_menu", &MusicSynth::Menu, true},
-    {"music_race_a", &MusicSynth::RaceA, true},
-    {"music_race_b", &MusicSynth::RaceB, true},
+    {"music_menu", &MusicSynth::Menu, true, {&MusicSynth::MenuSamples, &MusicSynth::MenuPcm}},
+    {"music_race_a", &MusicSynth::RaceA, true, {&MusicSynth::RaceASamples, &MusicSynth::RaceAPcm}},
+    {"music_race_b", &MusicSynth::RaceB, true, {&MusicSynth::RaceBSamples, &MusicSynth::RaceBPcm}},
 };
 
 const Entry* Find(std::string_view name) {
     for (const Entry& e : kSounds)
         if (name == e.name) return &e;
     return nullptr;
+}
+
+// An effect: from the per-user cache, else synthesized now and cached.
+std::shared_ptr<engine::AudioClip> Made(const Entry& e) {
+    if (auto cached = GeneratedAssetCache::ReadSound(e.name)) return cached;
+    std::shared_ptr<engine::AudioClip> clip = e.make();
+    if (clip)
+        GeneratedAssetCache::WriteSound(e.name, clip->name(), clip->samples(), clip->channels(), clip->frequency(),
+                                        clip->data());
+    return clip;
+}
+
+// A piece of music: its samples from the cache or rendered (and cached) when first needed.
+std::shared_ptr<engine::AudioClip> Deferred(const Entry& e) {
+    const int samples = e.deferred.samples();
+    const std::string name = e.name;
+    auto pcm = e.deferred.pcm;
+    return engine::AudioClip::CreateDeferred(name, samples, 2, dsp::kSampleRate, [name, samples, pcm] {
+        std::vector<float> data;
+        if (GeneratedAssetCache::ReadSound(name, samples, 2, dsp::kSampleRate, data)) return data;
+        data = pcm();
+        GeneratedAssetCache::WriteSound(name, name, samples, 2, dsp::kSampleRate, data);
+        return data;
+    });
 }
 
 struct SoundCache {
@@ -57,7 +90,7 @@ std::shared_ptr<engine::AudioClip> Sounds::Get(std::string_view name) {
         return nullptr;
     }
     auto& clip = engine::Runtime::current().RunState<SoundCache>().clips[e->make];
-    if (!clip) clip = e->make();
+    if (!clip) clip = e->deferred.pcm ? Deferred(*e) : Made(*e);
     return clip;
 }
 

@@ -1,5 +1,7 @@
-// The game's sounds by name. Each clip is synthesized at its first Get in a runtime and shared
-// after that; effects take milliseconds, a music loop a few tenths of a second.
+// The game's sounds by name. Each clip is made at its first Get in a runtime and shared after
+// that; effects are synthesized then (milliseconds), the music is deferred (a few tenths of a
+// second a piece): its samples are made when first played aloud or read, so a headless run,
+// whose silent backend only keeps time, never renders it.
 //
 //   engine_loop     running engine, loops; pitch 0.5 = idle, 1 = 6000 rpm, 2 = full revs
 //   engine_idle     idle before the start, loops at pitch 1

@@ -8,7 +8,16 @@ namespace engine {
 AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency, std::vector<float> data)
     : name_(std::move(name)), samples_(std::max(0, lengthSamples)), channels_(std::clamp(channels, 1, 2)),
       frequency_(std::max(1, frequency)), data_(std::move(data)) {
-    data_.resize(static_cast<size_t>(samples_) * static_cast<size_t>(channels_), 0.0f);
+    Fit(data_);
+}
+
+AudioClip::~AudioClip() {
+    // A worker still making samples finishes first: it only touches its own state.
+    if (pending_ && pending_->worker.valid()) pending_->worker.wait();
+}
+
+void AudioClip::Fit(std::vector<float>& data) const {
+    data.resize(static_cast<size_t>(samples_) * static_cast<size_t>(channels_), 0.0f);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency,
@@ -18,7 +27,53 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples
     return std::make_shared<AudioClip>(std::move(name), lengthSamples, channels, frequency, std::move(data));
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateDeferred(std::string name, int lengthSamples, int channels,
+                                                     int frequency, Maker make) {
+    assert((channels == 1 || channels == 2) && "clips are mono or stereo");
+    assert(frequency > 0 && "a clip needs a sample rate in Hz");
+    assert(make && "a deferred clip needs a function that makes its samples");
+    auto clip = std::make_shared<AudioClip>(std::move(name), 0, channels, frequency, std::vector<float>{});
+    clip->samples_ = std::max(0, lengthSamples);
+    clip->pending_ = std::make_unique<Pending>();
+    clip->pending_->make = std::move(make);
+    clip->made_.store(false, std::memory_order_release);
+    return clip;
+}
+
+bool AudioClip::ready() const {
+    if (made_.load(std::memory_order_acquire)) return true;
+    std::lock_guard lock(pending_->mutex);
+    return pending_->worker.valid() &&
+           pending_->worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool AudioClip::Prepare() const {
+    if (made_.load(std::memory_order_acquire)) return true;
+    {
+        std::lock_guard lock(pending_->mutex);
+        if (!pending_->worker.valid() && pending_->make)
+            pending_->worker = std::async(std::launch::async, std::move(pending_->make));
+    }
+    return ready();
+}
+
+void AudioClip::Materialize() const {
+    std::lock_guard lock(pending_->mutex);
+    if (made_.load(std::memory_order_relaxed)) return;
+    std::vector<float> made = pending_->worker.valid() ? pending_->worker.get() : pending_->make();
+    pending_->make = nullptr;
+    Fit(made);
+    data_ = std::move(made);
+    made_.store(true, std::memory_order_release);
+}
+
+const std::vector<float>& AudioClip::data() const {
+    if (!made_.load(std::memory_order_acquire)) Materialize();
+    return data_;
+}
+
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetSamples) {
+    data();
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
     if (offsetSamples < 0 || start + interleaved.size() > data_.size()) return false;
     std::copy(interleaved.begin(), interleaved.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
@@ -27,9 +82,10 @@ bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetSamples
 }
 
 bool AudioClip::GetData(std::vector<float>& interleaved, int offsetSamples) const {
+    const std::vector<float>& d = data();
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
-    if (offsetSamples < 0 || start + interleaved.size() > data_.size()) return false;
-    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(start), interleaved.size(), interleaved.begin());
+    if (offsetSamples < 0 || start + interleaved.size() > d.size()) return false;
+    std::copy_n(d.begin() + static_cast<std::ptrdiff_t>(start), interleaved.size(), interleaved.begin());
     return true;
 }
 

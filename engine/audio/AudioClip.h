@@ -1,8 +1,17 @@
 // PCM sound held in memory as float samples (-1..1), interleaved when stereo. Clips are shared
 // assets (std::shared_ptr), made by the synthesizers of the content layer.
+//
+// A deferred clip knows its length before its samples exist: they are made by a function the
+// first time something needs them (data(), GetData, SetData), or on a worker thread once
+// Prepare() asks for them ahead. A run that never plays it aloud (the silent backend only
+// keeps time) never pays for making it.
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,17 +19,31 @@ namespace engine {
 
 class AudioClip {
 public:
+    // Makes the interleaved samples of a deferred clip; called once, on any thread.
+    using Maker = std::function<std::vector<float>()>;
+
     // lengthSamples per channel; channels 1 or 2; frequency in Hz. `data` is interleaved and is
     // padded with silence (or cut) to lengthSamples × channels.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency,
                                              std::vector<float> data = {});
+    // A clip of known length whose samples `make` provides when first needed; what it returns
+    // is padded or cut to the length as with Create.
+    static std::shared_ptr<AudioClip> CreateDeferred(std::string name, int lengthSamples, int channels,
+                                                     int frequency, Maker make);
 
     const std::string& name() const { return name_; }
     int samples() const { return samples_; }      // per channel
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }  // Hz
     float length() const { return static_cast<float>(samples_) / static_cast<float>(frequency_); }  // seconds
-    const std::vector<float>& data() const { return data_; }
+    // The samples; a deferred clip makes them now (or waits for its worker) on the first call.
+    const std::vector<float>& data() const;
+
+    // True when data() returns at once: not deferred, or already made.
+    bool ready() const;
+    // A deferred clip not yet made starts making its samples on a worker thread; otherwise
+    // nothing happens. Returns ready().
+    bool Prepare() const;
 
     // Copies interleaved samples in from (or out to) the sample frame `offsetSamples`; false
     // when the range does not fit.
@@ -31,11 +54,22 @@ public:
     uint64_t version() const { return version_; }
 
     AudioClip(std::string name, int lengthSamples, int channels, int frequency, std::vector<float> data);
+    ~AudioClip();
 
 private:
+    struct Pending {
+        std::mutex mutex;
+        Maker make;
+        std::future<std::vector<float>> worker;
+    };
+    void Materialize() const;
+    void Fit(std::vector<float>& data) const;
+
     std::string name_;
     int samples_, channels_, frequency_;
-    std::vector<float> data_;
+    mutable std::vector<float> data_;
+    mutable std::unique_ptr<Pending> pending_;  // deferred and not made yet; kept till destruction
+    mutable std::atomic<bool> made_{true};
     uint64_t version_ = 1;
 };
 

@@ -37,6 +37,10 @@ public:
     std::vector<Color> GetPixels() const;
     // Packed 0xRRGGBBAA, row by row from the bottom.
     const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // Takes packed pixels as pixels() gives them; ignored unless the count is width × height.
+    void SetPackedPixels(std::vector<uint32_t> packed) {
+        if (packed.size() == pixels_.size()) pixels_ = std::move(packed);
+    }
     void Resize(int width, int height, Color fill = Color::clear());
 
     // Marks the pixels as final for the backend to upload.

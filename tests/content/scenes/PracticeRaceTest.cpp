@@ -12,6 +12,7 @@
 
 #include "content/scenes/PracticeHud.h"
 #include "content/scenes/StadiumDressing.h"
+#include "content/sound/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -312,6 +313,9 @@ TEST(PracticeRaceTest, EnterOnTheStandingsRacesAgainWithTheMusicPlayingOn) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_002");
     EXPECT_EQ(AudioController::Instance(), audio);  // one audio controller across races
     EXPECT_TRUE(audio->playingGameBGM);
+    // Headless, the silent backend only keeps the music's time: none of it is ever rendered.
+    for (const char* music : {"music_menu", "music_race_a", "music_race_b"})
+        EXPECT_FALSE(content::Sounds::Get(music)->ready()) << music;
 }
 
 TEST(PracticeRaceTest, DirtFliesInTheInfieldAndSparksFlyAtTheBand) {

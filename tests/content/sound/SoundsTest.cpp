@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/sound/EngineSynth.h"
+#include "content/sound/MusicSynth.h"
 #include "content/sound/Sounds.h"
 #include "engine/testing/World.h"
 
@@ -226,5 +227,26 @@ TEST(SoundsTest, MusicIsStereoAndTheRacePlayListHasTwoLoops) {
         for (size_t i = 0; i < l.size(); ++i) diff += std::abs(l[i] - r[i]);
         EXPECT_GT(diff / static_cast<double>(l.size()), 0.005)
             << clip->name() << " is not mono in two channels";
+    }
+}
+
+TEST(SoundsTest, MusicIsRenderedOnlyWhenItsSamplesAreNeededAndHasTheLengthItDeclared) {
+    struct Piece {
+        const char* name;
+        int samples;
+        std::vector<float> (*render)();
+    };
+    for (const Piece& piece : {Piece{"music_menu", MusicSynth::MenuSamples(), &MusicSynth::MenuPcm},
+                               Piece{"music_race_a", MusicSynth::RaceASamples(), &MusicSynth::RaceAPcm},
+                               Piece{"music_race_b", MusicSynth::RaceBSamples(), &MusicSynth::RaceBPcm}}) {
+        World world;
+        auto clip = Sounds::Get(piece.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FALSE(clip->ready()) << piece.name << ": rendered before anything asked for it";
+        EXPECT_EQ(clip->samples(), piece.samples);
+        const std::vector<float> rendered = piece.render();
+        EXPECT_EQ(rendered.size(), static_cast<size_t>(piece.samples) * 2)
+            << piece.name << ": the declared length is not the rendered one";
+        EXPECT_EQ(clip->data(), rendered) << piece.name;
     }
 }
