@@ -227,17 +227,28 @@ void WriteSprite(std::string_view name, const engine::Sprite& sprite) {
 }
 
 namespace {
+// Sounds are the large entries (music is megabytes): the samples go from the file straight
+// into their vector, with no copy of the whole entry in between.
 bool ReadSoundEntry(std::string_view name, std::string& clipName, uint32_t& samples, uint32_t& channels,
                     uint32_t& frequency, std::vector<float>& out) {
-    std::optional<std::string> bytes = Load("sound", name);
-    if (!bytes) return false;
-    Reader r(*bytes);
-    uint32_t magic = 0;
-    if (!r.Get(magic) || magic != kSoundMagic || !r.GetString(clipName) || !r.Get(samples) || !r.Get(channels) ||
-        !r.Get(frequency))
-        return false;
+    const fs::path folder = Folder();
+    if (folder.empty()) return false;
+    const fs::path path = folder / FileName("sound", name);
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) return false;
+    auto get = [&in](auto& v) { return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), sizeof v)); };
+    uint32_t magic = 0, nameLength = 0;
+    if (!get(magic) || magic != kSoundMagic || !get(nameLength) || nameLength > 4096) return false;
+    clipName.resize(nameLength);
+    if (!in.read(clipName.data(), nameLength) || !get(samples) || !get(channels) || !get(frequency)) return false;
     if ((channels != 1 && channels != 2) || frequency == 0 || samples > (1u << 28)) return false;
-    return r.GetArray(out, static_cast<size_t>(samples) * channels) && r.AtEnd();
+    const std::uintmax_t header = 4 * sizeof(uint32_t) + nameLength + sizeof(uint32_t);
+    const size_t count = static_cast<size_t>(samples) * channels;
+    if (size != header + count * sizeof(float)) return false;
+    out.resize(count);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count * sizeof(float))));
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "content/sound/Sounds.h"
 
 #include <map>
+#include <mutex>
 
 #include "content/cache/GeneratedAssetCache.h"
 #include "content/sound/EffectSynth.h"
@@ -69,6 +70,9 @@ std::shared_ptr<engine::AudioClip> Deferred(const Entry& e) {
     const std::string name = e.name;
     auto pcm = e.deferred.pcm;
     return engine::AudioClip::CreateDeferred(name, samples, 2, dsp::kSampleRate, [name, samples, pcm] {
+        // One piece at a time: rendering holds several times the piece's size in buses.
+        static std::mutex oneAtATime;
+        std::lock_guard lock(oneAtATime);
         std::vector<float> data;
         if (GeneratedAssetCache::ReadSound(name, samples, 2, dsp::kSampleRate, data)) return data;
         data = pcm();

@@ -147,8 +147,6 @@ void OpenALBackend::Update(const std::vector<AudioSource*>& sources) {
         if (const auto* lp = s->gameObject().GetComponent<AudioLowPassFilter>(); lp && lp->active())
             gainHF = LowPassGainHF(lp->cutoffFrequency, lp->lowpassResonanceQ);
 
-        // Clips of the scene's sources are made ahead, off this thread, before they first play.
-        if (s->clip) s->clip->Prepare();
         if (s->mainClipActive() && s->clip)
             Sync(*s, 0,
                  VoiceState{s->clip, static_cast<double>(s->time()), s->loop, gain, s->pitch(),
@@ -242,8 +240,9 @@ void OpenALBackend::Sync(const AudioSource& owner, uint64_t oneShotId, const Voi
 }
 
 bool OpenALBackend::Start(Voice& v, const VoiceState& st) {
-    // A clip still being made starts at the position its source has reached once it is ready,
-    // a frame or more later; the frame never waits for it.
+    // A deferred clip is made on a worker when it first plays, and only then (a loaded scene's
+    // other music costs no memory); its voice starts once it is ready, a frame or more later,
+    // at the position its source has reached by then. The frame never waits for it.
     if (!st.clip->Prepare()) return false;
     const long index = AcquireSource();
     if (index < 0) return false;
