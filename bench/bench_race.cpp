@@ -24,7 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
-#include "game/race/BikeController.h"
+#include "game/bike/BikeController.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/StadiumGameController.h"
