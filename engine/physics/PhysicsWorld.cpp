@@ -394,10 +394,13 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
     btMatrix3x3 inertia;
     inertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
     uint32_t layers = 0;
+    // A body of one collider centred on its centre of mass (a bike's box) uses that shape
+    // itself: Bullet's compound path allocates per contact pair and step, a plain shape not.
+    b.plain = b.members.size() == 1 && Near(toBody * poses[0], btTransform::getIdentity());
     for (size_t i = 0; i < b.members.size(); ++i) {
         ColliderProxy* m = b.members[i];
         const btTransform local = toBody * poses[i];
-        compound.addChildShape(local, m->shape.get());
+        if (!b.plain) compound.addChildShape(local, m->shape.get());
         layers |= 1u << m->layer;
         const float share = totalVolume > 1e-9f ? m->volume / totalVolume
                                                 : 1.0f / static_cast<float>(b.members.size());
@@ -420,7 +423,13 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
 
     btRigidBody& body = *b.body;
     body.setCollisionShape(b.members.empty() ? static_cast<btCollisionShape*>(&b.empty)
+                           : b.plain         ? b.members[0]->shape.get()
                                              : &compound);
+    // Bodies that cannot turn need no gyroscopic term (Bullet computes one for every body).
+    const auto frozen = static_cast<uint32_t>(RigidbodyConstraints::FreezeRotation);
+    body.setFlags((b.constraints & frozen) == frozen
+                      ? body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                      : body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (b.kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
         body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -442,7 +451,7 @@ void WorldImpl::RebuildCompound(BodyProxy& b) {
         b.sweepThreshold = 0;
         if (!b.members.empty()) {
             btVector3 lo, hi;
-            compound.getAabb(btTransform::getIdentity(), lo, hi);
+            body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
             const btVector3 half = (hi - lo) * 0.5f;
             const btScalar smallest =
                 std::max(btScalar(1e-3f), std::min({half.x(), half.y(), half.z()}));
@@ -484,7 +493,8 @@ void WorldImpl::Detach(ColliderProxy& c) {
             *it = b.members.back();
             b.members.pop_back();
         }
-        if (b.members.empty()) b.body->setCollisionShape(&b.empty);
+        if (b.members.empty() || b.plain) b.body->setCollisionShape(&b.empty);
+        b.plain = false;
         b.compoundDirty = true;
     } else if (c.placement == Placement::Standalone) {
         if (c.inWorld) world.removeCollisionObject(c.object.get());
@@ -631,6 +641,8 @@ void WorldImpl::Sync() {
                 const btTransform expected =
                     c.body->body->getWorldTransform().inverse() * ColliderWorldPose(col, d);
                 btCompoundShape& compound = *c.body->compound;
+                if (c.body->plain && !Near(expected, btTransform::getIdentity()))
+                    c.body->compoundDirty = true;
                 for (int i = 0; i < compound.getNumChildShapes(); ++i) {
                     if (compound.getChildShape(i) != c.shape.get()) continue;
                     if (!Near(compound.getChildTransform(i), expected))

@@ -80,6 +80,7 @@ struct BodyProxy {
     Vector3 comOffset;  // Transform origin to centre of mass, in the body's frame, world units
 
     bool inWorld = false;
+    bool plain = false;  // the one member's shape is the body's own, not a compound's child
     bool compoundDirty = true;
     bool readd = false;
     uint64_t transformVersion = ~0ull;

@@ -255,6 +255,26 @@ TEST(RigidbodyTest, ChildCollidersFormOneCompoundBody) {
     EXPECT_EQ(hull.GetComponent<Collider>()->attachedRigidbody(), &rb);
 }
 
+TEST(RigidbodyTest, TheOneColliderOfABodyMovedWithinItCarriesTheBodyOnItsNewPlace) {
+    // A body of one collider uses that collider's shape itself; moving the collider relative
+    // to its body still rebuilds where the body touches things.
+    engine::testing::World world;
+    Physics::SetGravity({0, -9.81f, 0});
+    StaticBox("Ground", {0, 0, 0}, {20, 1, 20});
+    GameObject& bike = GameObject::Create("Bike");
+    bike.transform().SetPosition({0, 3, 0});
+    bike.AddComponent<Rigidbody>().constraints = RigidbodyConstraints::FreezeRotation;
+    GameObject& hull = GameObject::Create("Hull", &bike.transform());
+    hull.AddComponent<SphereCollider>().radius = 0.5f;
+    world.RunSeconds(2);
+    ASSERT_NEAR(bike.transform().position().y, 1.0f, 0.03f) << "the ball rests on the ground top";
+
+    hull.transform().SetLocalPosition({0, 1, 0});  // the ball now hangs a metre above the origin
+    world.RunSeconds(2);
+    EXPECT_NEAR(hull.transform().position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(bike.transform().position().y, 0.0f, 0.03f);
+}
+
 TEST(RigidbodyTest, ColliderMovedUnderAnotherBodyBelongsToThatBody) {
     engine::testing::World world;
     Physics::SetGravity({0, -9.81f, 0});
