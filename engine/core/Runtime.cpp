@@ -156,12 +156,15 @@ void Runtime::RunPendingStarts() {
 void Runtime::EndAwakeBatch() {
     assert(batchDepth_ > 0 && "EndAwakeBatch without BeginAwakeBatch");
     if (--batchDepth_ > 0) return;
-    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i].get();
+    // Taken out first: an Awake that instantiates a template ends a batch of its own, which
+    // must wake only what it built, not the components queued after this one.
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingAwake_);
+    for (const Ref<Component>& pending : batch) {
+        Component* c = pending.get();
         if (c && !c->awoken_ && !c->IsDestroyRequested() && c->gameObject().activeInHierarchy())
             AwakeComponent(*c);
     }
-    pendingAwake_.clear();
 }
 
 void Runtime::OnComponentAttached(Component& c) {

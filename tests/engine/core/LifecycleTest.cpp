@@ -85,6 +85,28 @@ TEST_F(LifecycleTest, InstantiateDefersAwakeUntilBuilderHasWiredFields) {
     EXPECT_EQ(calls.front(), "wired:Awake");
 }
 
+// A component whose Awake instantiates a template, as a race controller builds its HUD piece.
+class Spawner : public Behaviour {
+public:
+    void Awake() override {
+        Note("spawner:Awake");
+        Instantiate(Template{"Piece", [](GameObject& root) { root.AddComponent<Recorder>().id = "piece"; }});
+        Note("spawner:Awake done");
+    }
+};
+
+TEST_F(LifecycleTest, ABatchWakesInOrderWhenAnAwakeInstantiatesATemplate) {
+    engine::testing::World world;
+    Runtime::current().BeginAwakeBatch();
+    GameObject& go = GameObject::Create("a");
+    go.AddComponent<Spawner>();
+    go.AddComponent<Recorder>().id = "after";
+    Runtime::current().EndAwakeBatch();
+    // The template's own components wake inside the Awake; the next one waits its turn.
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawner:Awake", "piece:Awake", "piece:OnEnable",
+                                               "spawner:Awake done", "after:Awake", "after:OnEnable"}));
+}
+
 TEST_F(LifecycleTest, RefReadsEmptyAfterDestroyAtFrameEnd) {
     engine::testing::World world;
     auto& go = GameObject::Create("a");
