@@ -25,10 +25,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/World.h"
 #include "game/bike/BikeController.h"
+#include "game/modes/TestingModeGameController.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/StadiumGameController.h"
-#include "game/race/TestingModeGameController.h"
 
 namespace {
 
@@ -60,16 +60,16 @@ public:
     }
 };
 
+// Four computer riders in a race that never ends while measured (the mode reserves the lap
+// times of so many laps before the start).
 void UseTestingMode() {
-    RaceData::Shared().gameMode = GameMode::Testing;
-    StadiumGameController::RegisterModeController(GameMode::Testing, [](StadiumGameController& controller) {
-        auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
-        mode.laps = 100000;  // the race never ends while measured
-        mode.timeLimit = 1.0e9f;
-        mode.Initialize(controller);
-        // A lap time is kept per finished lap: a race this long reserves them before the start.
-        controller.Result().participants.ReserveLaps(mode.laps);
-    });
+    RaceData race;
+    race.gameMode = GameMode::Testing;
+    race.playerModel = PlayerModel::None;
+    race.seed = 1;
+    race.testing.laps = 100000;
+    race.testing.timeLimit = 1.0e9f;
+    RaceData::Shared() = std::move(race);
 }
 
 std::vector<Rigidbody*> Bikes() {
@@ -89,7 +89,6 @@ struct Race {
              FindObjectOfType<TestingModeGameController>() != nullptr;
         if (ok) world.RunSeconds(kLeadIn);
     }
-    ~Race() { StadiumGameController::RegisterModeController(GameMode::Testing, nullptr); }
 };
 
 std::vector<std::vector<BikeStep>> RecordMotion() {

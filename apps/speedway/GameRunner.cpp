@@ -9,11 +9,13 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "content/scenes/PracticeRace.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -27,6 +29,7 @@
 #include "engine/render/gl/Screenshot.h"
 #include "engine/ui/TextInputHook.h"
 #include "engine/audio/openal/OpenALBackend.h"
+#include "game/bike/BikeController.h"
 #include "game/core/GameSettings.h"
 #include "game/tracking/GameplayTracker.h"
 
@@ -52,9 +55,22 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(due);
 }
 
-// The windowed run: real time, SDL events into the input system, the GL backend drawing.
-// Runs until the window closes or the game quits; with a screenshot to take, for the given
-// number of frames, writing the last one.
+// Where every bike stands when the run ends, as exact floats, so that two runs with one seed
+// compare bit for bit.
+void LogRiders() {
+    std::vector<BikeController*> bikes = engine::FindObjectsOfType<BikeController>();
+    std::sort(bikes.begin(), bikes.end(),
+              [](const BikeController* a, const BikeController* b) { return a->ParticipantID() < b->ParticipantID(); });
+    for (const BikeController* bike : bikes) {
+        const engine::Vector3 p = bike->transform().position();
+        Debug::LogFormat("Rider {} ends at ({:a}, {:a}, {:a})", bike->ParticipantID(), p.x, p.y, p.z);
+    }
+}
+
+// The windowed run: SDL events into the input system, the GL backend drawing. Runs until the
+// window closes or the game quits; with --frames (or a screenshot to take) for that many
+// frames of a fixed 1/60 s each, so frame N is the same moment on any machine, writing the
+// last one to the screenshot.
 int RunWindowed(const Options& options, engine::Window& window, engine::Runtime& runtime) {
     auto backend = std::make_unique<engine::gl::GlBackend>(window);
     if (!backend->ok()) return 1;
@@ -72,10 +88,11 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
         SDL_SetTextInputRect(&r);
     });
 
-    const bool counted = !options.screenshot.empty();
+    const bool shot = !options.screenshot.empty();
+    const bool counted = shot || options.framesGiven;
     const int frameLimit = std::max(options.frames, 1);
-    // A screenshot run steps a fixed 1/60 s per frame, so frame N shows the same moment on any
-    // machine (a software renderer draws far below 60 frames per second).
+    // A counted run steps a fixed 1/60 s per frame (a software renderer draws far below 60
+    // frames per second); only a screenshot run skips the pacing.
     engine::SystemClock realClock;
     engine::FixedClock fixedClock;
     auto nextFrameSeconds = [&] { return counted ? fixedClock.NextFrameSeconds() : realClock.NextFrameSeconds(); };
@@ -89,17 +106,18 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
         ++frames;
         const bool last = counted && frames >= frameLimit;
         // The back buffer is read before the swap leaves it undefined.
-        if (last)
+        if (last && shot)
             shotOk = engine::gl::SaveFramebufferPng(options.screenshot, window.drawableWidth(),
                                                     window.drawableHeight());
         window.SwapBuffers();
         if (frames == 1) Debug::Log("First frame shown");  // start-up benchmarks wait for it
         if (last) break;
-        if (!counted) PaceFrame(frameStart);
+        if (!shot) PaceFrame(frameStart);
         frameStart = std::chrono::steady_clock::now();
     }
     Debug::LogFormat("Ran {} frames in the window ({:.2f} s of game time)", frames,
                      engine::Time::time());
+    LogRiders();
     engine::RenderSystem::Get().SetBackend(nullptr);
     return shotOk ? 0 : 1;
 }
@@ -154,6 +172,7 @@ int RunGame(const Options& options) {
     Trackers::GameplayTracker::ForRun();
     content::EnablePracticeRaces();
     content::SetPracticeAutopilot(options.autopilot);
+    if (options.seed) content::SetPracticeSeed(*options.seed);
     if (window) {
         Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
         if (!runtime.LoadSceneImmediate(options.scene)) return 1;
@@ -171,6 +190,7 @@ int RunGame(const Options& options) {
         if (++frames == 1) Debug::Log("First frame run");  // start-up benchmarks wait for it
     }
     Debug::LogFormat("Ran {} frames ({:.2f} s of game time)", frames, engine::Time::time());
+    LogRiders();
     return 0;
 }
 

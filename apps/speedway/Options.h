@@ -18,6 +18,7 @@ struct Options {
     bool headless = false;
     std::string scene = "Sandbox";
     int frames = 600;                   // frames of 1/60 s to run headless
+    bool framesGiven = false;           // --frames was given: a windowed run stops after them too
     std::string dataDir = {};           // empty: SPEEDWAY_DATA_DIR, else the system's folder
     std::optional<uint32_t> seed = {};  // empty: a fresh seed each run (logged)
     std::string screenshot = {};        // PNG to write after the last frame; empty for none
@@ -35,7 +36,8 @@ struct ParsedOptions {
 inline constexpr std::array<engine::OptionSpec, 9> kOptionSpecs{{
     {.name = "headless", .help = "run without window or sound on a fixed clock"},
     {.name = "scene", .valueName = "NAME", .help = "scene to load (default Sandbox)"},
-    {.name = "frames", .valueName = "N", .help = "frames of 1/60 s to run (default 600)"},
+    {.name = "frames", .valueName = "N",
+     .help = "frames of 1/60 s to run, then stop (default 600 headless; a window runs on)"},
     {.name = "data-dir", .valueName = "DIR",
      .help = "folder for saves and settings (also SPEEDWAY_DATA_DIR)"},
     {.name = "seed", .valueName = "N", .help = "seed of the random generator (0 to 4294967295)"},
@@ -73,6 +75,7 @@ inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         auto n = CommandLine::ParseInteger(*v, 0, std::numeric_limits<int>::max());
         if (!n) return fail("option '--frames' needs a whole number of frames, not '" + *v + "'");
         o.frames = static_cast<int>(*n);
+        o.framesGiven = true;
     }
     if (auto v = cl.Value("data-dir")) {
         if (v->empty()) return fail("option '--data-dir' needs a folder");

@@ -1,6 +1,7 @@
 #include "content/scenes/PracticeRace.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/art/SkinArt.h"
 #include "content/scenes/PracticeHud.h"
@@ -23,14 +24,15 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Random.h"
 #include "game/career/DataManager.h"
+#include "game/modes/TestingModeGameController.h"
 #include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
 #include "game/services/UserPreferences.h"
 #include "game/economy/SkinsManager.h"
 #include "game/services/AudioController.h"
 #include "game/opponents/AIManager.h"
-#include "game/opponents/BikeAI.h"
 #include "game/bike/BikeController.h"
 #include "game/race/CameraFollowing.h"
 #include "game/race/RaceData.h"
@@ -38,7 +40,6 @@
 #include "game/bike/Shifter.h"
 #include "game/race/StadiumGameController.h"
 #include "game/bike/Tachometer.h"
-#include "game/race/TestingModeGameController.h"
 #include "game/race/UI_Input.h"
 #include "game/scenery/StadiumCreator.h"
 #include "game/scenery/StadiumEffectsFactory.h"
@@ -54,23 +55,12 @@ namespace {
 struct PracticeState {
     bool enabled = false;
     bool autopilot = false;
+    std::optional<uint32_t> seed;  // of the run, when it is a seeded one
+    int races = 0;                 // practice races set up in this runtime
 };
 
 PracticeState& State() {
     return engine::Runtime::current().RunState<PracticeState>();
-}
-
-// The player's bike steered by the computer rider steering on its racing line.
-void SteerByComputer(BikeController& bike, const StadiumGameController& controller) {
-    auto& steering = bike.gameObject().AddComponent<BikeAI>();
-    steering.insideStadiumEquation = controller.insideStadiumEquation;
-    steering.outsideStadiumEquation = controller.outsideStadiumEquation;
-    steering.SetPathCreator(controller.pathCreator.get());
-    AIGameplayData rider;
-    rider.aiData.aiID = 1;
-    rider.aiName = "AUTOPILOT";
-    steering.SetAIGameplayData(rider);
-    steering.SetAIPath();
 }
 
 // Behind and above the bike at the start, looking down the straight; the race camera keeps
@@ -91,10 +81,21 @@ std::string PlayerName() {
 }
 
 // The race record of a practice: this stadium's own level for the look and the lap count
-// (the first career level where the stadium has none), the first level's bots in slots 1-3.
+// (the first career level where the stadium has none), the player in slot 0 against the first
+// level's bots in slots 1-3, as a career race starts and ends; in a seeded run the race's own
+// seed, drawn before the bots are dealt.
 void FillRaceData(const std::string& scene, const StadiumDescription& d) {
-    RaceData& race = RaceData::Shared();
+    RaceData race;
     race.gameMode = GameMode::Testing;
+    race.playerModel = State().autopilot ? PlayerModel::Autopilot : PlayerModel::Device;
+    race.playerSlot = 0;
+    race.testing.levelStartDelays = true;
+    race.testing.finishWithLocalPlayer = true;
+    ++State().races;
+    if (State().seed) {
+        race.seed = RaceData::SeedOfRace(*State().seed, State().races);
+        engine::Random::InitState(*race.seed);
+    }
     race.botsData.assign(1, AIGameplayData{});
     const DataManager* data = DataManager::instance();
     const LevelData* first = data ? data->GetLevel(kPracticeCareerLevel) : nullptr;
@@ -120,32 +121,7 @@ void FillRaceData(const std::string& scene, const StadiumDescription& d) {
         bot.aiName = "RIDER " + std::to_string(race.botsData.size());
         race.botsData.push_back(std::move(bot));
     }
-}
-
-void InstallMode(StadiumGameController& controller) {
-    auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
-    if (!PracticeRacesEnabled()) {  // as the mode is without a practice
-        mode.Initialize(controller);
-        return;
-    }
-    mode.playerSlot = 0;
-    mode.levelStartDelays = true;
-    mode.finishWithLocalPlayer = true;
-    mode.Initialize(controller);
-    if (BikeController* player = mode.Bike(mode.playerSlot); player && State().autopilot)
-        SteerByComputer(*player, controller);
-
-    auto& flow = controller.gameObject().AddComponent<PracticeRace>();
-    flow.controller = controller;
-    flow.mode = mode;
-    flow.canvas = controller._gameRoomUI;
-    const RaceData& race = controller.Race();
-    for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot) {
-        const bool dealt = static_cast<size_t>(slot) < race.botsData.size();
-        flow.riderNames.push_back(slot == mode.playerSlot ? PlayerName()
-                                  : dealt ? race.botsData[static_cast<size_t>(slot)].aiName
-                                          : "RIDER " + std::to_string(slot));
-    }
+    RaceData::Shared() = std::move(race);
 }
 
 engine::AudioSource& Music(GameObject& parent, const char* name,
@@ -182,11 +158,9 @@ void StartAudioController() {
 }  // namespace
 
 void InstallPracticeScenes() {
-    // All of it idempotent: a test may have put its own Testing mode in place meanwhile.
     InstallRaceScenes();
     SetStadiumSceneHook("practice", &AddPracticeToStadium);
     RaceEffects::Register();
-    StadiumGameController::RegisterModeController(GameMode::Testing, &InstallMode);
 }
 
 void EnablePracticeRaces() {
@@ -208,6 +182,13 @@ bool PracticeRacesEnabled() {
 
 void SetPracticeAutopilot(bool on) {
     State().autopilot = on;
+}
+
+void SetPracticeSeed(uint32_t seed) {
+    State().seed = seed;
+    // The roster as a new player's, drawn from this seed whatever the data folder holds.
+    engine::Random::InitState(seed);
+    if (AIManager* roster = AIManager::instance()) roster->KeepRosterInMemory();
 }
 
 void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
@@ -249,9 +230,26 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     controller->uiInput = steering.GetComponent<UI_Input>();
     controller->playerBikeTemplate = BikeTemplates::DressedPlayerBike();
     controller->aiBikeTemplate = BikeTemplates::DressedAIBike();
+    // Awakes after the controller, which has added the race's mode by then.
+    controller->gameObject().AddComponent<PracticeRace>();
 }
 
-// Start, not OnEnable: the installer sets the fields after adding the component.
+void PracticeRace::Awake() {
+    controller = GetComponent<StadiumGameController>();
+    mode = GetComponent<TestingModeGameController>();
+    if (!controller) return;
+    canvas = controller->_gameRoomUI;
+    const RaceData& race = controller->Race();
+    const int playerSlot = mode ? mode->playerSlot : race.PlayerSlot();
+    riderNames.clear();
+    for (int slot = 0; slot < StadiumGameController::bikesCount; ++slot) {
+        const bool dealt = static_cast<size_t>(slot) < race.botsData.size();
+        riderNames.push_back(slot == playerSlot ? PlayerName()
+                             : dealt            ? race.botsData[static_cast<size_t>(slot)].aiName
+                                                : "RIDER " + std::to_string(slot));
+    }
+}
+
 void PracticeRace::Start() {
     if (mode)
         mode->OnRaceFinished += engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);

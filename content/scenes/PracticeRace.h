@@ -5,14 +5,16 @@
 // that loads the scene again.
 //
 // It runs on top of the race that content/sim adds to every stadium (RaceScene): a stadium
-// scene hook dresses the scene and hands the race controller the dressed bike templates and
-// the HUD, and the bot-testing mode (GameMode::Testing) is installed with the player in slot 0.
-// Only runtimes that asked for it (EnablePracticeRaces) get any of this, so headless race
-// simulations in the same process stay as they are.
+// scene hook fills the race's RaceData (the bot-testing mode, GameMode::Testing, with the
+// player in slot 0), dresses the scene, hands the race controller the dressed bike templates
+// and the HUD, and adds the practice's flow beside the mode. Only runtimes that asked for it
+// (EnablePracticeRaces) get any of this, so headless race simulations in the same process
+// stay as they are.
 //
 // Keys: Left / Right arrows steer, Up arrow or Space revs the engine on the tachometer before
 // the start (the on-screen shifter does the same), Enter races again at the end.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,7 @@ struct StadiumDescription;
 inline constexpr const char* kPracticeCameraName = "Main Camera";
 inline constexpr int kPracticeCareerLevel = 1;  // whose bots the player races
 
-// Installs the stadium scenes, the race, the practice dressing and the practice's Testing mode
-// (process-wide; again after anyone else installed a Testing mode).
+// Installs the stadium scenes, the race and the practice dressing (process-wide, idempotent).
 void InstallPracticeScenes();
 // Makes every stadium scene loaded in the current runtime a practice race: the skin art,
 // the effect templates and a persistent AudioController with the game's music are set up
@@ -45,12 +46,19 @@ bool PracticeRacesEnabled();
 // The computer steers the player's bike as it steers its own riders (demos, screenshots and
 // the headless session); in the current runtime, from the next scene on.
 void SetPracticeAutopilot(bool on);
+// A seeded run in the current runtime: practice race k takes RaceData::SeedOfRace(seed, k),
+// drawn before its bots are dealt, and the bot roster deals as a new player's, in memory only.
+// So race k has the same bots, names, skins and results in every run with this seed (and the
+// same player's save), and the player's saved roster is left as it was. Call after
+// EnablePracticeRaces.
+void SetPracticeSeed(uint32_t seed);
 
 // The hook's work on a freshly built stadium (a no-op unless enabled).
 void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& description);
 
 // The flow around the mode on the race controller's object: the throttle key before the
-// start, the standings at the end and the restart.
+// start, the standings at the end and the restart. It finds the controller, the mode and the
+// riders' names when it wakes.
 class PracticeRace : public engine::Behaviour {
 public:
     engine::Ref<StadiumGameController> controller;
@@ -63,6 +71,7 @@ public:
     bool standingsShown = false;
     bool restartRequested = false;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Update() override;

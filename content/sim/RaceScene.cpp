@@ -6,6 +6,7 @@
 #include "content/templates/BikeTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/modes/GameModeControllers.h"
 #include "game/race/Checkpoint.h"
 #include "game/race/CheckpointsController.h"
 #include "game/race/StadiumGameController.h"
@@ -39,6 +40,7 @@ void AddRaceToStadium(engine::Scene&, const StadiumDescription& description) {
 }
 
 void InstallRaceScenes() {
+    RegisterGameModes();
     static bool registered = false;
     if (!registered) {
         RegisterStadiumScenes();

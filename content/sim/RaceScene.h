@@ -15,7 +15,8 @@ inline constexpr const char* kRaceControllerName = "RACE_CONTROLLER";
 
 // What the hook does to a freshly built stadium scene.
 void AddRaceToStadium(engine::Scene& scene, const StadiumDescription& description);
-// Registers the stadium scenes (once) and the hook that adds the race to them.
+// Registers the game's mode controllers, the stadium scenes (once) and the hook that adds the
+// race to them.
 void InstallRaceScenes();
 
 }  // namespace content

@@ -10,7 +10,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <random>
 #include <sstream>
 
 #include "content/scenes/StadiumDescription.h"
@@ -24,6 +23,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "game/career/DataManager.h"
+#include "game/modes/TestingModeGameController.h"
 #include "game/services/UserPreferences.h"
 #include "game/opponents/AIManager.h"
 #include "game/opponents/AIData.h"
@@ -33,7 +33,6 @@
 #include "game/race/RaceResult.h"
 #include "game/core/StadiumEquation.h"
 #include "game/race/StadiumGameController.h"
-#include "game/race/TestingModeGameController.h"
 
 namespace content {
 
@@ -105,7 +104,7 @@ std::string RaceSimulator::StadiumOfRace(int race) const {
 }
 
 SimRace RaceSimulator::RunRace(int race) const {
-    const uint32_t raceSeed = options_.seed * 1000003u + static_cast<uint32_t>(race);
+    const uint32_t raceSeed = RaceData::SeedOfRace(options_.seed, race);
     SimRace result;
     result.race = race;
     result.stadium = StadiumOfRace(race);
@@ -119,14 +118,22 @@ SimRace RaceSimulator::RunRace(int race) const {
     if (UserPreferences* prefs = UserPreferences::instance()) prefs->playerData.finishedDriveTutorial = true;
 
     // Four distinct bots of the roster, drawn from the race's seed.
-    std::mt19937 draw(raceSeed);
     std::vector<int> roster = Roster();
-    std::shuffle(roster.begin(), roster.end(), draw);
+    for (size_t i = 0; i + 1 < roster.size(); ++i)
+        std::swap(roster[i], roster[static_cast<size_t>(engine::Random::Range(static_cast<int>(i),
+                                                                              static_cast<int>(roster.size())))]);
     const bool withPlayer = options_.playerModel == "simple";
+    const float startRoll = engine::Random::value();
 
-    RaceData& data = RaceData::Shared();
+    // The whole set-up of this race; nothing of it outlives the race's runtime.
+    RaceData data;
     data.gameMode = GameMode::Testing;
-    data.botsData.clear();
+    data.seed = raceSeed;
+    data.playerModel = withPlayer ? PlayerModel::Device : PlayerModel::None;
+    data.playerSlot = 0;
+    data.testing.laps = options_.laps > 0 ? options_.laps : (options_.level ? 0 : 4);
+    data.testing.levelStartDelays = options_.level.has_value();
+    data.testing.timeLimit = static_cast<float>(options_.raceTimeLimit);
     std::vector<int> botOfSlot(StadiumGameController::bikesCount, -1);
     std::vector<std::string> nameOfSlot(StadiumGameController::bikesCount);
     if (options_.level) {
@@ -154,30 +161,19 @@ SimRace RaceSimulator::RunRace(int race) const {
         }
         data.botsData.push_back(std::move(bot));
     }
-
-    const int laps = options_.laps > 0 ? options_.laps : (options_.level ? 0 : 4);
-    const bool levelDelays = options_.level.has_value();
-    const SimOptions options = options_;
-    const float startRoll = std::uniform_real_distribution<float>(0.0f, 1.0f)(draw);
-    StadiumGameController::RegisterModeController(GameMode::Testing, [options, laps, levelDelays, withPlayer, startRoll](
-                                                                         StadiumGameController& controller) {
-        auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
-        mode.laps = laps;
-        mode.levelStartDelays = levelDelays;
-        mode.timeLimit = static_cast<float>(options.raceTimeLimit);
-        mode.playerSlot = withPlayer ? 0 : -1;
-        mode.Initialize(controller);
-        if (BikeController* player = mode.Bike(0); player && withPlayer) {
-            auto& model = player->gameObject().AddComponent<SimplePlayerModel>();
-            model.insideEquation = controller.insideStadiumEquation;
-            model.outsideEquation = controller.outsideStadiumEquation;
-            model.perfectStartChance = options.perfectStartChance;
-            model.startRoll = startRoll;
-        }
-    });
+    RaceData::Shared() = std::move(data);
 
     if (runtime->LoadSceneImmediate(result.stadium)) {
         TestingModeGameController* mode = engine::FindObjectOfType<TestingModeGameController>();
+        // The scripted player presses for the player on the bike the race gave the device.
+        if (BikeController* player = mode ? mode->Bike(mode->playerSlot) : nullptr) {
+            StadiumGameController& controller = *mode->stadiumController;
+            auto& model = player->gameObject().AddComponent<SimplePlayerModel>();
+            model.insideEquation = controller.insideStadiumEquation;
+            model.outsideEquation = controller.outsideStadiumEquation;
+            model.perfectStartChance = options_.perfectStartChance;
+            model.startRoll = startRoll;
+        }
         const long long frameLimit =
             static_cast<long long>((options_.raceTimeLimit + 30.0) / options_.frameSeconds);
         for (long long frame = 0; mode && !mode->raceFinished && frame < frameLimit; ++frame)
@@ -189,14 +185,17 @@ SimRace RaceSimulator::RunRace(int race) const {
             for (const auto& [id, participant] : RaceResult::Shared().participants) {
                 SimRider rider;
                 const int slot = participant.participantIndex;
-                rider.player = withPlayer && slot == 0;
-                rider.bot = slot >= 0 && slot < StadiumGameController::bikesCount ? botOfSlot[static_cast<size_t>(slot)] : -1;
-                rider.name = rider.player ? "Player" : nameOfSlot[static_cast<size_t>(slot)];
+                const bool inSlot = slot >= 0 && slot < StadiumGameController::bikesCount;
+                rider.player = inSlot && slot == mode->playerSlot;
+                rider.bot = inSlot ? botOfSlot[static_cast<size_t>(slot)] : -1;
+                rider.name = rider.player ? "Player" : inSlot ? nameOfSlot[static_cast<size_t>(slot)] : "";
                 rider.place = participant.place;
                 rider.lapTimes = participant.lapsTimes;
                 rider.total = participant.TotalRaceTime();
-                if (slot >= 0 && slot < StadiumGameController::bikesCount)
+                if (inSlot) {
                     rider.disqualified = mode->disqualifications[static_cast<size_t>(slot)];
+                    if (const BikeController* bike = mode->Bike(slot)) rider.position = bike->transform().position();
+                }
                 result.riders.push_back(std::move(rider));
             }
         }
@@ -225,6 +224,9 @@ std::string RaceSimulator::RaceJson(const SimRace& race) {
             entry["disqualified"] = DisqualificationName(*rider.disqualified);
         else
             entry["disqualified"] = nullptr;
+        // Where the rider stopped, as the floats themselves (the shortest text that reads back
+        // to the same bits), so two runs compare exactly.
+        entry["position"] = {rider.position.x, rider.position.y, rider.position.z};
         if (rider.player) entry["player"] = true;
         riders.push_back(entry);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "game/core/DisqualificationType.h"
 
 namespace content {
@@ -34,6 +35,7 @@ struct SimRider {
     float total = 0.0f;
     std::optional<DisqualificationType> disqualified;
     bool player = false;
+    engine::Vector3 position;  // where the rider was when the race ended
 };
 
 struct SimRace {

@@ -51,7 +51,7 @@ std::filesystem::path AIDataManager::FilePath() {
 
 int32_t AIDataManager::GetNextAI(int32_t id) {
     const int32_t result = GetAIIndexer(id).BotId();
-    SaveAIData();
+    if (persistent) SaveAIData();
     return result;
 }
 

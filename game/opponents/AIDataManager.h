@@ -28,10 +28,13 @@ public:
     static constexpr const char* NAMES_FILE = "ai_dat.dat";
 
     std::vector<AIIndexer> AIsIndexers;
+    // False: the counters live in memory only and the file is never written (a seeded run,
+    // which must deal the same bots every time and leave the player's counters alone).
+    bool persistent = true;
 
     void Awake() override { InitializeAIData(); }
 
-    // The next position for that key; the whole list is saved on every call.
+    // The next position for that key; the whole list is saved on every call (when persistent).
     int32_t GetNextAI(int32_t id);
     // The key's counter, appended at 0 when the key is new. Valid until the next append.
     AIIndexer& GetAIIndexer(int32_t id);

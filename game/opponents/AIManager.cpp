@@ -34,6 +34,18 @@ void AIManager::Reset() {
     aiDataManager = GetComponent<AIDataManager>();
 }
 
+void AIManager::KeepRosterInMemory() {
+    if (AIDataManager* counters = aiDataManager.get()) {
+        counters->persistent = false;
+        counters->AIsIndexers.clear();
+    }
+    if (AINamesManager* names = aiNamesManager.get())
+        for (StringsContainer& container : names->namesContainers) {
+            container.persistent = false;
+            if (container.NamesCount() > 0) container.ShuffleIndexes();
+        }
+}
+
 std::vector<std::shared_ptr<AIGameplayData>> AIManager::GetAIForWorld(const LevelData& levelData,
                                                                       int count) {
     const WorldIAData* list = ReadList(levelData.aiData, "level", levelData.levelID);

@@ -26,6 +26,10 @@ public:
     void Awake() override;
     // Looks both managers up on the object (what resetting the component in the editor does).
     void Reset();
+    // From now on the roster deals as a new player's does (every counter at 0, names in a new
+    // shuffled order drawn from the shared generator) and keeps all of it in memory: a seeded
+    // run deals the same bots every time and leaves the saved counters and orders as they are.
+    void KeepRosterInMemory();
 
     // `count` bots for a career level: counter key levelID, the level's list (LevelData::aiData)
     // and wardrobe, names "story". Empty (logged) when the list cannot be read or has no bots.

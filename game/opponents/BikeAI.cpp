@@ -124,13 +124,23 @@ void BikeAI::InitializeAsAI(BikeController& bike, StadiumEquation* insideEquatio
     bike.participantID = index;
     if (auto* skins = bike.GetComponentInChildren<DriverSkinsController>(true))
         skins->EquipParticipantSkin(gameplayData.skinData);
-    if (auto* ai = bike.GetComponent<BikeAI>()) {
-        ai->insideStadiumEquation = insideEquation;
-        ai->outsideStadiumEquation = outsideEquation;
-        ai->SetPathCreator(pathCreator);
-        ai->SetAIGameplayData(gameplayData);
-        ai->SetAIPath();
-    }
+    SteerAsComputer(bike, insideEquation, outsideEquation, pathCreator, gameplayData);
     PlayerSkills skills = gameplayData.aiData.AiSkills();
     bike.SetPlayerStatistics(skills);
+}
+
+BikeAI& BikeAI::SteerAsComputer(BikeController& bike, StadiumEquation* insideEquation,
+                                StadiumEquation* outsideEquation, engine::PathCreator* pathCreator,
+                                const AIGameplayData& gameplayData) {
+    BikeAI* ai = bike.GetComponent<BikeAI>();
+    if (!ai) {
+        ai = &bike.gameObject().AddComponent<BikeAI>();
+        ai->UseRacingTuning();
+    }
+    ai->insideStadiumEquation = insideEquation;
+    ai->outsideStadiumEquation = outsideEquation;
+    ai->SetPathCreator(pathCreator);
+    ai->SetAIGameplayData(gameplayData);
+    ai->SetAIPath();
+    return *ai;
 }

@@ -56,13 +56,19 @@ public:
     void SetAIPath();
 
     // The one way a bike becomes a computer rider: motorID -1 and the participant index; the
-    // bike dressed in the bot's skins (bike, body, head, trace); the BikeAI on the bike's object
-    // handed the equations, the track path and the bot, choosing its racing line; then the
-    // bot's statistics. Lives here, not on BikeController, because a bike knows nothing of
-    // the computer rider that steers it.
+    // bike dressed in the bot's skins (bike, body, head, trace); SteerAsComputer with the bot;
+    // then the bot's statistics. Lives here, not on BikeController, because a bike knows
+    // nothing of the computer rider that steers it.
     static void InitializeAsAI(BikeController& bike, StadiumEquation* insideEquation,
                                StadiumEquation* outsideEquation, engine::PathCreator* pathCreator,
                                const AIGameplayData& gameplayData, int32_t index);
+    // The steering part of it, which the autopilot shares on a player's bike (whose owner,
+    // skins and statistics stay): the BikeAI on the bike's object (added with the racing
+    // tuning when the bike has none) is handed the equations, the track path and the rider,
+    // and takes the rider's racing line.
+    static BikeAI& SteerAsComputer(BikeController& bike, StadiumEquation* insideEquation,
+                                   StadiumEquation* outsideEquation, engine::PathCreator* pathCreator,
+                                   const AIGameplayData& gameplayData);
 
     void SteerLeft();
     void SteerRight();

@@ -57,7 +57,7 @@ std::string StringsContainer::Next() {
     const int32_t idx = randomizedIndexes.front();
     randomizedIndexes.erase(randomizedIndexes.begin());
     if (randomizedIndexes.empty()) ShuffleIndexes();
-    SaveSerializedIndexes();
+    if (persistent) SaveSerializedIndexes();
     if (idx < 0 || idx >= count) return kNoName;
     return strings->strings[static_cast<size_t>(idx)];
 }

@@ -25,8 +25,10 @@ public:
     std::shared_ptr<const StringsList> strings;  // the names; none gives kNoName
     std::string saveFile;                        // file name in the persistent data folder
     std::vector<int32_t> randomizedIndexes;      // positions not dealt yet, next first
+    bool persistent = true;                      // false: the order is never saved
 
-    // The next name, then the order is saved (reshuffled first once it ran out). kNoName
+    // The next name, then the order is saved when persistent (reshuffled first once it ran
+    // out). kNoName
     // without a names asset or with an empty one; no file is touched then.
     std::string Next();
     // Reads the saved order, or starts a new shuffled one and saves it when there is no file.

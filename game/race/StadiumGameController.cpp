@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/paths/PathCreator.h"
 #include "game/career/RaceReward.h"
 #include "engine/input/Input.h"
@@ -30,7 +31,7 @@
 #include "game/bike/Tachometer.h"
 #include "game/bike/TrackWatch.h"
 #include "game/race/TrackWatchManager.h"
-#include "game/race/TestingModeGameController.h"
+#include "game/race/ModeControllerRegistry.h"
 #include "game/race/TimeController.h"
 #include "game/race/UI_Input.h"
 #include "game/scenery/LightningPreset.h"
@@ -39,11 +40,6 @@
 
 namespace {
 
-std::vector<std::pair<GameMode, StadiumGameController::ModeControllerInstaller>>& Installers() {
-    static std::vector<std::pair<GameMode, StadiumGameController::ModeControllerInstaller>> installers;
-    return installers;
-}
-
 template <class T>
 T* FindTagged(std::string_view tag) {
     engine::GameObject* go = engine::GameObject::FindWithTag(tag);
@@ -51,15 +47,6 @@ T* FindTagged(std::string_view tag) {
 }
 
 }  // namespace
-
-void StadiumGameController::RegisterModeController(GameMode mode, ModeControllerInstaller installer) {
-    for (auto& [known, existing] : Installers())
-        if (known == mode) {
-            existing = std::move(installer);
-            return;
-        }
-    Installers().emplace_back(mode, std::move(installer));
-}
 
 engine::Event<const std::string&>& StadiumGameController::OnAnalyticsEvent() {
     struct Hub {
@@ -72,6 +59,7 @@ RaceData& StadiumGameController::Race() const { return raceData ? *raceData : Ra
 RaceResult& StadiumGameController::Result() const { return raceResult ? *raceResult : RaceResult::Shared(); }
 
 void StadiumGameController::Awake() {
+    if (Race().seed) engine::Random::InitState(*Race().seed);
     TimeController::SetTimeScale(1.0f);
     AudioController* audio = AudioController::Instance();
     if (audio) audio->SetGameAudio(true);
@@ -82,15 +70,7 @@ void StadiumGameController::Awake() {
         tachometer = piece.GetComponentInChildren<Tachometer>(true);
     }
 
-    const GameMode mode = Race().gameMode;
-    bool installed = false;
-    for (auto& [known, installer] : Installers())
-        if (known == mode && installer) {
-            installer(*this);
-            installed = true;
-            break;
-        }
-    if (!installed && mode == GameMode::Testing) gameObject().AddComponent<TestingModeGameController>().Initialize(*this);
+    if (ModeControllerInstaller install = ModeControllerRegistry::Find(Race().gameMode)) install(*this);
 
     const std::string& preset = Race().levelData.lightingPreset;
     if (shadingData && !preset.empty())

@@ -18,7 +18,6 @@
 #include "game/core/InterfaceRef.h"
 #include "game/economy/ItemInfo.h"
 #include "game/race/ILevelTypePanelFactory.h"
-#include "game/core/GameMode.h"
 
 namespace engine {
 class PathCreator;
@@ -43,12 +42,6 @@ public:
     static constexpr int bikesCount = 4;             // riders per race
     static constexpr int COMPLETE_RACE_PLACE = 3;    // the worst place that completes a level
 
-    // What adds and initialises a mode's controller on the race controller's object. The
-    // modes outside the race module register theirs; Testing is built in.
-    using ModeControllerInstaller = std::function<void(StadiumGameController&)>;
-    // Process-wide, like the scene registry; a second registration for a mode replaces it.
-    static void RegisterModeController(GameMode mode, ModeControllerInstaller installer);
-
     engine::Ref<engine::Transform> _gameRoomUI;   // HUD root: parent of tachometer and countdown
     engine::Ref<UI_Input> uiInput;                // the on-screen steering buttons; may be absent
     engine::Template countdownTimerTemplate;      // instantiated by the modes under the HUD root
@@ -70,9 +63,10 @@ public:
     // The transform the race camera follows (SetCameraTarget); empty before a bike exists.
     engine::Ref<engine::Transform> cameraTarget;
 
-    // Set-up: time scale 1, race sounds on, the track read, the tachometer piece, the mode's
-    // controller, the level's lighting, the race music and multi-touch (both steering buttons
-    // and the shifter held at once).
+    // Set-up: the race's seed (when it has one), time scale 1, race sounds on, the track read,
+    // the tachometer piece, the controller of the race's mode from ModeControllerRegistry, the
+    // level's lighting, the race music and multi-touch (both steering buttons and the shifter
+    // held at once).
     void Awake() override;
 
     // Finds the equations by the tags "InsideEquation" and "OutsideEquation" and the track

@@ -19,9 +19,9 @@ TEST(SpeedwayOptionsTest, ParsesTheCommandLineOrNamesTheProblem) {
         {{"--headless", "--scene", "Stadium_001", "--frames", "120", "--seed", "4294967295",
           "--data-dir", "/tmp/sw", "--screenshot", "shot.png"},
          "",
-         {.headless = true, .scene = "Stadium_001", .frames = 120, .dataDir = "/tmp/sw",
+         {.headless = true, .scene = "Stadium_001", .frames = 120, .framesGiven = true, .dataDir = "/tmp/sw",
           .seed = 4294967295u, .screenshot = "shot.png"}},
-        {{"--frames=0", "--seed=0"}, "", {.frames = 0, .seed = 0u}},
+        {{"--frames=0", "--seed=0"}, "", {.frames = 0, .framesGiven = true, .seed = 0u}},
         {{"-h"}, "", {.help = true}},
         {{"--autopilot", "--scene", "Stadium_002"}, "", {.scene = "Stadium_002", .autopilot = true}},
         {{"--fast"}, "unknown option '--fast'"},
@@ -50,6 +50,7 @@ TEST(SpeedwayOptionsTest, ParsesTheCommandLineOrNamesTheProblem) {
         EXPECT_EQ(o.headless, c.expected.headless);
         EXPECT_EQ(o.scene, c.expected.scene);
         EXPECT_EQ(o.frames, c.expected.frames);
+        EXPECT_EQ(o.framesGiven, c.expected.framesGiven);
         EXPECT_EQ(o.dataDir, c.expected.dataDir);
         EXPECT_EQ(o.seed, c.expected.seed);
         EXPECT_EQ(o.screenshot, c.expected.screenshot);

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/UiDriver.h"
 #include "game/bike/BikeController.h"
-#include "game/race/TestingModeGameController.h"
+#include "game/modes/TestingModeGameController.h"
 #include "tests/gl/GlFixture.h"
 
 using namespace engine;

@@ -36,7 +36,7 @@
 #include "game/core/StadiumEquation.h"
 #include "game/race/StadiumGameController.h"
 #include "game/bike/Tachometer.h"
-#include "game/race/TestingModeGameController.h"
+#include "game/modes/TestingModeGameController.h"
 #include "game/race/UI_Input.h"
 
 namespace {
@@ -378,7 +378,10 @@ TEST(PracticeRaceTest, StayingInTheInfieldDisqualifiesThePlayerAndEndsThePractic
 TEST(PracticeRaceTest, WithoutThePracticeAStadiumKeepsTheBareRace) {
     engine::testing::World world;
     content::InstallPracticeScenes();  // installed, not enabled in this runtime
-    RaceData::Shared().gameMode = GameMode::Testing;
+    RaceData race;
+    race.gameMode = GameMode::Testing;
+    race.playerModel = PlayerModel::None;
+    RaceData::Shared() = race;
     ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate("Stadium_001"));
     auto* mode = engine::FindObjectOfType<TestingModeGameController>();
     ASSERT_NE(mode, nullptr);

@@ -1,7 +1,7 @@
 // Whole races, headless, on the real stadium scenes with the shipped data: the Testing mode's
 // four computer riders on every stadium, and a race with a scripted local player whose prize
 // is granted through the race controller.
-#include "game/race/TestingModeGameController.h"
+#include "game/modes/TestingModeGameController.h"
 
 #include <gtest/gtest.h>
 
@@ -30,37 +30,17 @@ namespace {
 
 struct ModeSetup {
     int laps = 0;
-    int playerSlot = -1;
+    PlayerModel player = PlayerModel::None;  // the autopilot steers a player's bike in slot 0
 };
 
-// Installs the Testing mode with these settings for the scenes loaded while alive.
-class TestingModeInstaller {
-public:
-    explicit TestingModeInstaller(ModeSetup setup) {
-        StadiumGameController::RegisterModeController(GameMode::Testing, [setup](StadiumGameController& controller) {
-            auto& mode = controller.gameObject().AddComponent<TestingModeGameController>();
-            mode.laps = setup.laps;
-            mode.playerSlot = setup.playerSlot;
-            mode.Initialize(controller);
-            // The scripted player steers its bike (a player's, motorID 1) as a computer rider would.
-            if (BikeController* player = mode.Bike(setup.playerSlot)) {
-                auto& steering = player->gameObject().AddComponent<BikeAI>();
-                steering.insideStadiumEquation = controller.insideStadiumEquation;
-                steering.outsideStadiumEquation = controller.outsideStadiumEquation;
-                steering.SetPathCreator(controller.pathCreator.get());
-                AIGameplayData rider;
-                rider.aiData.aiID = 1;
-                steering.SetAIGameplayData(rider);
-                steering.SetAIPath();
-            }
-        });
-    }
-    ~TestingModeInstaller() { StadiumGameController::RegisterModeController(GameMode::Testing, nullptr); }
-};
-
-TestingModeGameController* LoadRace(const std::string& stadium) {
+// A Testing race on the stadium with these choices, set up as the race's own RaceData.
+TestingModeGameController* LoadRace(const std::string& stadium, ModeSetup setup = {}) {
     content::InstallRaceScenes();
-    RaceData::Shared().gameMode = GameMode::Testing;
+    RaceData race;
+    race.gameMode = GameMode::Testing;
+    race.playerModel = setup.player;
+    race.testing.laps = setup.laps;
+    RaceData::Shared() = std::move(race);
     if (!engine::Runtime::current().LoadSceneImmediate(stadium)) return nullptr;
     return engine::FindObjectOfType<TestingModeGameController>();
 }
@@ -69,7 +49,6 @@ class TestingModeRaceOnEveryStadium : public ::testing::TestWithParam<std::strin
 
 TEST_P(TestingModeRaceOnEveryStadium, FourRidersFinishInOrderWithPlausibleLapTimes) {
     engine::testing::World world;
-    TestingModeInstaller installer({});
     TestingModeGameController* mode = LoadRace(GetParam());
     ASSERT_NE(mode, nullptr) << "no race in " << GetParam();
     StadiumGameController* controller = mode->stadiumController.get();
@@ -111,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Stadiums, TestingModeRaceOnEveryStadium,
 
 TEST(TestingModeGameControllerTest, ARiderLeftInTheInfieldIsDisqualifiedAndRanksLast) {
     engine::testing::World world;
-    TestingModeInstaller installer({.laps = 2});
-    TestingModeGameController* mode = LoadRace("Stadium_002");
+    TestingModeGameController* mode = LoadRace("Stadium_002", {.laps = 2});
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return mode->raceStarted; }, 10.0));
     world.RunSeconds(2.0);
@@ -138,7 +116,6 @@ TEST(TestingModeGameControllerTest, ARiderLeftInTheInfieldIsDisqualifiedAndRanks
 
 TEST(TestingModeGameControllerTest, ThePlayersPlaceRewardFromTheWorldEndsUpInTheSave) {
     engine::testing::World world;
-    TestingModeInstaller installer({.laps = 2, .playerSlot = 0});
     UserPreferences* prefs = UserPreferences::instance();
     ASSERT_NE(prefs, nullptr);
     ASSERT_NE(LootBoxesManager::instance(), nullptr);
@@ -146,7 +123,8 @@ TEST(TestingModeGameControllerTest, ThePlayersPlaceRewardFromTheWorldEndsUpInThe
     const int32_t money = prefs->playerData.money;
     const int32_t exp = prefs->playerData.experience.currentExp;
 
-    TestingModeGameController* mode = LoadRace("Stadium_001");
+    // The autopilot steers the player's bike (motorID 1) as a computer rider would.
+    TestingModeGameController* mode = LoadRace("Stadium_001", {.laps = 2, .player = PlayerModel::Autopilot});
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 400.0));
     ASSERT_TRUE(mode->finished[0]) << "the scripted player did not finish";

@@ -223,10 +223,11 @@ TEST_F(BikeAITest, ARiderCompletesLapsAnticlockwiseOnTheRoadWithLeftHeldInTheBen
         const AIData* bot = engine::Assets::Get<AIData>(botPath);
         ASSERT_NE(bot, nullptr);
         BikeAI& ai = MakeRider(oval, *oval.centre, {oval.radius, 0, -oval.halfStraight}, botPath);
-        ai.UseRacingTuning();
+        ai.UseRacingTuning();  // as the computer rider's bike template has it
         BikeController& bike = *ai.GetBikeController();
-        PlayerSkills skills = bot->AiSkills();
-        bike.SetPlayerStatistics(skills);
+        AIGameplayData rider;
+        rider.aiData = *bot;
+        BikeAI::InitializeAsAI(bike, oval.inside, oval.outside, oval.centre, rider, 0);
         ASSERT_GT(bike.MaximumVel(), 15.0f) << "the base statistics are read";
         bike.engineRunning = true;
 

@@ -114,11 +114,8 @@ inline BikeAI& MakeRider(const Oval& oval, engine::PathCreator& line, engine::Ve
     BikeController& bike = go.AddComponent<BikeController>();
     bike.motorID = -1;
     bike.ApplyStatistics(RiderStatistics());
-    BikeAI& ai = go.AddComponent<BikeAI>();
-    ai.insideStadiumEquation = oval.inside;
-    ai.outsideStadiumEquation = oval.outside;
-    ai.SetPathCreator(&line);
-    return ai;
+    go.AddComponent<BikeAI>();  // the component's own gains, not the racing tuning
+    return BikeAI::SteerAsComputer(bike, oval.inside, oval.outside, &line, AIGameplayData{});
 }
 
 }  // namespace opponents_test

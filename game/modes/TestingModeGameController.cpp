@@ -1,4 +1,4 @@
-#include "game/race/TestingModeGameController.h"
+#include "game/modes/TestingModeGameController.h"
 
 #include <vector>
 
@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "game/core/GameObservers.h"
 #include "game/opponents/AIGameplayData.h"
+#include "game/opponents/BikeAI.h"
 #include "game/bike/BikeController.h"
 #include "game/race/CountDownTimer.h"
 #include "game/race/RaceData.h"
@@ -18,6 +19,8 @@
 void TestingModeGameController::Initialize(StadiumGameController& controller) {
     stadiumController = controller;
     RaceData& race = controller.Race();
+    playerSlot = race.PlayerSlot();
+    rules = race.testing;
     RaceResult& result = controller.Result();
     result = RaceResult{};
     // Lap records grow during the race; riders who finish ride on, so leave room beyond the limit.
@@ -30,6 +33,14 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
         RaceParticipantSkinData skin;
         if (slot == playerSlot) {
             bike = controller.CreatePlayerBike(slot);
+            if (bike && race.playerModel == PlayerModel::Autopilot) {
+                AIGameplayData autopilot;
+                autopilot.aiData.aiID = kAutopilotBotID;
+                autopilot.aiName = "AUTOPILOT";
+                BikeAI::SteerAsComputer(*bike, controller.insideStadiumEquation.get(),
+                                        controller.outsideStadiumEquation.get(), controller.pathCreator.get(),
+                                        autopilot);
+            }
         } else if (hasBot) {
             bike = controller.CreateAIBike(slot, race.GetBot(slot));
             skin = race.GetBot(slot).skinData;
@@ -103,7 +114,7 @@ void TestingModeGameController::StartRace() {
     for (int slot = 0; slot < kRiders; ++slot) {
         BikeController* bike = Bike(slot);
         if (!bike) continue;
-        const float delay = levelStartDelays && !bike->IsLocalPlayer() ? engine::Random::Range(delays.x, delays.y) : 0.0f;
+        const float delay = rules.levelStartDelays && !bike->IsLocalPlayer() ? engine::Random::Range(delays.x, delays.y) : 0.0f;
         if (delay > 0.0f)
             StartCoroutine(StartEngineAfter(slot, delay));
         else
@@ -128,7 +139,7 @@ float TestingModeGameController::RaceTime() const {
 }
 
 int TestingModeGameController::LapLimit() const {
-    if (laps > 0) return laps;
+    if (rules.laps > 0) return rules.laps;
     StadiumGameController* controller = stadiumController.get();
     return controller ? controller->GetLapLimit() : 1;
 }
@@ -154,7 +165,7 @@ void TestingModeGameController::OnLapFinished(BikeController& bike) {
         // The HUD's lap counter and last-lap banner, as in a career race.
         if (done + 1 == LapLimit()) GameObservers::UIEvents::OnPlayerLastLap().Invoke();
         GameObservers::UIEvents::FinishedLapsChanged().Invoke(done + 1, LapLimit());
-        if (last && finishWithLocalPlayer) FinishRace();
+        if (last && rules.finishWithLocalPlayer) FinishRace();
     }
 }
 
@@ -169,7 +180,7 @@ void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform,
         if (bike->IsLocalPlayer()) {
             stadiumController->Result().disqualificationType = type;
             GameObservers::OnLocalPlayerDisqualified().Invoke(type);
-            if (finishWithLocalPlayer) {
+            if (rules.finishWithLocalPlayer) {
                 FinishRace();
                 return;
             }
@@ -187,7 +198,7 @@ bool TestingModeGameController::EveryoneDone() const {
 
 void TestingModeGameController::FixedUpdate() {
     if (!raceStarted || raceFinished) return;
-    if (EveryoneDone() || RaceTime() >= timeLimit) FinishRace();
+    if (EveryoneDone() || RaceTime() >= rules.timeLimit) FinishRace();
 }
 
 void TestingModeGameController::FinishRace() {

@@ -1,12 +1,14 @@
-// The bot-testing mode (GameMode::Testing): computer riders in every start slot, or a bike
-// steered on this device in playerSlot, the countdown, the race to the lap limit, then the
-// standings and lap times in RaceResult. Riders that finish ride on (their result stands)
-// until everyone has finished or been disqualified, or until timeLimit seconds of race time.
+// The bot-testing mode (GameMode::Testing): computer riders in every start slot but the
+// player's, the countdown, the race to the lap limit, then the standings and lap times in
+// RaceResult. Riders that finish ride on (their result stands) until everyone has finished or
+// been disqualified, or until the time limit of race time.
 //
-// Bot i rides as RaceData::botsData[i] (a rider without an entry rides as a default bot with
-// id i). Without a countdown template the start comes countdownSeconds after the mode starts.
-// The local player's laps reach the HUD (FinishedLapsChanged, OnPlayerLastLap) as in a career
-// race.
+// Everything it does differently per race comes from the race's RaceData when it is
+// initialised: the player's bike (PlayerModel and slot; the autopilot steers it as a computer
+// rider) and the rules in RaceData::testing. Bot i rides as RaceData::botsData[i] (a rider
+// without an entry rides as a default bot with id i). Without a countdown template the start
+// comes countdownSeconds after the mode starts. The local player's laps reach the HUD
+// (FinishedLapsChanged, OnPlayerLastLap) as in a career race.
 #pragma once
 #include <array>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "game/core/DisqualificationType.h"
+#include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 
 namespace engine {
@@ -27,18 +30,14 @@ class TestingModeGameController : public engine::Behaviour {
 public:
     static constexpr int kRiders = StadiumGameController::bikesCount;
 
+    // The rider the autopilot rides as on the player's bike (its racing line and boost chance).
+    static constexpr int32_t kAutopilotBotID = 1;
+
     engine::Ref<StadiumGameController> stadiumController;
-    int playerSlot = -1;            // the slot of a bike steered on this device; -1 for none
     float countdownSeconds = 4.0f;  // without a countdown template, seconds of game time to "GO"
-    float timeLimit = 600.0f;       // seconds of race time before the race is called
-    int laps = 0;                   // laps to ride; 0 for the race controller's lap limit
-    // Computer riders start their engines after a random delay in the level's botsDelay
-    // range, as in a career race; otherwise every engine starts at "GO".
-    bool levelStartDelays = false;
-    // The race ends when the local player finishes the last lap or is disqualified (the
-    // others' times are then filled in), as a player expects; otherwise it runs until
-    // everyone is done.
-    bool finishWithLocalPlayer = false;
+    // Taken from the race's RaceData by Initialize.
+    int playerSlot = -1;      // the slot of the player's bike; -1 for none
+    TestingRaceRules rules;
 
     std::array<engine::Ref<BikeController>, kRiders> bikes;  // by start slot
     std::array<std::optional<DisqualificationType>, kRiders> disqualifications;
@@ -49,7 +48,8 @@ public:
     // Raised once the standings are in RaceResult.
     engine::Event<> OnRaceFinished;
 
-    // Creates the riders, their participant records and the running order.
+    // Takes the race's choices from its RaceData and creates the riders, their participant
+    // records and the running order.
     void Initialize(StadiumGameController& controller);
 
     void OnEnable() override;
