@@ -1,12 +1,14 @@
 // The window: Screen follows its size, phone shapes draw undistorted, and the program writes
-// its last frame as a PNG.
+// its last frame as a PNG and stops after its --frames.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <filesystem>
 
 #include <stb/stb_image.h>
@@ -97,6 +99,38 @@ TEST_F(WindowTest, ProgramWritesItsLastFrameAsPng) {
     stbi_image_free(data);
     EXPECT_EQ(w, 960);
     EXPECT_EQ(h, 540);
+}
+
+std::string RunProgram(const std::string& arguments) {
+    // A run that never stops is cut off rather than holding up the suite.
+    FILE* pipe = ::popen(("timeout 120 '" + ProgramPath().string() + "' " + arguments + " 2>&1").c_str(), "r");
+    std::string output;
+    if (!pipe) return output;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
+    ::pclose(pipe);
+    return output;
+}
+
+// The riders' end positions the program logs, without the log's clock.
+std::string RiderPositions(const std::string& output) {
+    std::string positions;
+    for (size_t at = output.find("Rider "); at != std::string::npos; at = output.find("Rider ", at + 1))
+        positions += output.substr(at, output.find('\n', at) - at) + "\n";
+    return positions;
+}
+
+// --frames ends a windowed run without a screenshot too, on the fixed 1/60 s frames, so a
+// seeded race in the window is the very race the headless run rides.
+TEST_F(WindowTest, AWindowedSeededRaceStopsAfterItsFramesAsTheSameRaceAsHeadless) {
+    ASSERT_TRUE(fs::exists(ProgramPath())) << "build the speedway program first (" << ProgramPath() << ")";
+    const std::string race = "--autopilot --scene Stadium_001 --frames 360 --seed 7 --data-dir '";
+    const std::string windowed = RunProgram(race + (world().dataDir() / "window").string() + "'");
+    ASSERT_NE(windowed.find("Ran 360 frames in the window (6.00 s of game time)"), std::string::npos) << windowed;
+    const std::string headless = RunProgram("--headless " + race + (world().dataDir() / "headless").string() + "'");
+    const std::string positions = RiderPositions(windowed);
+    EXPECT_EQ(std::count(positions.begin(), positions.end(), '\n'), 4) << windowed;
+    EXPECT_EQ(positions, RiderPositions(headless)) << headless;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/testing/World.h"
 #include "game/career/LevelData.h"
 #include "game/rules/GameModeData.h"
@@ -58,6 +61,41 @@ TEST(AIManagerTest, BotsAreDealtInTurnAndTheCounterSurvivesARestart) {
         AIManager& roster = *AIManager::instance();
         EXPECT_EQ(Race(roster, 3, five), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(Race(roster, 4, five), (std::vector<int>{3, 4, 0}));
+    }
+}
+
+// A seeded run: whatever the saved counters and name orders say, the roster deals as a new
+// player's, the same bots and names for the same seed, and the files stay as they were.
+TEST(AIManagerTest, ARosterKeptInMemoryDealsAsANewPlayersAndLeavesTheFilesAlone) {
+    const WorldIAData five = BotList(5);
+    const std::string counters = R"({"indexers":[{"id":3,"botId":4}]})";
+    std::string savedOrder;  // the first run's names order, reversed for the second
+    std::vector<std::string> firstNames;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        engine::testing::World world;
+        WriteText(world.dataDir() / "ai_dat.dat", counters);
+        if (run == 1) WriteText(world.dataDir() / "ai_names_story.dat", savedOrder);
+        AIManager& roster = *AIManager::instance();
+        const std::optional<std::string> order = DataFile(world, "ai_names_story.dat");
+        ASSERT_TRUE(order);
+        if (run == 0) {
+            nlohmann::json positions = nlohmann::json::parse(*order)["indexesList"];
+            std::reverse(positions.begin(), positions.end());
+            savedOrder = nlohmann::json{{"indexesList", positions}}.dump();
+        }
+
+        engine::Random::InitState(77);
+        roster.KeepRosterInMemory();
+        const auto first = roster.DealBots(3, five, "story", {}, 3);
+        EXPECT_EQ(Positions(first), (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(Race(roster, 3, five), (std::vector<int>{3, 4, 0}));  // counted on in memory
+        std::vector<std::string> names;
+        for (const auto& bot : first) names.push_back(bot->aiName);
+        if (run == 0) firstNames = names;
+        EXPECT_EQ(names, firstNames);
+        EXPECT_EQ(DataFile(world, "ai_dat.dat"), counters);
+        EXPECT_EQ(DataFile(world, "ai_names_story.dat"), order);
     }
 }
 
