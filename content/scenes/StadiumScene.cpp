@@ -353,7 +353,10 @@ void RunStadiumTools(StadiumCreator& creator, const StadiumDescription& d) {
 void BuildStadiumScene(engine::Scene& scene, const StadiumDescription& d) {
     GameObject& camera = GameObject::Create("Main Camera");
     camera.tag = "MainCamera";
-    camera.AddComponent<engine::Camera>().fieldOfView = 50.0f;
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.fieldOfView = 50.0f;
+    // Portrait screens keep the width of a square view: all four bikes at the start.
+    view.minimumAspect = 1.0f;
     const float reach = d.straightHalfLength + d.OutsideEdgeRadius();
     camera.transform().SetPosition({reach * 0.9f, reach * 1.1f, -reach * 1.2f});
     camera.transform().LookAt(Vector3::zero());

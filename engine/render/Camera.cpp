@@ -42,6 +42,13 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
+float Camera::effectiveFieldOfView() const {
+    const float a = aspect();
+    if (minimumAspect <= 0.0f || a >= minimumAspect || a <= 0.0f) return fieldOfView;
+    const float halfH = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * (minimumAspect / a);
+    return 2.0f * std::atan(halfH) * Mathf::Rad2Deg;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 v = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
     float nx, ny;
@@ -49,7 +56,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
         nx = v.x / (orthographicSize * aspect());
         ny = v.y / orthographicSize;
     } else {
-        const float halfH = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        const float halfH = std::tan(effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad);
         // A point in the camera's plane has no projection; keep it finite and far off-screen.
         const float z = std::fabs(v.z) > 1e-6f ? v.z : 1e-6f;
         nx = v.x / (z * halfH * aspect());
@@ -64,7 +71,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
     if (orthographic) {
         v = {nx * orthographicSize * aspect(), ny * orthographicSize, vp.z};
     } else {
-        const float halfH = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        const float halfH = std::tan(effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad);
         v = {nx * vp.z * halfH * aspect(), ny * vp.z * halfH, vp.z};
     }
     return transform().position() + transform().rotation() * v;
@@ -97,7 +104,7 @@ Matrix4x4 Camera::projectionMatrix() const {
         p(2, 3) = -(f + n) / (f - n);
         return p;
     }
-    const float cot = 1.0f / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float cot = 1.0f / std::tan(effectiveFieldOfView() * 0.5f * Mathf::Deg2Rad);
     p(0, 0) = cot / a;
     p(1, 1) = cot;
     p(2, 2) = (f + n) / (f - n);

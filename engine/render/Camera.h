@@ -30,6 +30,10 @@ public:
     float depth = 0.0f;              // cameras draw in increasing depth
     int cullingMask = -1;            // layers drawn
     Rect rect{0, 0, 1, 1};           // normalised viewport on the target
+    // On viewports narrower than this aspect (width / height) the view widens so that its
+    // horizontal angle stays what fieldOfView gives at this aspect: a portrait screen then
+    // shows what a landscape one shows across, with more above and below. 0: never.
+    float minimumAspect = 0.0f;
 
     // The first enabled camera on an active object tagged "MainCamera", or nullptr.
     static Camera* main();
@@ -40,6 +44,8 @@ public:
     int pixelHeight() const;
     Rect pixelRect() const;
     float aspect() const;  // width / height of the viewport
+    // Vertical field of view drawn with, in degrees: fieldOfView, widened below minimumAspect.
+    float effectiveFieldOfView() const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

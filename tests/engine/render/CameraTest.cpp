@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/input/Screen.h"
@@ -84,5 +87,41 @@ TEST(CameraTest, ProjectionMapsNearAndFarPlanes) {
     for (auto [depth, ndcZ] : {std::pair{1.0f, -1.0f}, std::pair{100.0f, 1.0f}}) {
         const Vector4 clip = p * Vector4(0, 0, depth, 1);
         EXPECT_NEAR(clip.z / clip.w, ndcZ, 1e-4f) << depth;
+    }
+}
+
+// A race camera keeps its width on portrait screens: below minimumAspect the view widens so a
+// point on the edge of the square view's horizontal angle stays on screen; at or above it
+// nothing changes. The projection matrix and the point mappings agree.
+TEST(CameraTest, MinimumAspectKeepsTheHorizontalAngleOnNarrowScreens) {
+    World world;
+    Camera& cam = MakeCamera("cam");
+    cam.fieldOfView = 50.0f;
+    const float halfTan = std::tan(25.0f * Mathf::Deg2Rad);
+    struct Case {
+        int width, height;
+        float minimumAspect, fieldOfView;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1.0f, 50.0f},  // wider than the minimum: as set
+        {1080, 1080, 1.0f, 50.0f},  // exactly at it
+        {720, 1280, 0.0f, 50.0f},   // off
+        {720, 1280, 1.0f, 2.0f * std::atan(halfTan * 1280.0f / 720.0f) * Mathf::Rad2Deg},
+        {1080, 2400, 1.0f, 2.0f * std::atan(halfTan * 2400.0f / 1080.0f) * Mathf::Rad2Deg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetResolution(c.width, c.height);
+        cam.minimumAspect = c.minimumAspect;
+        EXPECT_NEAR(cam.effectiveFieldOfView(), c.fieldOfView, 1e-3f);
+        EXPECT_NEAR(cam.projectionMatrix()(1, 1),
+                    1.0f / std::tan(c.fieldOfView * 0.5f * Mathf::Deg2Rad), 1e-4f);
+        // A point 25 degrees right of the axis: on a 1:1 view it is on the right edge.
+        const Vector3 edge{halfTan * 10.0f, 0.0f, 10.0f};
+        const float x = cam.WorldToViewportPoint(edge).x;
+        if (c.minimumAspect > 0.0f)
+            EXPECT_LE(x, 1.0f + 1e-4f);
+        else
+            EXPECT_GT(x, 1.0f);  // without it a portrait screen cuts it off
     }
 }
