@@ -1,5 +1,6 @@
 #include "content/scenes/PracticeHud.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "game/core/GameObservers.h"
 #include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
+#include "game/frontend/CanvasScalerMatchToAspectRation.h"
 #include "game/frontend/WarningsPanelsFactory.h"
 
 namespace content {
@@ -51,6 +53,16 @@ engine::Text& Label(const char* name, engine::Transform& parent, Vector2 anchor,
     return text;
 }
 
+// Long words (Polish labels, rider names) shrink to their box instead of wrapping into the
+// next line. Best fit prefers two lines at a larger size where two fit, so a fitted text's
+// box is kept lower than two lines of its smallest size.
+engine::Text& Fitted(engine::Text& text, int minSize) {
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = text.fontSize;
+    text.resizeTextMinSize = minSize;
+    return text;
+}
+
 std::string Seconds(float t) {
     return StringFormater::FormatSecondsWithMilliseconds(t);
 }
@@ -76,7 +88,9 @@ engine::GameObject& BuildPracticeCanvas() {
     auto& scaler = root.gameObject().AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1920.0f, 1080.0f};
-    scaler.matchWidthOrHeight = 0.5f;
+    // Width on screens narrower than 16:9, height on wider ones: nothing runs off a portrait
+    // screen's sides.
+    root.gameObject().AddComponent<CanvasScalerMatchToAspectRation>();
 
     // Lap and time top left, place top right, each on a dark backing for any sky.
     RectTransform& info = RectTransform::CreatePinned("RaceInfo", root.transform(), {0, 1}, {0, 1},
@@ -91,14 +105,19 @@ engine::GameObject& BuildPracticeCanvas() {
                                         {-30, -30}, {330, 180}),
             kPanel);
     auto& readout = info.gameObject().AddComponent<PracticeRaceInfo>();
-    readout.lapText = Label("Lap", info.transform(), {0, 1}, {0, 1}, {60, -45}, {420, 80}, 64,
-                            engine::TextAnchor::MiddleLeft);
-    readout.timeText = Label("Time", info.transform(), {0, 1}, {0, 1}, {60, -125}, {420, 70}, 46,
-                             engine::TextAnchor::MiddleLeft, {0.85f, 0.9f, 1.0f, 1});
+    readout.lapText = &Fitted(Label("Lap", info.transform(), {0, 1}, {0, 1}, {60, -45}, {420, 80},
+                                    64, engine::TextAnchor::MiddleLeft),
+                              36);
+    readout.timeText = &Fitted(Label("Time", info.transform(), {0, 1}, {0, 1}, {60, -125},
+                                     {420, 70}, 46, engine::TextAnchor::MiddleLeft,
+                                     {0.85f, 0.9f, 1.0f, 1}),
+                               30);
     readout.placeText = Label("Place", info.transform(), {1, 1}, {1, 1}, {-60, -45}, {270, 150}, 96,
                               engine::TextAnchor::MiddleRight, kGold);
-    readout.lastLapText = Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1}, {0, -60},
-                                {900, 130}, 100, engine::TextAnchor::MiddleCenter, kGold);
+    readout.lastLapText = &Fitted(Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1},
+                                        {0, -60}, {900, 130}, 100,
+                                        engine::TextAnchor::MiddleCenter, kGold),
+                                  56);
     readout.lastLapText->text = Localized("Race_LastLap", "LAST LAP!");
     readout.lastLapText->gameObject().SetActive(false);
 
@@ -175,8 +194,9 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
                    ? Localized("ResultPanel_Place_" + std::to_string(playerPlace),
                                playerPlace == 1 ? "VICTORY!" : PlaceText(playerPlace) + " PLACE")
                    : std::string("RESULTS"));
-    Label("Title", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {1240, 100}, 80,
-          engine::TextAnchor::MiddleCenter, kGold)
+    Fitted(Label("Title", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {1240, 100}, 80,
+                 engine::TextAnchor::MiddleCenter, kGold),
+           48)
         .text = title;
 
     // Columns: place, rider, lap times, total; the header names them.
@@ -185,17 +205,20 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
         float x, width;
         engine::TextAnchor alignment;
     };
+    // A total ("00:31:27") needs about 5.5 ems of its font: 260 units hold it at 44.
     const Column place{"Place", 24, 150, engine::TextAnchor::MiddleLeft},
-        rider{"Name", 190, 450, engine::TextAnchor::MiddleLeft},
-        laps{"Laps", 660, 420, engine::TextAnchor::MiddleLeft},
-        total{"Total", 1076, 220, engine::TextAnchor::MiddleRight};
+        rider{"Name", 200, 420, engine::TextAnchor::MiddleLeft},
+        laps{"Laps", 640, 380, engine::TextAnchor::MiddleLeft},
+        total{"Total", 1026, 260, engine::TextAnchor::MiddleRight};
     const Color headerInk{0.7f, 0.75f, 0.85f, 1};
     RectTransform& header = RectTransform::CreatePinned("Header", panel.transform(), {0.5f, 1},
                                                         {0.5f, 1}, {0, -125}, {1300, 48});
     auto column = [&](RectTransform& line, const Column& c, int fontSize,
                       Color ink) -> engine::Text& {
-        return Label(c.name, line.transform(), {0, 0.5f}, {0, 0.5f}, {c.x, 0},
-                     {c.width, line.sizeDelta().y}, fontSize, c.alignment, ink);
+        const float height = std::min(line.sizeDelta().y, fontSize * 1.4f);
+        return Fitted(Label(c.name, line.transform(), {0, 0.5f}, {0, 0.5f}, {c.x, 0},
+                            {c.width, height}, fontSize, c.alignment, ink),
+                      fontSize * 2 / 3);
     };
     column(header, place, 30, headerInk).text = Localized("Race_Place", "PLACE");
     column(header, rider, 30, headerInk).text = Localized("Race_Rider", "RIDER");
@@ -226,9 +249,10 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
     face.type = engine::Image::Type::Sliced;
     auto& button = again.gameObject().AddComponent<engine::Button>();
     button.onClick += std::move(onRaceAgain);
-    Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {880, 84}, 40,
-          engine::TextAnchor::MiddleCenter)
-        .text = "Press Enter or tap here to race again";
+    Fitted(Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 56}, 40,
+                 engine::TextAnchor::MiddleCenter),
+           26)
+        .text = Localized("Race_Again", "Press Enter or tap here to race again");
     return panel.gameObject();
 }
 

@@ -91,6 +91,7 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Race_Throttle", 0},
     TextIdentifier{"Race_Left", 0},
     TextIdentifier{"Race_Right", 0},
+    TextIdentifier{"Race_Again", 0},
     TextIdentifier{"Place_1", 0},
     TextIdentifier{"Place_2", 0},
     TextIdentifier{"Place_3", 0},

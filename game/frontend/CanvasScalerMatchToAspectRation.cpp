@@ -7,6 +7,11 @@
 
 void CanvasScalerMatchToAspectRation::Awake() { CalculateAndSetAspectRatio(); }
 
+void CanvasScalerMatchToAspectRation::LateUpdate() {
+    if (engine::Screen::width() != width_ || engine::Screen::height() != height_)
+        CalculateAndSetAspectRatio();
+}
+
 void CanvasScalerMatchToAspectRation::CalculateAndSetAspectRatio() {
     engine::CanvasScaler* scaler = GetComponent<engine::CanvasScaler>();
     if (scaler == nullptr) {
@@ -14,6 +19,9 @@ void CanvasScalerMatchToAspectRation::CalculateAndSetAspectRatio() {
                                   gameObject().name);
         return;
     }
+    width_ = engine::Screen::width();
+    height_ = engine::Screen::height();
+    if (width_ <= 0 || height_ <= 0) return;
     const float ratio =
         static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     const bool wider = ratio > kReferenceAspect;

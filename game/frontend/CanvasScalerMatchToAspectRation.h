@@ -10,5 +10,10 @@ public:
     bool inverseScale = false;  // swaps the two results
 
     void Awake() override;
+    // Follows a window resized or turned while the canvas is up.
+    void LateUpdate() override;
     void CalculateAndSetAspectRatio();
+
+private:
+    int width_ = 0, height_ = 0;  // the screen last matched
 };

@@ -73,14 +73,18 @@ engine::Template WarningsPanelsFactory::DefaultPanelTemplate(DisqualificationTyp
         // The title starts low, over the countdown, and slides up into place.
         engine::Text& titleText =
             AddLabel(animation.transform(), "Title", {0.0f, 0.0f}, {900.0f, 110.0f}, 72);
+        // One line whatever the language, clear of the caption below it.
+        titleText.resizeTextForBestFit = true;
+        titleText.resizeTextMaxSize = 72;
+        titleText.resizeTextMinSize = 40;
         panel.titleText = &titleText;
         panel.titleTextIdentifier = std::string(title);
         titleText.color = engine::Color(1.0f, 0.85f, 0.1f, 1.0f);
         panel.titleTransform = &titleText.rectTransform();
-        panel.targetTitlePosition = {0.0f, 95.0f};
+        panel.targetTitlePosition = {0.0f, 110.0f};
 
         engine::Text& caption =
-            AddLabel(animation.transform(), "Caption", {0.0f, 15.0f}, {900.0f, 60.0f}, 40);
+            AddLabel(animation.transform(), "Caption", {0.0f, 10.0f}, {900.0f, 60.0f}, 40);
         panel.captionText = &caption;
         panel.captionTextIdentifier = std::string(TextIdentifiers::Id("Warning_Disqualification"));
 

@@ -51,4 +51,21 @@ TEST(CanvasScalerMatchToAspectRationTest, RecalculatesOnDemandAfterAResize) {
     EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 1.0f);
 }
 
+// A window resized or turned to portrait while the canvas is up (F11, a phone rotated) is
+// followed within the frame.
+TEST(CanvasScalerMatchToAspectRationTest, FollowsTheScreenWhenItChanges) {
+    engine::testing::World world;
+    engine::Screen::SetResolution(2400, 1080);
+    engine::GameObject& go = engine::GameObject::Create("Canvas");
+    engine::CanvasScaler& scaler = go.AddComponent<engine::CanvasScaler>();
+    go.AddComponent<CanvasScalerMatchToAspectRation>();
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 1.0f);
+    engine::Screen::SetResolution(720, 1280);
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 0.0f);
+    scaler.matchWidthOrHeight = 0.5f;  // set by hand: kept while the screen stays
+    world.RunFrames(1);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 0.5f);
+}
+
 }  // namespace
