@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameObservers.h"
 #include "game/core/StringFormater.h"
+#include "game/services/AnalyticsController.h"
 #include "game/services/UserPreferences.h"
 #include "game/economy/DriverSkinsController.h"
 #include "game/services/AudioController.h"
@@ -212,6 +213,7 @@ void StadiumGameController::SendFirstPlayAnalytics() {
     if (std::find(reported.begin(), reported.end(), worldId) != reported.end()) return;
     const std::string eventName = StringFormater::Format("first_race_world_{0}", worldId);
     OnAnalyticsEvent().Invoke(eventName);
+    AnalyticsController::LogEvent(eventName);
     engine::Debug::Log(StringFormater::Format("Sending analytics: {0}", eventName));
     reported.push_back(worldId);
     prefs->Save();

@@ -12,6 +12,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/SaveFileFault.h"
 #include "game/core/GameplayActions.h"
+#include "game/services/RODO.h"
 
 std::string UserPreferences::DESKey() {
     return CipherKeys::Get(GameSettings::SaveKey);
@@ -60,6 +61,10 @@ void UserPreferences::Load() {
 
 void UserPreferences::Save() {
     if (saveBatchDepth_ > 0) return;  // the batch writes once at its end
+    if (WaitsForConsent()) {
+        engine::Debug::Log("User Preferences not saved before the privacy consent");
+        return;
+    }
     UpdateDateOfPlayerDataSave();
     SaveLocal();
 }
@@ -75,6 +80,13 @@ UserPreferences::SaveBatch::~SaveBatch() {
     UserPreferences* prefs = prefs_.get();
     if (!prefs) return;  // destroyed meanwhile: nothing left to write
     if (--prefs->saveBatchDepth_ == 0) prefs->Save();
+}
+
+bool UserPreferences::WaitsForConsent() const {
+    if (playerData.RODOAccepted || !RODO::IsEuropeanUnionRegion(engine::Application::regionCode()))
+        return false;
+    std::error_code ec;
+    return !std::filesystem::exists(FilePath(), ec);
 }
 
 bool UserPreferences::SaveLocal() {

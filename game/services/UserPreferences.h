@@ -32,8 +32,12 @@ public:
     // stays.
     void Load();
     // Stamps saveDate and writes the file; inside a SaveBatch, only marks the record for the
-    // batch's one write.
+    // batch's one write. Where the privacy consent is asked (RODO), a player who has not
+    // agreed yet and has no save file gets none: refusing leaves nothing behind, and agreeing
+    // saves the record kept in memory.
     void Save();
+    // True while that holds: no save file yet, no consent, a region that asks for it.
+    bool WaitsForConsent() const;
     // Writes playerData over the whole file, atomically; false (logged) on failure.
     bool SaveLocal();
     void UpdateDateOfPlayerDataSave();

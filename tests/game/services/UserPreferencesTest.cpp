@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/testing/World.h"
 #include "game/core/DES.h"
@@ -167,6 +168,45 @@ TEST(UserPreferencesTest, SaveStampsTheDateAndSaveLocalDoesNot) {
     prefs->Save();
     EXPECT_FALSE(prefs->playerData.saveDate.empty());
     EXPECT_EQ(ReadSave(world)->saveDate, prefs->playerData.saveDate);
+}
+
+TEST(UserPreferencesTest, AFreshPlayerWhereConsentIsAskedHasNoSaveUntilTheyAgree) {
+    engine::testing::World world;
+    engine::Application::SetSystemLocale("pl", "PL");
+    UserPreferences* prefs = UserPreferences::instance();
+    ASSERT_NE(prefs, nullptr);
+    prefs->playerData.money = 1500;
+    prefs->Save();
+    EXPECT_TRUE(prefs->WaitsForConsent());
+    EXPECT_FALSE(fs::exists(SavePath(world))) << "neither the first start nor a later save writes";
+
+    prefs->playerData.RODOAccepted = true;
+    prefs->Save();
+    const std::optional<PlayerData> saved = ReadSave(world);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->RODOAccepted);
+    EXPECT_EQ(saved->money, 1500) << "what was held is written with the consent";
+    EXPECT_FALSE(saved->firstTimePlayed);
+    EXPECT_FALSE(saved->firstRunDate.empty());
+
+    // A withdrawal later keeps the existing save going: it never loses the player's progress.
+    prefs->playerData.RODOAccepted = false;
+    prefs->playerData.money = 1600;
+    prefs->Save();
+    EXPECT_FALSE(prefs->WaitsForConsent());
+    EXPECT_EQ(ReadSave(world)->money, 1600);
+    EXPECT_FALSE(ReadSave(world)->RODOAccepted);
+}
+
+TEST(UserPreferencesTest, OutsideTheUnionAFreshPlayerIsSavedAtOnce) {
+    for (const char* region : {"US", "GB", "pl", ""}) {
+        SCOPED_TRACE(region);
+        engine::testing::World world;
+        engine::Application::SetSystemLocale("pl", region);
+        UserPreferences* prefs = UserPreferences::instance();
+        EXPECT_FALSE(prefs->WaitsForConsent());
+        EXPECT_TRUE(fs::exists(SavePath(world)));
+    }
 }
 
 }  // namespace
