@@ -13,6 +13,7 @@
 
 #include "content/scenes/PracticeRace.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/Panels.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -168,6 +169,7 @@ int RunGame(const Options& options) {
     }
 
     engine::Runtime runtime;
+    content::Panels::EnsureErrorsPanelsFactory();
     // Lifetime statistics count from the first scene of the run, whichever it is.
     Trackers::GameplayTracker::ForRun();
     content::EnablePracticeRaces();

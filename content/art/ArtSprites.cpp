@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/art/PanelArt.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 
@@ -406,6 +407,7 @@ const std::vector<std::string>& ArtSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (const Entry& e : Entries()) n.emplace_back(e.name);
+        for (const std::string& panelSprite : PanelArtSpriteNames()) n.push_back(panelSprite);
         return n;
     }();
     return names;
@@ -414,7 +416,7 @@ const std::vector<std::string>& ArtSpriteNames() {
 std::shared_ptr<engine::Sprite> BuildArtSprite(std::string_view name) {
     for (const Entry& e : Entries())
         if (name == e.name) return e.build();
-    return nullptr;
+    return BuildPanelArtSprite(name);
 }
 
 }  // namespace content

@@ -1,12 +1,14 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/scenes/SandboxScene.h"
+#include "content/templates/Panels.h"
 #include "content/scenes/StadiumScene.h"
 #include "engine/core/Runtime.h"
 
 namespace content {
 
 void RegisterScenes() {
+    Panels::Register();  // the modal panels and the house ad the scenes open by path
     engine::SceneManager::RegisterScene("Sandbox", BuildSandboxScene);
     RegisterStadiumScenes();
 }

@@ -3,7 +3,8 @@
 
 namespace content {
 
-// Registers every scene builder; calling it again re-registers the same builders.
+// Registers every scene builder and the panel templates they open by path; calling it again
+// re-registers the same builders.
 void RegisterScenes();
 
 }  // namespace content

@@ -266,6 +266,18 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"RODO_PrivacyMenu_CancelConsent", 0},
     TextIdentifier{"RODO_PrivacyMenu_PrivacyPolicy", 0},
     TextIdentifier{"RODO_CancelConsent_Text", 0},
+    TextIdentifier{"RODO_PrivacyMenu_Analytics", 0},
+    TextIdentifier{"RODO_PrivacyMenu_On", 0},
+    TextIdentifier{"RODO_PrivacyMenu_Off", 0},
+    TextIdentifier{"RODO_PrivacyMenu_Close", 0},
+    // The house ad
+    TextIdentifier{"HouseAd_Label", 0},
+    TextIdentifier{"HouseAd_Title", 0},
+    TextIdentifier{"HouseAd_Tagline_1", 0},
+    TextIdentifier{"HouseAd_Tagline_2", 0},
+    TextIdentifier{"HouseAd_Tagline_3", 0},
+    TextIdentifier{"HouseAd_RewardIn", 0},
+    TextIdentifier{"HouseAd_Banner", 0},
     // Plural forms
     TextIdentifier{"Plural_Stars_Main", 2},
     TextIdentifier{"Plural_Star_Singular", 0},

@@ -96,9 +96,10 @@ TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle
         EXPECT_LE(t.width(), 1024);
         EXPECT_GE(std::max(t.width(), t.height()), 96);
         EXPECT_EQ(s->rect().width, static_cast<float>(t.width()));
-        // Round shapes: nothing painted in the very corners.
+        // Round shapes: nothing painted in the very corners. A backdrop covers the whole screen.
+        const bool fullBleed = name == "promo_backdrop";
         for (auto [x, y] : {std::pair{0, 0}, {t.width() - 1, 0}, {0, t.height() - 1}, {t.width() - 1, t.height() - 1}})
-            EXPECT_LT(t.GetPixel(x, y).a, 0.05f) << "corner " << x << "," << y;
+            EXPECT_EQ(t.GetPixel(x, y).a < 0.05f, !fullBleed) << "corner " << x << "," << y;
         int opaque = 0;
         for (int y = 0; y < t.height(); ++y)
             for (int x = 0; x < t.width(); ++x)
