@@ -5,7 +5,7 @@
 //  - windowed: `speedway --scene Stadium_001` until it logs "First frame shown"; floor:
 //    startup_floor, the game's window opened, cleared and shown once.
 // Peak memory is the peak resident set of a longer run: headless 1,200 frames (20 s of the
-// race), windowed 240 frames (to the start, the music playing). The game's generated-asset
+// race), windowed 240 frames (to the start, the music playing into a silent sound device). The game's generated-asset
 // cache starts empty in a folder of its own, so the first run is a new player's first start
 // (reported apart); the judged runs start with the cache the first one left.
 //
@@ -120,7 +120,15 @@ int main() {
     fs::create_directories(data);
     // The game's cache of generated art and sound lives here for the whole bench.
     setenv("SPEEDWAY_CACHE_DIR", (work / "cache").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "null", 0);  // the windowed game's sound device, silent
+    // The windowed game plays its sound as on a player's machine, into OpenAL Soft's wave
+    // writer aimed at /dev/null: the music is made and uploaded, nothing is heard.
+    const std::string alsoftConf = (work / "alsoft.conf").string();
+    if (std::FILE* f = std::fopen(alsoftConf.c_str(), "w")) {
+        std::fputs("[wave]\nfile = /dev/null\n", f);
+        std::fclose(f);
+    }
+    setenv("ALSOFT_CONF", alsoftConf.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
 
     const int runs = bench::Runs();
     const bool windowed = HasDisplay();
