@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/FileUtil.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ namespace {
 
 struct AppState {
     std::string dataPath;
+    std::string tidiedPath;  // the data folder whose leftovers were last removed
     std::string langCode, region;
     bool localeSet = false;
     std::vector<std::string> opened;
@@ -134,6 +136,11 @@ std::string Application::persistentDataPath() {
     }
     std::error_code ec;
     std::filesystem::create_directories(s.dataPath, ec);
+    // At start (the first time a folder is asked for): what writes killed half-way left.
+    if (s.tidiedPath != s.dataPath) {
+        s.tidiedPath = s.dataPath;
+        FileUtil::RemoveStaleTemporaries(s.dataPath);
+    }
     return s.dataPath;
 }
 
@@ -222,6 +229,7 @@ std::string Application::version() { return "1.0.0"; }
 void Application::ResetForTests() {
     AppState& s = S();
     s.dataPath.clear();
+    s.tidiedPath.clear();
     s.localeSet = false;
     s.langCode.clear();
     s.region.clear();

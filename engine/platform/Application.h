@@ -25,7 +25,7 @@ enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPh
 
 struct Application {
     // Folder for saves and settings: --data-dir / SPEEDWAY_DATA_DIR, else SDL's pref path.
-    // Created on first use.
+    // Created on first use, when the temporary files of interrupted writes are also removed.
     static std::string persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/platform/Application.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -116,6 +119,89 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         [](const fs::path&) {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pid no process has: a child that has already exited.
+pid_t DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+uint64_t PlantedThenFresh() {
+    static uint64_t calls = 0;
+    return calls++ == 0 ? 0xabcdefULL : 0x123456ULL + calls;
+}
+
+TEST(FileUtilTest, APlantedLinkNeverRedirectsTheWrite) {
+    engine::testing::World world;
+    const fs::path dir = world.dataDir();
+    const fs::path victim = dir / "victim.txt";
+    Put(victim, "not yours");
+
+    // A link where the next temporary file would be made: that name is refused, another used.
+    FileUtil::SetTemporarySuffixSourceForTests(&PlantedThenFresh);
+    const std::string planted = fmt::format(".userPreferences.dat.{}.{:016x}.tmp", ::getpid(), 0xabcdefULL);
+    fs::create_symlink(victim, dir / planted);
+    const bool ok = FileUtil::WriteFileAtomic(dir / "userPreferences.dat", "the save");
+    FileUtil::SetTemporarySuffixSourceForTests(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(FileUtil::ReadFile(victim), "not yours");
+    EXPECT_EQ(FileUtil::ReadFile(dir / "userPreferences.dat"), "the save");
+    EXPECT_TRUE(fs::is_symlink(dir / planted));
+
+    // A link in place of the save itself is replaced by the file, its target left alone.
+    fs::create_symlink(victim, dir / "PlayerPrefs.json");
+    ASSERT_TRUE(FileUtil::WriteFileAtomic(dir / "PlayerPrefs.json", "{}"));
+    EXPECT_FALSE(fs::is_symlink(dir / "PlayerPrefs.json"));
+    EXPECT_EQ(FileUtil::ReadFile(dir / "PlayerPrefs.json"), "{}");
+    EXPECT_EQ(FileUtil::ReadFile(victim), "not yours");
+}
+
+TEST(FileUtilTest, StaleTemporariesOfDeadWritersAreRemovedAndNothingElse) {
+    engine::testing::World world;
+    const fs::path dir = world.dataDir() / "tidy";
+    fs::create_directories(dir);
+    const pid_t dead = DeadPid();
+    const std::string d = std::to_string(dead);
+    const std::set<std::string> stale = {
+        ".userPreferences.dat." + d + ".00000000deadbeef.tmp",
+        ".pgrs_Levels.bin." + d + "-3.tmp",  // the older pattern, as 500 kills once left
+        ".ai_dat.dat." + std::to_string(::getpid()) + ".0123456789abcdef.tmp",  // our own, from before
+    };
+    const std::set<std::string> kept = {
+        "userPreferences.dat",
+        "notes.tmp",
+        ".userPreferences.dat.tmp",
+        ".userPreferences.dat.1.0000000000000001.tmp",  // pid 1 is running: a live writer's
+        ".userPreferences.dat.x1.00ab.tmp",
+        ".." + d + ".00ab.tmp",
+    };
+    for (const auto& n : stale) Put(dir / n, "half");
+    for (const auto& n : kept) Put(dir / n, "keep");
+    Put(dir / "victim", "target");
+    fs::create_symlink(dir / "victim", dir / (".RecordsManager.dat." + d + ".00aa.tmp"));
+    for (const auto& n : stale) EXPECT_TRUE(FileUtil::IsTemporaryName(n)) << n;
+
+    EXPECT_EQ(FileUtil::RemoveStaleTemporaries(dir), 4);
+    std::set<std::string> left = kept;
+    left.insert("victim");
+    EXPECT_EQ(Listing(dir), left);
+    EXPECT_EQ(FileUtil::ReadFile(dir / "victim"), "target");
+    EXPECT_TRUE(world.log().ContainsSubstring("Removed 4 temporary file(s) of interrupted writes"));
+}
+
+TEST(FileUtilTest, TheDataFolderIsTidiedTheFirstTimeItIsAskedFor) {
+    engine::testing::World world;
+    const fs::path dir = world.dataDir() / "player";
+    fs::create_directories(dir);
+    const std::string leftover = ".userPreferences.dat." + std::to_string(DeadPid()) + ".0000000000000abc.tmp";
+    Put(dir / leftover, "half a save");
+    Application::SetPersistentDataPath(dir.string());
+    EXPECT_EQ(Application::persistentDataPath(), dir.string());
+    EXPECT_FALSE(fs::exists(dir / leftover));
+}
 
 TEST(FileUtilTest, ReadFileTellsMissingFromUnreadable) {
     engine::testing::World world;
