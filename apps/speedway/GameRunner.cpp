@@ -23,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/FontCaretMeasure.h"
@@ -44,6 +45,17 @@ std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
     return out.empty() ? "(none)" : out;
+}
+
+// SIGINT/SIGTERM are acted on here, between frames: a quit like the player's own, so the
+// game saves before it ends.
+bool StopOnSignal() {
+    const int sig = engine::StopSignals::Pending();
+    if (sig == 0) return false;
+    engine::StopSignals::Clear();
+    Debug::LogFormat("Stopping on {}: saving and quitting", engine::StopSignals::Name(sig));
+    engine::Application::Quit();
+    return true;
 }
 
 // Without vsync (or where it has no effect) frames would follow each other as fast as the
@@ -103,6 +115,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     while (!runtime.quitRequested()) {
         window.PollEvents(input.get());
         if (window.closeRequested()) engine::Application::Quit();
+        if (StopOnSignal()) break;
         runtime.Frame(nextFrameSeconds());
         ++frames;
         const bool last = counted && frames >= frameLimit;
@@ -116,6 +129,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
         if (!shot) PaceFrame(frameStart);
         frameStart = std::chrono::steady_clock::now();
     }
+    engine::Application::Quit();  // a screenshot run ends here too; whatever saves on quit does
     Debug::LogFormat("Ran {} frames in the window ({:.2f} s of game time)", frames,
                      engine::Time::time());
     LogRiders();
@@ -126,6 +140,8 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
 }  // namespace
 
 int RunGame(const Options& options) {
+    // First: SDL installs handlers of its own for these unless some are there already.
+    engine::StopSignals::Install();
     const bool wantWindow = !options.headless && engine::Application::hasDisplay();
     if (!options.screenshot.empty() && !wantWindow) {
         std::fprintf(stderr,
@@ -187,10 +203,12 @@ int RunGame(const Options& options) {
 
     engine::FixedClock clock;
     int frames = 0;
-    while (frames < options.frames && !runtime.quitRequested()) {
+    while (frames < options.frames && !runtime.quitRequested() && !StopOnSignal()) {
         runtime.Frame(clock.NextFrameSeconds());
         if (++frames == 1) Debug::Log("First frame run");  // start-up benchmarks wait for it
     }
+    // The last frame run is a quit like any other: play time and settings reach the disk.
+    engine::Application::Quit();
     Debug::LogFormat("Ran {} frames ({:.2f} s of game time)", frames, engine::Time::time());
     LogRiders();
     return 0;

@@ -23,6 +23,7 @@ struct AppState {
     std::vector<std::string> opened;
     bool openUrlEnabled = false;
     bool paused = false;
+    bool focused = true;
     bool quitting = false;
     int targetFps = 60;
     Event<bool> focus;
@@ -219,10 +220,18 @@ void Application::NotifyPause(bool paused) {
     if (S().paused == paused) return;
     S().paused = paused;
     if (auto* rt = Runtime::currentOrNull()) rt->SendApplicationPause(paused);
-    S().focus.Invoke(!paused);
+    NotifyFocus(!paused);
 }
 
 bool Application::isPaused() { return S().paused; }
+
+void Application::NotifyFocus(bool focused) {
+    if (S().focused == focused) return;
+    S().focused = focused;
+    S().focus.Invoke(focused);
+}
+
+bool Application::isFocused() { return S().focused; }
 Event<bool>& Application::focusChanged() { return S().focus; }
 std::string Application::version() { return "1.0.0"; }
 
@@ -235,6 +244,7 @@ void Application::ResetForTests() {
     s.region.clear();
     s.opened.clear();
     s.paused = false;
+    s.focused = true;
     s.quitting = false;
     s.focus.Clear();
 }

@@ -55,9 +55,13 @@ struct Application {
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
 
-    // Background and foreground: sends OnApplicationPause(paused) to active behaviours.
+    // Background and foreground: sends OnApplicationPause(paused) to active behaviours, then
+    // NotifyFocus(!paused).
     static void NotifyPause(bool paused);
     static bool isPaused();
+    // The window gained or lost the player's focus: raises focusChanged when it changes.
+    static void NotifyFocus(bool focused);
+    static bool isFocused();
     static Event<bool>& focusChanged();
 
     static std::string version();

@@ -168,9 +168,18 @@ void Window::HandleEvent(const SDL_Event& e, SdlInputSource* input) {
                 RefreshSize(input);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 closeRequested_ = true;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Application::NotifyFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                Application::NotifyFocus(true);
             break;
+        // Phones: past these the system may end the app without another word.
+        case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             Application::NotifyPause(true);
+            break;
+        case SDL_APP_TERMINATING:
+            Application::Quit();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             Application::NotifyPause(false);

@@ -39,7 +39,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Drains SDL's queue: resizes update Screen and the input source's window size; a close
-    // request sets closeRequested(); app background/foreground notices reach Application.
+    // request sets closeRequested(); focus, background and foreground notices reach
+    // Application (a phone's "terminating" notice quits).
     // Every event also goes to `input` when given.
     void PollEvents(SdlInputSource* input);
     // Handles one event as PollEvents does (tests push synthetic ones).

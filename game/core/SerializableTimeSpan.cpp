@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 SerializableTimeSpan::SerializableTimeSpan(int seconds) {
     AddSeconds(seconds);
@@ -31,30 +33,40 @@ long long SerializableTimeSpan::TotalSeconds() const {
     return static_cast<long long>(_hours) * 3600 + static_cast<long long>(_minutes) * 60 + _seconds;
 }
 
+namespace {
+
+// Fields come from the save, so sums may pass the int range: they stop at its ends.
+int Saturated(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 SerializableTimeSpan& SerializableTimeSpan::AddSeconds(int seconds) {
-    const int sum = _seconds + seconds;
-    _seconds = sum;
-    if (sum < 60) return *this;
-    _minutes += sum / 60;
-    if (_minutes >= 60) {
-        _hours += _minutes / 60;
-        _minutes %= 60;
+    const long long sum = static_cast<long long>(_seconds) + seconds;
+    if (sum < 60) {
+        _seconds = Saturated(sum);
+        return *this;
     }
-    _seconds = sum % 60;
+    AddMinutes(Saturated(sum / 60));
+    _seconds = static_cast<int>(sum % 60);
     return *this;
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddMinutes(int minutes) {
-    _minutes += minutes;
-    if (_minutes >= 60) {
-        _hours += _minutes / 60;
-        _minutes %= 60;
+    const long long sum = static_cast<long long>(_minutes) + minutes;
+    if (sum >= 60) {
+        _hours = Saturated(static_cast<long long>(_hours) + sum / 60);
+        _minutes = static_cast<int>(sum % 60);
+    } else {
+        _minutes = Saturated(sum);
     }
     return *this;
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddHours(int hours) {
-    _hours += hours;
+    _hours = Saturated(static_cast<long long>(_hours) + hours);
     return *this;
 }
 

@@ -1,9 +1,13 @@
 #include "game/services/UserPreferences.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtil.h"
 #include "game/core/CipherKeys.h"
@@ -29,6 +33,7 @@ std::string UserPreferences::FilePath() const {
 void UserPreferences::Awake() {
     Load();
     playTimeWait = engine::WaitForSeconds(static_cast<float>(playTimeSaveInterval));
+    playTimeStepStart_ = engine::Time::time();
     StartCoroutine(PlayTimeRoutine());
 
     if (playerData.firstTimePlayed) {
@@ -102,8 +107,43 @@ void UserPreferences::UpdateDateOfPlayerDataSave() {
 engine::Coroutine UserPreferences::PlayTimeRoutine() {
     // The wait follows the time scale, so a paused race adds nothing.
     while (true) {
+        playTimeStepStart_ = engine::Time::time();
+        playTimeCounted_ = 0;
         co_await playTimeWait;
-        playerData.totalPlayTime.AddSeconds(playTimeSaveInterval);
-        Trackers::GameplayActions::OnTimePlayed(static_cast<float>(playTimeSaveInterval));
+        AddPlayTime(playTimeSaveInterval - playTimeCounted_);
     }
+}
+
+void UserPreferences::AddPlayTime(int seconds) {
+    playerData.totalPlayTime.AddSeconds(seconds);
+    Trackers::GameplayActions::OnTimePlayed(static_cast<float>(seconds));
+}
+
+void UserPreferences::OnEnable() {
+    engine::Application::focusChanged() +=
+        engine::Delegate<void(bool)>::Bind<&UserPreferences::OnFocusChanged>(this);
+}
+
+void UserPreferences::OnDisable() {
+    engine::Application::focusChanged() -=
+        engine::Delegate<void(bool)>::Bind<&UserPreferences::OnFocusChanged>(this);
+}
+
+void UserPreferences::OnFocusChanged(bool focused) {
+    if (!focused) SaveOnLeave();  // focus lost, or the app sent to the background
+}
+
+void UserPreferences::OnApplicationQuit() { SaveOnLeave(); }
+
+void UserPreferences::SaveOnLeave() {
+    // The steps count whole intervals only; a game left 3 s into a step would lose them.
+    // What is counted here the step's end leaves out.
+    const double sinceStep = std::floor(engine::Time::time() - playTimeStepStart_);
+    const int due = static_cast<int>(std::clamp(sinceStep, 0.0, static_cast<double>(std::max(0, playTimeSaveInterval))));
+    if (due > playTimeCounted_) {
+        AddPlayTime(due - playTimeCounted_);
+        playTimeCounted_ = due;
+    }
+    Save();
+    engine::PlayerPrefs::Save();  // settings whose write failed get another try
 }

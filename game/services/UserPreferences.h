@@ -1,6 +1,7 @@
 // The manager of the player's record: loads "userPreferences.dat" when created, counts the
 // play time, and writes the whole record on every Save(). Callers change playerData in place
-// and then call Save().
+// and then call Save(). When the game leaves the player's sight (the window loses focus, the
+// app goes to the background, the game quits) it counts the play time so far and saves.
 #pragma once
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ public:
 
     // Load, start the play-time routine, and on the first start stamp firstRunDate and save.
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+
+    // Adds the whole seconds of the play-time step under way to totalPlayTime (the step's
+    // end adds only the rest), then writes the record and the stored settings. Run on focus loss,
+    // background and quit, so that no play time is lost when the game ends there.
+    void SaveOnLeave();
 
     // Reads the file into playerData. A missing file logs the warning "User Preferences not
     // exists"; an unreadable one is logged and kept as ".bad". Either way the current record
@@ -63,7 +72,11 @@ public:
 
 private:
     engine::Coroutine PlayTimeRoutine();
+    void AddPlayTime(int seconds);
+    void OnFocusChanged(bool focused);
 
     engine::WaitForSeconds playTimeWait{10.0f};  // made from playTimeSaveInterval in Awake
+    float playTimeStepStart_ = 0;  // game time (s) at which the step under way began
+    int playTimeCounted_ = 0;      // seconds of that step already counted by SaveOnLeave
     int saveBatchDepth_ = 0;
 };

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <string>
 #include <filesystem>
+#include <vector>
 
 #include <stb/stb_image.h>
 
 #include "engine/input/Screen.h"
+#include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +51,36 @@ TEST_F(WindowTest, OpeningAndResizingSetTheScreenSize) {
     EXPECT_FALSE(window().closeRequested());
     window().HandleEvent(quit, nullptr);
     EXPECT_TRUE(window().closeRequested());
+}
+
+TEST_F(WindowTest, FocusAndBackgroundNoticesReachTheApplication) {
+    auto send = [&](Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        e.window.windowID = SDL_GetWindowID(window().sdlWindow());
+        window().HandleEvent(e, nullptr);
+    };
+    std::vector<bool> focus;
+    const Delegate<void(bool)> record = [&](bool f) { focus.push_back(f); };
+    Application::focusChanged() += record;
+
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_FALSE(Application::isPaused());  // another window in front: the game runs on
+    send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+    // A phone sends the app away: "will" and "did" both, paused once.
+    send(SDL_APP_WILLENTERBACKGROUND);
+    send(SDL_APP_DIDENTERBACKGROUND);
+    EXPECT_TRUE(Application::isPaused());
+    send(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_FALSE(Application::isPaused());
+    EXPECT_EQ(focus, (std::vector<bool>{false, true, false, true}));
+    Application::focusChanged() -= record;
+
+    EXPECT_FALSE(Application::isQuitting());
+    send(SDL_APP_TERMINATING);
+    EXPECT_TRUE(Application::isQuitting());
 }
 
 TEST_F(WindowTest, PortraitAndLandscapePhoneShapesKeepACubeSquare) {

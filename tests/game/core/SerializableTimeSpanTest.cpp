@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -27,6 +28,31 @@ TEST(SerializableTimeSpanTest, AddingCarriesIntoMinutesAndHours) {
     EXPECT_EQ(SerializableTimeSpan().AddHours(3).AddMinutes(61).ToString(), "4:1:0");
     EXPECT_EQ(SerializableTimeSpan(0, 0, 7200).ToString(), "2:0:0");
     EXPECT_EQ(SerializableTimeSpan(1, 125, 61).ToString(), "3:6:1");
+}
+
+TEST(SerializableTimeSpanTest, SavedFieldsAtTheIntLimitsStopThereInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        SerializableTimeSpan start;
+        int seconds;
+        SerializableTimeSpan expected;
+    };
+    const Case cases[] = {
+        // Ten seconds of play on a save whose fields are at the largest integer.
+        {SerializableTimeSpan::FromFields(kMax, kMax, kMax), 10, SerializableTimeSpan::FromFields(kMax, 21, 17)},
+        {SerializableTimeSpan::FromFields(kMax, 59, 59), 1, SerializableTimeSpan::FromFields(kMax, 0, 0)},
+        {SerializableTimeSpan::FromFields(0, 0, kMax), kMax, SerializableTimeSpan::FromFields(1193046, 28, 14)},
+        {SerializableTimeSpan::FromFields(0, 0, kMin), -10, SerializableTimeSpan::FromFields(0, 0, kMin)},
+    };
+    for (const Case& c : cases) {
+        SerializableTimeSpan t = c.start;
+        t.AddSeconds(c.seconds);
+        EXPECT_EQ(t, c.expected) << c.start.ToString() << " + " << c.seconds << " -> " << t.ToString();
+    }
+    EXPECT_EQ(SerializableTimeSpan::FromFields(kMax, 0, 0).AddHours(5).Hours(), kMax);
+    EXPECT_EQ(SerializableTimeSpan::FromFields(kMax - 1, kMax, 0).AddMinutes(kMax).Hours(), kMax);
+    EXPECT_EQ(SerializableTimeSpan::FromFields(kMin, 0, 0).AddHours(-1).Hours(), kMin);
 }
 
 TEST(SerializableTimeSpanTest, OrdersByTotalButComparesFields) {

@@ -159,6 +159,38 @@ TEST(UserPreferencesTest, PlayTimeCountsTenSecondsPerTenGameSeconds) {
     EXPECT_EQ(ReadSave(world)->totalPlayTime, SerializableTimeSpan());
 }
 
+TEST(UserPreferencesTest, LeavingTheGameCountsThePlayTimeSoFarAndSavesIt) {
+    engine::testing::World world;
+    std::vector<float> reported;
+    Trackers::GameplayActions::OnEventUpdated() += [&](const std::string& type, float value) {
+        if (type == "time_played") reported.push_back(value);
+    };
+    UserPreferences* prefs = UserPreferences::instance();
+    auto onDisk = [&] { return ReadSave(world)->totalPlayTime.TotalSeconds(); };
+
+    world.RunSeconds(23.5);
+    EXPECT_EQ(prefs->playerData.totalPlayTime, SerializableTimeSpan(20));
+    EXPECT_EQ(onDisk(), 0);
+    engine::Application::NotifyFocus(false);  // another window in front
+    EXPECT_EQ(onDisk(), 23) << "the 3 s of the step under way count too";
+    engine::Application::NotifyFocus(true);
+
+    // The step under way ends at 30 s of play and adds only what was not counted yet.
+    world.RunSeconds(7);
+    EXPECT_EQ(prefs->playerData.totalPlayTime, SerializableTimeSpan(30));
+    world.RunSeconds(4.2);
+    engine::Application::NotifyPause(true);  // the app sent to the background
+    EXPECT_EQ(onDisk(), 34);
+    engine::Application::NotifyPause(false);
+
+    world.RunSeconds(2.5);
+    engine::Application::Quit();
+    EXPECT_EQ(onDisk(), 37);
+    float sum = 0;
+    for (float v : reported) sum += v;
+    EXPECT_EQ(sum, 37.0f) << "the statistics see the same play time";
+}
+
 TEST(UserPreferencesTest, SaveStampsTheDateAndSaveLocalDoesNot) {
     engine::testing::World world;
     UserPreferences* prefs = UserPreferences::instance();
