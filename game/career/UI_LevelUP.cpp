@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
+#include "game/core/TextIdentifiers.h"
 #include "game/services/UserPreferences.h"
 
 void UI_LevelUP::Setup(const LevelUpSummary& summary) {
@@ -13,11 +15,13 @@ void UI_LevelUP::Setup(const LevelUpSummary& summary) {
     if (lootboxCountText)
         lootboxCountText->text =
             StringFormater::Format(kLootboxCountFormat, summary.lootboxesCount);
-    if (levelText) {
-        const UserPreferences* prefs = UserPreferences::instance();
-        levelText->text =
-            std::to_string(prefs ? prefs->playerData.experience.currentLevel : summary.newLevel);
-    }
+    const UserPreferences* prefs = UserPreferences::instance();
+    const int32_t level = prefs ? prefs->playerData.experience.currentLevel : summary.newLevel;
+    if (levelText) levelText->text = std::to_string(level);
+    if (reachedLevelText)
+        if (const LanguageController* language = LanguageController::instance())
+            reachedLevelText->text =
+                language->GetFormatedString(TextIdentifiers::Id("LevelUp_Text"), level);
     if (lootboxImage) {
         const auto index = static_cast<size_t>(summary.lastLootboxType) - 1;
         if (index < lootboxSprites.size()) lootboxImage->sprite = lootboxSprites[index];

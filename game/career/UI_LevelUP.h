@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Text> gemsText;
     engine::Ref<engine::Text> lootboxCountText;
     engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> reachedLevelText;  // "LevelUp_Text" with the new level, when set
     engine::Ref<engine::Image> lootboxImage;
     // Pictures of the lootbox types: common, epic, legendary.
     std::array<std::shared_ptr<engine::Sprite>, 3> lootboxSprites;

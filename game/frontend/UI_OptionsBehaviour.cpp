@@ -1,0 +1,166 @@
+#include "game/frontend/UI_OptionsBehaviour.h"
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/LanguageController.h"
+#include "game/services/AudioController.h"
+#include "game/services/Globals.h"
+
+namespace {
+
+template <auto Handler>
+void Bind(const engine::Ref<engine::Button>& button, UI_OptionsBehaviour* self) {
+    if (button) button->onClick += engine::Delegate<void()>::Bind<Handler>(self);
+}
+
+engine::CanvasGroup* GroupOf(const engine::Ref<engine::RectTransform>& rect) {
+    return rect ? rect->GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
+bool IsPolish() {
+    if (const LanguageController* language = LanguageController::instance())
+        return language->gameLanguage == engine::SystemLanguage::Polish;
+    return engine::Application::systemLanguage() == engine::SystemLanguage::Polish;
+}
+
+}  // namespace
+
+void UI_OptionsBehaviour::Awake() {
+    if (Globals* globals = Globals::instance(); globals && globals->backManager)
+        globals->backManager->RegisterObject(this);
+    Bind<&UI_OptionsBehaviour::CloseOptionsPanel>(Exit, this);
+    Bind<&UI_OptionsBehaviour::OnMusicButton>(Music, this);
+    Bind<&UI_OptionsBehaviour::OnSoundButton>(Sound, this);
+    Bind<&UI_OptionsBehaviour::OnRateButton>(Rate, this);
+    Bind<&UI_OptionsBehaviour::OnGamesButton>(Games, this);
+    Bind<&UI_OptionsBehaviour::OnFacebookButton>(Facebook, this);
+    Bind<&UI_OptionsBehaviour::OnTutorialButton>(Tutorial, this);
+    Bind<&UI_OptionsBehaviour::OnPrivacyButton>(Privacy, this);
+    Bind<&UI_OptionsBehaviour::OnNickButton>(Nick, this);
+    Bind<&UI_OptionsBehaviour::OnFullscreenButton>(Fullscreen, this);
+
+    if (OptionsPanel) OptionsPanelStartingPos = OptionsPanel->anchoredPosition();
+    if (engine::CanvasGroup* group = GroupOf(Shadow)) group->alpha = 0.0f;
+    if (engine::CanvasGroup* group = GroupOf(OptionsPanel)) group->alpha = 0.0f;
+
+    const AudioController* audio = AudioController::Instance();
+    isMusicOn = audio ? audio->IsMusicActive() : true;
+    isSoundOn = audio ? audio->AreEffectsActive() : true;
+    isFullscreenOn = engine::Screen::fullScreen();
+    ShowSwitches();
+}
+
+void UI_OptionsBehaviour::Start() {
+    if (Facebook && !IsPolish()) Facebook->gameObject().SetActive(false);
+    if (Fullscreen && engine::Application::isMobilePlatform())
+        Fullscreen->gameObject().SetActive(false);
+}
+
+void UI_OptionsBehaviour::OnDestroy() {
+    if (Globals* globals = Globals::instance(); globals && globals->backManager)
+        globals->backManager->UnregisterObject(this);
+}
+
+void UI_OptionsBehaviour::ShowSwitches() {
+    if (MusicImg) MusicImg->sprite = isMusicOn ? MusicOnSprite : MusicOffSprite;
+    if (SoundImg) SoundImg->sprite = isSoundOn ? SoundOnSprite : SoundOffSprite;
+    if (FullscreenImg)
+        FullscreenImg->sprite = isFullscreenOn ? FullscreenOnSprite : FullscreenOffSprite;
+}
+
+void UI_OptionsBehaviour::Fade(float to, engine::Vector2 panelPosition) {
+    if (OptionsPanel) {
+        engine::Tween::Kill(*OptionsPanel);
+        engine::Tween::AnchoredPosition(*OptionsPanel, panelPosition, kSlideSeconds)
+            .SetEase(engine::Ease::OutQuint);
+    }
+    if (engine::CanvasGroup* group = GroupOf(Shadow)) {
+        engine::Tween::Kill(*group);
+        engine::Tween::Alpha(*group, to, 0.3f);
+    }
+    if (engine::CanvasGroup* group = GroupOf(OptionsPanel)) {
+        engine::Tween::Kill(*group);
+        engine::Tween::Alpha(*group, to, 0.35f);
+    }
+}
+
+void UI_OptionsBehaviour::Initialize() {
+    closing_ = false;
+    Fade(1.0f, {0.0f, 0.0f});
+}
+
+void UI_OptionsBehaviour::CloseOptionsPanel() {
+    if (closing_) return;
+    closing_ = true;
+    // No longer the panel the back key reaches, even while it slides away.
+    if (Globals* globals = Globals::instance(); globals && globals->backManager)
+        globals->backManager->UnregisterObject(this);
+    if (engine::CanvasGroup* group = GroupOf(OptionsPanel)) group->interactable = false;
+    Fade(0.0f, OptionsPanelStartingPos);
+    engine::Object::Destroy(gameObject(), kSlideSeconds);
+}
+
+void UI_OptionsBehaviour::OnBackAction() {
+    CloseOptionsPanel();
+}
+
+void UI_OptionsBehaviour::OnMusicButton() {
+    isMusicOn = !isMusicOn;
+    ShowSwitches();
+    if (AudioController* audio = AudioController::Instance()) audio->ToggleMusicAudio();
+}
+
+void UI_OptionsBehaviour::OnSoundButton() {
+    isSoundOn = !isSoundOn;
+    ShowSwitches();
+    if (AudioController* audio = AudioController::Instance()) audio->ToggleEffectsAudio();
+}
+
+void UI_OptionsBehaviour::OnFullscreenButton() {
+    engine::Screen::SetFullScreen(!engine::Screen::fullScreen());
+    isFullscreenOn = engine::Screen::fullScreen();
+    ShowSwitches();
+}
+
+void UI_OptionsBehaviour::OnRateButton() {
+    if (const Globals* globals = Globals::instance())
+        engine::Application::OpenURL(globals->rateAppLink_Android);
+}
+
+void UI_OptionsBehaviour::OnGamesButton() {
+    if (const Globals* globals = Globals::instance())
+        engine::Application::OpenURL(globals->ourGamesLink_Android);
+}
+
+void UI_OptionsBehaviour::OnFacebookButton() {
+    if (const Globals* globals = Globals::instance())
+        engine::Application::OpenURL(globals->fbFanpageLink);
+}
+
+void UI_OptionsBehaviour::OnTutorialButton() {
+    if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
+    engine::SceneManager::LoadScene("Stadium_Tutorial");
+}
+
+void UI_OptionsBehaviour::OnPrivacyButton() {
+    const engine::Template* menu = engine::Templates::Find(std::string(kPrivacyMenuPath));
+    if (!menu) {
+        engine::Debug::LogWarning("Options: no privacy menu to open");
+        return;
+    }
+    engine::Instantiate(*menu, transform().parent());
+}
+
+void UI_OptionsBehaviour::OnNickButton() {
+    engine::SceneManager::LoadScene("SelectAvatarAndNicknameScene");
+}

@@ -1,0 +1,78 @@
+// The options panel, opened from the main menu's top panel: the music and sound switches
+// (kept in the device's stored settings by the AudioController), full screen on desktops,
+// the store page to rate the game, the maker's other games, the game's social page (Polish
+// players only), the tutorial, the nickname scene, the privacy menu, and the close button.
+// It slides in when initialised and answers the back key while open.
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
+#include "game/services/IBackAction.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class UI_OptionsBehaviour : public engine::Behaviour, public IBackAction {
+public:
+    // The privacy menu's template, when the consent panels register one.
+    static constexpr std::string_view kPrivacyMenuPath = "RODO/RODO_PrivacyMenu";
+    static constexpr float kSlideSeconds = 0.4f;
+
+    engine::Ref<engine::Button> Exit;
+    engine::Ref<engine::Button> Music;
+    engine::Ref<engine::Button> Sound;
+    engine::Ref<engine::Button> Rate;
+    engine::Ref<engine::Button> Games;
+    engine::Ref<engine::Button> Facebook;
+    engine::Ref<engine::Button> Tutorial;
+    engine::Ref<engine::Button> Privacy;
+    engine::Ref<engine::Button> Nick;
+    engine::Ref<engine::Button> Fullscreen;  // desktops only; hidden on phones
+    engine::Ref<engine::RectTransform> Shadow;        // the dimmed screen behind, with a canvas group
+    engine::Ref<engine::RectTransform> OptionsPanel;  // the panel, with a canvas group
+    engine::Vector2 OptionsPanelStartingPos;          // its place in the template, off the screen
+    bool isSoundOn = true;
+    bool isMusicOn = true;
+    bool isFullscreenOn = false;
+    engine::Ref<engine::Image> MusicImg;
+    engine::Ref<engine::Image> SoundImg;
+    engine::Ref<engine::Image> FullscreenImg;
+    std::shared_ptr<engine::Sprite> MusicOnSprite, MusicOffSprite;
+    std::shared_ptr<engine::Sprite> SoundOnSprite, SoundOffSprite;
+    std::shared_ptr<engine::Sprite> FullscreenOnSprite, FullscreenOffSprite;
+
+    // Slides the panel in and fades it and its shadow up.
+    void Initialize();
+    // Slides it out, fades it away and removes it.
+    void CloseOptionsPanel();
+    void OnBackAction() override;
+    bool IsClosing() const { return closing_; }
+
+    void OnMusicButton();
+    void OnSoundButton();
+    void OnFullscreenButton();
+    void OnRateButton();
+    void OnGamesButton();
+    void OnFacebookButton();
+    void OnTutorialButton();
+    void OnPrivacyButton();
+    void OnNickButton();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowSwitches();
+    void Fade(float to, engine::Vector2 panelPosition);
+
+    bool closing_ = false;
+};
