@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/art/MenuSprites.h"
 #include "content/art/PanelArt.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
@@ -337,6 +338,7 @@ const std::vector<Entry>& Entries() {
         {"button_disabled", [=] { return Button("button_disabled", grey, false); }},
         {"button_secondary", [=] { return Button("button_secondary", blue, false); }},
         {"button_secondary_pressed", [=] { return Button("button_secondary_pressed", blue, true); }},
+        {"button_dark", [] { return Button("button_dark", {0.17f, 0.22f, 0.38f, 1}, false); }},
         {"panel", [] { return Panel("panel", {0.1f, 0.14f, 0.26f, 0.94f}, {0.45f, 0.6f, 0.9f, 0.9f}); }},
         {"panel_light", [] { return Panel("panel_light", {0.95f, 0.95f, 0.97f, 1}, {0.7f, 0.72f, 0.78f, 1}); }},
         {"icon_money", Coin},
@@ -408,6 +410,7 @@ const std::vector<std::string>& ArtSpriteNames() {
         std::vector<std::string> n;
         for (const Entry& e : Entries()) n.emplace_back(e.name);
         for (const std::string& panelSprite : PanelArtSpriteNames()) n.push_back(panelSprite);
+        for (const std::string& menu : MenuSpriteNames()) n.push_back(menu);
         return n;
     }();
     return names;
@@ -416,7 +419,8 @@ const std::vector<std::string>& ArtSpriteNames() {
 std::shared_ptr<engine::Sprite> BuildArtSprite(std::string_view name) {
     for (const Entry& e : Entries())
         if (name == e.name) return e.build();
-    return BuildPanelArtSprite(name);
+    if (auto panel = BuildPanelArtSprite(name)) return panel;
+    return BuildMenuSprite(name);
 }
 
 }  // namespace content
