@@ -9,13 +9,11 @@
 #include "content/scenes/StadiumDressing.h"
 #include "content/scenes/StadiumScene.h"
 #include "content/sim/RaceScene.h"
-#include "content/sound/Sounds.h"
+#include "content/templates/AudioRig.h"
 #include "content/templates/BikeTemplates.h"
 #include "content/templates/RaceEffects.h"
 #include "content/templates/RaceHud.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioLowPassFilter.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -122,37 +120,6 @@ void FillRaceData(const std::string& scene, const StadiumDescription& d) {
         race.botsData.push_back(std::move(bot));
     }
     RaceData::Shared() = std::move(race);
-}
-
-engine::AudioSource& Music(GameObject& parent, const char* name,
-                           std::shared_ptr<engine::AudioClip> clip, bool loop) {
-    GameObject& go = GameObject::Create(name, &parent.transform());
-    auto& source = go.AddComponent<engine::AudioSource>();
-    source.clip = std::move(clip);
-    source.loop = loop;
-    source.playOnAwake = false;
-    go.AddComponent<engine::AudioLowPassFilter>();
-    return source;
-}
-
-void StartAudioController() {
-    if (AudioController::Instance()) return;
-    GameObject& root = GameObject::Create("AudioController");
-    root.SetActive(false);
-    auto& audio = root.AddComponent<AudioController>();
-    audio.menuBGM = Music(root, "MenuMusic", Sounds::Get("music_menu"), true);
-    std::vector<std::shared_ptr<engine::AudioClip>> race = Sounds::RaceMusic();
-    audio.gameBGM = Music(root, "GameMusic", race.empty() ? nullptr : race.front(), false);
-    audio.gameMusicClips = race;
-    GameObject& click = GameObject::Create("ButtonSound", &root.transform());
-    auto& button = click.AddComponent<engine::AudioSource>();
-    button.clip = Sounds::Get("button_click");
-    button.playOnAwake = false;
-    audio.buttonSound = button;
-    audio.menuVolume = 0.6f;
-    audio.gameVolume = 0.45f;
-    audio.transitionDuration = 1.5f;
-    root.SetActive(true);
 }
 
 }  // namespace

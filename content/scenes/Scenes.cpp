@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/templates/Panels.h"
 #include "content/scenes/StadiumScene.h"
@@ -11,6 +12,7 @@ void RegisterScenes() {
     Panels::Register();  // the modal panels and the house ad the scenes open by path
     engine::SceneManager::RegisterScene("Sandbox", BuildSandboxScene);
     RegisterStadiumScenes();
+    RegisterMenuScenes();
 }
 
 }  // namespace content

@@ -63,6 +63,11 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Currency_Gems", 0},
     TextIdentifier{"Currency_Stars", 0},
     TextIdentifier{"PlayerLevel_Label", 1},
+    TextIdentifier{"Placeholder_Career", 0},
+    TextIdentifier{"Placeholder_CountryMap", 0},
+    TextIdentifier{"Placeholder_Chests", 0},
+    TextIdentifier{"Placeholder_Character", 0},
+    TextIdentifier{"Placeholder_Lobby", 0},
     // Career
     TextIdentifier{"Career_CountryStars", 2},
     TextIdentifier{"Career_CountryLocked", 0},
@@ -247,6 +252,7 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Options_Tutorial", 0},
     TextIdentifier{"Options_Privacy", 0},
     TextIdentifier{"Options_Nickname", 0},
+    TextIdentifier{"Options_Fullscreen", 0},
     TextIdentifier{"Options_Close", 0},
     // Problems, rating and consent
     TextIdentifier{"Problem_NoInternet_Title", 0},

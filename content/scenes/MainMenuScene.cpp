@@ -1,0 +1,271 @@
+#include "content/scenes/MainMenuScene.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "content/templates/AudioRig.h"
+#include "content/templates/MainMenuTemplates.h"
+#include "content/templates/MenuKit.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/career/GameProgress.h"
+#include "game/career/UI_PlayerLevel.h"
+#include "game/core/LanguageController.h"
+#include "game/core/TextIdentifiers.h"
+#include "game/economy/LootBoxesManager.h"
+#include "game/frontend/BackActionListener.h"
+#include "game/frontend/UI_BotPanelBehaviour.h"
+#include "game/frontend/UI_MainMenuController.h"
+#include "game/frontend/UI_MainMenuCover.h"
+#include "game/frontend/UI_TabButton.h"
+#include "game/frontend/UI_TopPanelBehaviour.h"
+#include "game/net/ConnectionTracker.h"
+#include "game/services/Globals.h"
+#include "game/services/UserPreferences.h"
+
+namespace content {
+
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Vector2;
+using TextIdentifiers::Id;
+namespace m = menu;
+
+namespace {
+
+constexpr float kTopPanelHeight = 160.0f;
+constexpr float kBottomPanelHeight = 190.0f;
+constexpr int kCoverSortingOrder = 500;
+
+void MenuCamera() {
+    engine::GameObject& go = engine::GameObject::Create("Main Camera");
+    go.tag = "MainCamera";
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.02f, 0.03f, 0.08f, 1.0f};
+}
+
+// A counter of the top panel: the pill, its icon at the left and the value beside it.
+engine::Text& Counter(RectTransform& rect, std::string_view icon) {
+    m::Picture(rect, "menu_pill").raycastTarget = true;
+    const float h = rect.sizeDelta().y;
+    RectTransform& glyph = m::Pin("Icon", rect.transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {h * 0.8f, h * 0.8f});
+    m::Picture(glyph, icon);
+    RectTransform& value = m::Stretch("Value", rect.transform(), h * 0.9f, 22, 10, 10);
+    return m::Label(value, "0", {.fontSize = 50, .minSize = 26});
+}
+
+UI_TopPanelBehaviour& TopPanel(engine::Transform& canvas) {
+    RectTransform& panel = RectTransform::Create("TopPanel", &canvas);
+    panel.anchorMin = {0, 1};
+    panel.anchorMax = {1, 1};
+    panel.pivot = {0.5f, 1};
+    panel.SetOffsetMin({0, -kTopPanelHeight});
+    panel.SetOffsetMax({0, 0});
+    m::Picture(panel, "menu_bar_top");
+    auto& top = panel.gameObject().AddComponent<UI_TopPanelBehaviour>();
+
+    // The back button waits under the stars counter, which slides aside to show it.
+    engine::Button& back =
+        m::RoundIconButton("BackButton", panel.transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, 110, "icon_back", nullptr);
+    top.BackButton = &back;
+    top.backButtonTransform = back.GetComponent<RectTransform>();
+    RectTransform& stars = m::Pin("StarsCounter", panel.transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, {220, 96});
+    top.starsText = &Counter(stars, "star_filled");
+    top.starsCounterTransform = &stars;
+    top.startBackButtonPosition = 30.0f;
+    top.visibleBackButtonPosition = 170.0f;
+    top.finishBackButtonPosition = -350.0f;
+
+    engine::Button& options = m::RoundIconButton("Options", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, 100,
+                                                 "icon_settings", nullptr);
+    top.OptionsButton = &options;
+    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-146, 0}, {180, 96});
+    top.gemsText = &Counter(gems, "icon_gem");
+    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-342, 0}, {230, 96});
+    top.moneyText = &Counter(money, "icon_money");
+    top.OptionsPanel = MainMenuTemplates::OptionsPanel();
+    return top;
+}
+
+// One look of a tab: its face, icon and label.
+void TabFace(RectTransform& face, std::string_view sprite, std::string_view icon, std::string_view textId,
+             float iconSize) {
+    m::Picture(face, sprite);
+    RectTransform& glyph = m::Pin("Icon", face.transform(), {0.5f, 1}, {0.5f, 1}, {0, -12}, {iconSize, iconSize});
+    m::Picture(glyph, icon);
+    RectTransform& label = m::Stretch("Label", face.transform(), 10, 10, 104, 14);
+    m::Translated(label, textId, {.fontSize = 36, .minSize = 20});
+}
+
+UI_TabButton& Tab(engine::Transform& tabs, const char* name, std::string_view icon, std::string_view textId,
+                  bool toggles, std::function<void()> onClick) {
+    RectTransform& tab = RectTransform::Create(name, &tabs);
+    auto& button = tab.gameObject().AddComponent<UI_TabButton>();
+    RectTransform& inactive = m::Stretch("Inactive", tab.transform());
+    TabFace(inactive, toggles ? "button_dark" : "button_secondary", icon, textId, 84);
+    button.inactiveButton = inactive.gameObject();
+    if (toggles) {
+        RectTransform& active = m::Stretch("Active", tab.transform());
+        TabFace(active, "button_normal", icon, textId, 92);
+        button.activeButton = active.gameObject();
+        active.gameObject().SetActive(false);
+    }
+    // The tab itself takes the press, whichever look shows.
+    m::Block(tab, {1, 1, 1, 0}).raycastTarget = true;
+    m::MakeButton(tab, std::move(onClick)).transition = engine::Selectable::Transition::None;
+    return button;
+}
+
+UI_BotPanelBehaviour& BottomPanel(engine::Transform& canvas) {
+    RectTransform& panel = RectTransform::Create("BottomPanel", &canvas);
+    panel.anchorMin = {0, 0};
+    panel.anchorMax = {1, 0};
+    panel.pivot = {0.5f, 0};
+    panel.SetOffsetMin({0, 0});
+    panel.SetOffsetMax({0, kBottomPanelHeight});
+    m::Picture(panel, "menu_bar_bottom");
+    auto& bottom = panel.gameObject().AddComponent<UI_BotPanelBehaviour>();
+
+    RectTransform& tabs = m::Pin("Tabs", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 14}, {1240, 162});
+    auto& fit = tabs.gameObject().AddComponent<m::FitWidth>();
+    fit.maxWidth = 1240;
+    fit.margin = 14;
+    auto& row = tabs.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 14;
+
+    engine::Ref<UI_BotPanelBehaviour> self(&bottom);
+    auto call = [self](void (UI_BotPanelBehaviour::*handler)()) {
+        return [self, handler] {
+            if (self) (self.get()->*handler)();
+        };
+    };
+    bottom.CharacterButton = &Tab(tabs.transform(), "Character", "icon_rider", Id("Tab_Character"), false,
+                                  call(&UI_BotPanelBehaviour::CharacterButtonPressed));
+    bottom.CareerButton = &Tab(tabs.transform(), "Career", "icon_career", Id("Tab_Career"), true,
+                               call(&UI_BotPanelBehaviour::CareerButtonPressed));
+    bottom.RivalryButton = &Tab(tabs.transform(), "Rivalry", "icon_rivalry", Id("Tab_Rivalry"), true,
+                                call(&UI_BotPanelBehaviour::RivalryButtonPressed));
+    bottom.ChestsButton = &Tab(tabs.transform(), "Chests", "chest_common", Id("Tab_Chests"), true,
+                               call(&UI_BotPanelBehaviour::ChestsButtonPressed));
+
+    // The player's level on the rider tab: the number in a badge ringed by the level's share.
+    engine::Transform& character = bottom.CharacterButton->transform();
+    RectTransform& badge = m::Pin("Level", character, {0, 1}, {0, 1}, {4, -4}, {78, 78});
+    m::Picture(badge, "level_badge");
+    auto& level = badge.gameObject().AddComponent<UI_PlayerLevel>();
+    RectTransform& ring = m::Stretch("Bar", badge.transform());
+    engine::Image& bar = m::Picture(ring, "level_ring");
+    bar.type = engine::Image::Type::Filled;
+    bar.fillMethod = engine::Image::FillMethod::Radial360;
+    bar.fillOrigin = 0;
+    bar.fillClockwise = true;
+    level.levelBar = &bar;
+    level.levelText = &m::Label(m::Stretch("Value", badge.transform(), 14, 14, 14, 14), "1",
+                                {.fontSize = 40, .minSize = 22});
+    return bottom;
+}
+
+UI_MainMenuCover& Cover(engine::Transform& canvas) {
+    RectTransform& cover = m::Stretch("Cover", canvas);
+    auto& own = cover.gameObject().AddComponent<engine::Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = kCoverSortingOrder;
+    m::Block(cover, {0.01f, 0.015f, 0.04f, 1.0f});
+    auto& group = cover.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksRaycasts = false;
+    return cover.gameObject().AddComponent<UI_MainMenuCover>();
+}
+
+void BuildMainMenuScene(engine::Scene&) {
+    StartMenuManagers();
+    MenuCamera();
+    RectTransform& canvas = m::MenuCanvas(kMainMenuCanvasName);
+    m::Backdrop(canvas.transform());
+    RectTransform& subMenu = m::Stretch("SubMenu", canvas.transform(), 0, 0, kTopPanelHeight + 10, kBottomPanelHeight + 10);
+    UI_TopPanelBehaviour& top = TopPanel(canvas.transform());
+    UI_BotPanelBehaviour& bottom = BottomPanel(canvas.transform());
+    UI_MainMenuCover& cover = Cover(canvas.transform());
+
+    engine::GameObject& root = engine::GameObject::Create("MainMenu");
+    auto& controller = root.AddComponent<UI_MainMenuController>();
+    controller.topMenu = &top;
+    controller.botMenu = &bottom;
+    controller.mainMenuCover = &cover;
+    controller.subMenuParent = &subMenu.transform();
+    controller.panelsParent = &canvas.transform();
+    controller.careerMenuTemplate = MainMenuTemplates::CareerMenu();
+    controller.countryMapMenuTemplate = MainMenuTemplates::CountryMapMenu();
+    controller.rivalryMenuTemplate = MainMenuTemplates::RivalryLockedMenu();
+    controller.lootBoxMenuTemplate = MainMenuTemplates::ChestsMenu();
+    controller.levelUpPanelTemplate = MainMenuTemplates::LevelUpPanel();
+    bottom.mainMenuController = &controller;
+}
+
+// A scene that later work fills: the backdrop, a title, a big icon, what it will hold, and
+// the way back to the main menu (the back button and the back key).
+void BuildComingScene(std::string_view titleId, std::string_view infoId, std::string_view icon) {
+    StartMenuManagers();
+    MenuCamera();
+    RectTransform& canvas = m::MenuCanvas("ComingCanvas");
+    m::Backdrop(canvas.transform());
+    auto back = [] { engine::SceneManager::LoadScene("MainMenu"); };
+    canvas.gameObject().AddComponent<BackActionListener>().onBackAction += back;
+
+    RectTransform& top = RectTransform::Create("TopPanel", &canvas.transform());
+    top.anchorMin = {0, 1};
+    top.anchorMax = {1, 1};
+    top.pivot = {0.5f, 1};
+    top.SetOffsetMin({0, -kTopPanelHeight});
+    top.SetOffsetMax({0, 0});
+    m::Picture(top, "menu_bar_top");
+    m::RoundIconButton("BackButton", top.transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, 110, "icon_back", back);
+    RectTransform& title = m::Stretch("Title", top.transform(), 170, 170, 20, 20);
+    m::Translated(title, titleId, {.fontSize = 68, .color = m::kGold, .minSize = 36});
+
+    RectTransform& body = m::Pin("Body", canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1200, 620});
+    auto& fit = body.gameObject().AddComponent<m::FitWidth>();
+    fit.maxWidth = 1200;
+    fit.margin = 40;
+    m::Picture(body, "panel");
+    RectTransform& glow = m::Pin("Glow", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, 20}, {340, 340});
+    m::Picture(glow, "glow_rays", {1, 1, 1, 0.7f});
+    RectTransform& image = m::Pin("Icon", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -40}, {220, 220});
+    m::Picture(image, icon);
+    RectTransform& info = m::Stretch("Info", body.transform(), 50, 50, 300, 50);
+    m::Translated(info, infoId, {.fontSize = 42, .color = m::kSoftInk, .bold = false, .minSize = 24});
+}
+
+}  // namespace
+
+void StartMenuManagers() {
+    UserPreferences::instance();
+    Globals::instance();
+    LanguageController::instance();
+    GameProgress::instance();
+    LootBoxesManager::instance();
+    ConnectionTracker::instance();
+    StartAudioController();
+}
+
+void RegisterMenuScenes() {
+    engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
+    engine::SceneManager::RegisterScene("CharacterScene", [](engine::Scene&) {
+        BuildComingScene(Id("Menu_CharacterDevelopment"), Id("Placeholder_Character"), "icon_rider");
+    });
+    engine::SceneManager::RegisterScene(UI_MainMenuController::kRivalryLobbyScene, [](engine::Scene&) {
+        BuildComingScene(Id("Rivalry_Title"), Id("Placeholder_Lobby"), "icon_rivalry");
+    });
+}
+
+}  // namespace content

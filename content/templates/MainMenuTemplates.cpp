@@ -1,0 +1,303 @@
+#include "content/templates/MainMenuTemplates.h"
+
+#include <string>
+
+#include "content/art/Art.h"
+#include "content/templates/MenuKit.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/career/GameProgress.h"
+#include "game/career/UI_LevelUP.h"
+#include "game/career/WorldsData.h"
+#include "game/core/LanguageController.h"
+#include "game/core/StringFormater.h"
+#include "game/core/TextIdentifiers.h"
+#include "game/frontend/BackActionListener.h"
+#include "game/frontend/UI_MainMenuController.h"
+#include "game/frontend/UI_OptionsBehaviour.h"
+#include "game/frontend/UI_RivalryLocked.h"
+#include "game/services/AudioController.h"
+
+namespace content {
+
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Vector2;
+using TextIdentifiers::Id;
+namespace m = menu;
+
+namespace {
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+
+// A sub-menu fills the area between the top panel and the tab bar.
+RectTransform& FillParent(engine::GameObject& root) {
+    RectTransform& rect = RectTransform::Of(root);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    return rect;
+}
+
+// A row across `parent` from `y` below its top edge, `height` tall, no wider than maxWidth.
+RectTransform& Row(std::string name, engine::Transform& parent, float y, float height,
+                   float maxWidth = 1400.0f) {
+    RectTransform& rect = m::Pin(std::move(name), parent, kTop, kTop, {0, -y}, {maxWidth, height});
+    auto& fit = rect.gameObject().AddComponent<m::FitWidth>();
+    fit.maxWidth = maxWidth;
+    fit.margin = 40.0f;
+    return rect;
+}
+
+m::LabelStyle Title() {
+    return {.fontSize = 72, .color = m::kGold, .minSize = 40};
+}
+m::LabelStyle Body() {
+    return {.fontSize = 36, .color = m::kSoftInk, .bold = false, .minSize = 24};
+}
+
+const WorldsData* Worlds() {
+    return engine::Assets::Get<WorldsData>(WorldsData::ResourcePath);
+}
+
+std::string StarsOf(const WorldData& world) {
+    const GameProgress* progress = GameProgress::instance();
+    const int won = progress ? progress->GetWorldStars(world) : 0;
+    const LanguageController* language = LanguageController::instance();
+    return language ? language->GetFormatedString(Id("Career_CountryStars"), won, world.MaxWorldStars())
+                    : std::string();
+}
+
+// A star and a count side by side, centred in `rect`.
+engine::Text& StarsLine(RectTransform& rect) {
+    RectTransform& icon = m::Pin("Star", rect.transform(), {0.5f, 0.5f}, {1, 0.5f}, {-40, 0}, {56, 56});
+    m::Picture(icon, "star_filled");
+    RectTransform& count = m::Pin("Count", rect.transform(), {0.5f, 0.5f}, {0, 0.5f}, {-30, 0}, {150, 56});
+    return m::Label(count, "", {.fontSize = 40, .alignment = TextAnchor::MiddleLeft, .minSize = 24});
+}
+
+// One tile of the options grid: the face, the icon, the label; returns the button.
+engine::Button& OptionTile(engine::Transform& grid, std::string name, std::string_view icon,
+                           std::string_view textId, engine::Image** iconImage = nullptr) {
+    RectTransform& tile = RectTransform::Create(std::move(name), &grid);
+    m::Picture(tile, "button_secondary");
+    RectTransform& glyph = m::Pin("Icon", tile.transform(), kTop, kTop, {0, -22}, {116, 116});
+    engine::Image& image = m::Picture(glyph, icon);
+    if (iconImage) *iconImage = &image;
+    RectTransform& label = m::Stretch("Label", tile.transform(), 14, 14, 146, 22);
+    m::Translated(label, textId, {.fontSize = 34, .minSize = 20});
+    return m::MakeButton(tile, nullptr);
+}
+
+}  // namespace
+
+void CareerCountryCards::Start() {
+    const WorldsData* worlds = Worlds();
+    if (!worlds || !cardsParent) return;
+    for (const WorldData& world : worlds->Worlds()) {
+        const WorldData* shown = &world;
+        RectTransform& card =
+            RectTransform::Create("Country" + std::to_string(world.worldID), cardsParent.get());
+        m::Picture(card, "panel");
+        RectTransform& flag = m::Pin("Flag", card.transform(), kTop, kTop, {0, -26}, {210, 140});
+        m::Picture(flag, world.WorldIcon());
+        RectTransform& name = m::Pin("Name", card.transform(), kTop, kTop, {0, -182}, {264, 64});
+        m::Label(name, m::TextOf(world.WorldNameSection()), {.fontSize = 38, .minSize = 22});
+        RectTransform& stars = m::Pin("Stars", card.transform(), kTop, kTop, {0, -262}, {264, 64});
+        StarsLine(stars).text = StarsOf(world);
+        m::MakeButton(card, [shown] {
+            if (auto* menu = engine::FindObjectOfType<UI_MainMenuController>()) menu->OpenCountryMap(shown);
+        });
+    }
+}
+
+void CountryMapPlaceholder::SpawnMapOfCountry(const WorldData& world) {
+    shownWorldID = world.worldID;
+    if (flag) flag->sprite = Art::Sprite(world.WorldIcon());
+    if (title) title->text = m::TextOf(world.WorldNameSection());
+    if (stars) stars->text = StarsOf(world);
+}
+
+engine::Template MainMenuTemplates::CareerMenu() {
+    return {"CareerMenu", [](engine::GameObject& root) {
+                root.name = "CareerMenu";
+                RectTransform& rect = FillParent(root);
+                m::Translated(Row("Title", rect.transform(), 10, 96), Id("Menu_Career"), Title());
+                m::Translated(Row("Info", rect.transform(), 110, 100, 1300), Id("Placeholder_Career"), Body());
+                RectTransform& grid = m::Stretch("Countries", rect.transform(), 20, 20, 236, 10);
+                auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
+                layout.cellSize = {300, 350};
+                layout.spacing = {28, 28};
+                layout.childAlignment = TextAnchor::UpperCenter;
+                root.AddComponent<CareerCountryCards>().cardsParent = grid.transform();
+            }};
+}
+
+engine::Template MainMenuTemplates::CountryMapMenu() {
+    return {"CountryMapMenu", [](engine::GameObject& root) {
+                root.name = "CountryMapMenu";
+                RectTransform& rect = FillParent(root);
+                auto& map = root.AddComponent<CountryMapPlaceholder>();
+                RectTransform& flag = m::Pin("Flag", rect.transform(), kTop, kTop, {0, -20}, {240, 160});
+                map.flag = &m::Picture(flag, "panel");
+                map.title = &m::Label(Row("Title", rect.transform(), 190, 96), "", Title());
+                map.stars = &StarsLine(Row("Stars", rect.transform(), 290, 64, 400));
+                m::Translated(Row("Heading", rect.transform(), 370, 64), Id("Menu_CareerMap"),
+                              {.fontSize = 44, .minSize = 28});
+                m::Translated(Row("Info", rect.transform(), 440, 150, 1300), Id("Placeholder_CountryMap"), Body());
+            }};
+}
+
+engine::Template MainMenuTemplates::RivalryLockedMenu() {
+    return {"RivalryLocked", [](engine::GameObject& root) {
+                root.name = "RivalryLocked";
+                RectTransform& rect = FillParent(root);
+                RectTransform& glow = m::Pin("Glow", rect.transform(), kTop, kTop, {0, 0}, {300, 300});
+                m::Picture(glow, "glow_rays", {1, 1, 1, 0.6f});
+                RectTransform& icon = m::Pin("Lock", rect.transform(), kTop, kTop, {0, -40}, {200, 200});
+                m::Picture(icon, "icon_lock");
+                m::Translated(Row("Title", rect.transform(), 260, 96), Id("Rivalry_Title"), Title());
+                m::Translated(Row("Description", rect.transform(), 356, 70, 1300), Id("Rivalry_Description"), Body());
+                auto& locked = root.AddComponent<UI_RivalryLocked>();
+                locked.unlockLevelText = &m::Label(Row("UnlockLevel", rect.transform(), 440, 84), "",
+                                                   {.fontSize = 54, .color = m::kGold, .minSize = 30});
+            }};
+}
+
+engine::Template MainMenuTemplates::ChestsMenu() {
+    return {"ChestsMenu", [](engine::GameObject& root) {
+                root.name = "ChestsMenu";
+                RectTransform& rect = FillParent(root);
+                m::Translated(Row("Title", rect.transform(), 10, 96), Id("Menu_Lootboxes"), Title());
+                RectTransform& row = Row("Chests", rect.transform(), 120, 290, 1000);
+                auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+                layout.spacing = 20;
+                struct Chest {
+                    const char* name;
+                    const char* sprite;
+                    std::string_view text;
+                };
+                for (const Chest& chest : {Chest{"Common", "chest_common", Id("Lootbox_Common")},
+                                           Chest{"Epic", "chest_epic", Id("Lootbox_Epic")},
+                                           Chest{"Legendary", "chest_legendary", Id("Lootbox_Legendary")}}) {
+                    RectTransform& cell = RectTransform::Create(chest.name, &row.transform());
+                    RectTransform& image = m::Pin("Image", cell.transform(), kTop, kTop, {0, 0}, {210, 210});
+                    m::Picture(image, chest.sprite);
+                    m::Translated(m::Stretch("Name", cell.transform(), 0, 0, 220, 10), chest.text,
+                                  {.fontSize = 34, .minSize = 20});
+                }
+                m::Translated(Row("Info", rect.transform(), 430, 150, 1300), Id("Placeholder_Chests"), Body());
+            }};
+}
+
+engine::Template MainMenuTemplates::LevelUpPanel() {
+    return {"LevelUpPanel", [](engine::GameObject& root) {
+                root.name = "LevelUpPanel";
+                RectTransform& rect = FillParent(root);
+                auto& levelUp = root.AddComponent<UI_LevelUP>();
+                engine::Ref<UI_LevelUP> panelRef(&levelUp);
+                auto close = [panelRef] {
+                    if (AudioController* audio = AudioController::Instance()) audio->SetMenuFilterEnabled(false);
+                    if (panelRef) panelRef->ClosePanel();
+                };
+                root.AddComponent<BackActionListener>().onBackAction += close;
+
+                RectTransform& shadow = m::Stretch("Shadow", rect.transform());
+                m::Block(shadow, {0.0f, 0.0f, 0.03f, 0.72f}).raycastTarget = true;
+                RectTransform& panel = m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {820, 860});
+                m::Picture(panel, "panel");
+                m::Translated(Row("Title", panel.transform(), 30, 100, 760), Id("LevelUp_Title"),
+                              {.fontSize = 80, .color = m::kGold, .minSize = 44});
+                RectTransform& glow = m::Pin("Glow", panel.transform(), kTop, kTop, {0, -110}, {300, 300});
+                m::Picture(glow, "glow_rays");
+                RectTransform& badge = m::Pin("Level", panel.transform(), kTop, kTop, {0, -150}, {220, 220});
+                m::Picture(badge, "level_badge");
+                levelUp.levelText = &m::Label(m::Stretch("Value", badge.transform(), 30, 30, 40, 40), "",
+                                              {.fontSize = 96, .minSize = 48});
+                levelUp.reachedLevelText = &m::Label(Row("Reached", panel.transform(), 384, 64, 760), "",
+                                                     {.fontSize = 40, .color = m::kSoftInk, .minSize = 24});
+
+                RectTransform& rewards = Row("Rewards", panel.transform(), 470, 200, 740);
+                auto& layout = rewards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+                layout.spacing = 16;
+                auto reward = [&](const char* name, const char* sprite) -> engine::Text& {
+                    RectTransform& cell = RectTransform::Create(name, &rewards.transform());
+                    m::Picture(cell, "menu_pill");
+                    RectTransform& icon = m::Pin("Icon", cell.transform(), kTop, kTop, {0, -10}, {120, 120});
+                    engine::Image& image = m::Picture(icon, sprite);
+                    if (std::string_view(name) == "Lootbox") levelUp.lootboxImage = &image;
+                    return m::Label(m::Stretch("Value", cell.transform(), 10, 10, 134, 10), "",
+                                    {.fontSize = 44, .minSize = 24});
+                };
+                levelUp.moneyText = &reward("Money", "icon_money");
+                levelUp.gemsText = &reward("Gems", "icon_gem");
+                levelUp.lootboxCountText = &reward("Lootbox", "chest_common");
+                levelUp.lootboxSprites = {Art::Sprite("chest_common"), Art::Sprite("chest_epic"),
+                                          Art::Sprite("chest_legendary")};
+
+                m::TextButton("Collect", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {460, 116},
+                              Id("LevelUp_Collect"), close);
+            }};
+}
+
+engine::Template MainMenuTemplates::OptionsPanel() {
+    return {"OptionsPanel", [](engine::GameObject& root) {
+                root.name = "OptionsPanel";
+                RectTransform& rect = FillParent(root);
+                auto& options = root.AddComponent<UI_OptionsBehaviour>();
+
+                RectTransform& shadow = m::Stretch("Shadow", rect.transform());
+                m::Block(shadow, {0.0f, 0.0f, 0.03f, 0.7f}).raycastTarget = true;
+                shadow.gameObject().AddComponent<engine::CanvasGroup>();
+                options.Shadow = &shadow;
+
+                // Below the screen until Initialize slides it up to the middle.
+                RectTransform& panel =
+                    m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2600}, {880, 900});
+                m::Picture(panel, "panel");
+                panel.gameObject().AddComponent<engine::CanvasGroup>();
+                options.OptionsPanel = &panel;
+                m::Translated(Row("Title", panel.transform(), 34, 96, 600), Id("Options_Title"), Title());
+                options.Exit = &m::RoundIconButton("Close", panel.transform(), {1, 1}, {1, 1}, {-24, -24}, 100,
+                                                   "icon_close", nullptr);
+
+                RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 160, 30);
+                auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
+                layout.cellSize = {260, 220};
+                layout.spacing = {20, 20};
+                layout.childAlignment = TextAnchor::UpperCenter;
+
+                engine::Image* musicImage = nullptr;
+                engine::Image* soundImage = nullptr;
+                engine::Image* fullscreenImage = nullptr;
+                options.Music = &OptionTile(grid.transform(), "Music", "icon_music_on", Id("Options_Music"), &musicImage);
+                options.Sound = &OptionTile(grid.transform(), "Sound", "icon_sound_on", Id("Options_Sound"), &soundImage);
+                options.Fullscreen = &OptionTile(grid.transform(), "Fullscreen", "icon_fullscreen_off",
+                                                 Id("Options_Fullscreen"), &fullscreenImage);
+                options.Rate = &OptionTile(grid.transform(), "Rate", "icon_rate", Id("Options_Rate"));
+                options.Games = &OptionTile(grid.transform(), "Games", "icon_games", Id("Options_OurGames"));
+                options.Facebook = &OptionTile(grid.transform(), "Facebook", "icon_social", Id("Options_Facebook"));
+                options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
+                options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_privacy", Id("Options_Privacy"));
+                options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
+                options.MusicImg = musicImage;
+                options.SoundImg = soundImage;
+                options.FullscreenImg = fullscreenImage;
+                options.MusicOnSprite = Art::Sprite("icon_music_on");
+                options.MusicOffSprite = Art::Sprite("icon_music_off");
+                options.SoundOnSprite = Art::Sprite("icon_sound_on");
+                options.SoundOffSprite = Art::Sprite("icon_sound_off");
+                options.FullscreenOnSprite = Art::Sprite("icon_fullscreen_on");
+                options.FullscreenOffSprite = Art::Sprite("icon_fullscreen_off");
+            }};
+}
+
+}  // namespace content
