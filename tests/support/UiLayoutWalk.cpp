@@ -1,0 +1,203 @@
+#include "tests/support/UiLayoutWalk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace uiwalk {
+
+namespace {
+
+using engine::Rect;
+
+engine::gl::GlyphAtlas& Atlas() {
+    static std::unique_ptr<engine::gl::GlyphAtlas> atlas;
+    if (!atlas) atlas = std::make_unique<engine::gl::GlyphAtlas>();
+    atlas->BeginFrame();
+    return *atlas;
+}
+
+// A local rectangle of `rect` in screen pixels (UI is neither rotated nor skewed here).
+Rect ToScreen(engine::RectTransform& rect, const Rect& local) {
+    const Rect box = rect.rect();
+    const Rect world = rect.GetWorldRect();
+    const float sx = box.width != 0 ? world.width / box.width : 0;
+    const float sy = box.height != 0 ? world.height / box.height : 0;
+    return {world.x + (local.x - box.x) * sx, world.y + (local.y - box.y) * sy, local.width * sx,
+            local.height * sy};
+}
+
+bool OnEnabledCanvases(const engine::GameObject& go) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>(); canvas && !canvas->enabled())
+            return false;
+    return true;
+}
+
+bool IsVisible(engine::Graphic& g) {
+    if (!g.enabled() || !g.gameObject().activeInHierarchy()) return false;
+    if (!OnEnabledCanvases(g.gameObject())) return false;
+    if (g.EffectiveColor().a <= 0.01f) return false;
+    const Rect r = g.rectTransform().GetWorldRect();
+    if (r.width < 0.5f || r.height < 0.5f) return false;
+    if (auto* image = dynamic_cast<engine::Image*>(&g))
+        if (image->type == engine::Image::Type::Filled && image->fillAmount <= 0.0f) return false;
+    if (auto* text = dynamic_cast<engine::Text*>(&g))
+        if (text->text.find_first_not_of(" \t\n") == std::string::npos) return false;
+    return true;
+}
+
+bool Outside(const Rect& r, float tolerance) {
+    return r.xMin() < -tolerance || r.yMin() < -tolerance ||
+           r.xMax() > static_cast<float>(engine::Screen::width()) + tolerance ||
+           r.yMax() > static_cast<float>(engine::Screen::height()) + tolerance;
+}
+
+std::string Show(const Rect& r) {
+    return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", r.xMin(), r.yMin(), r.xMax(), r.yMax());
+}
+
+engine::gl::FaceStyle StyleOf(engine::FontStyle s) {
+    switch (s) {
+        case engine::FontStyle::Bold: return engine::gl::FaceStyle::Bold;
+        case engine::FontStyle::Italic: return engine::gl::FaceStyle::Italic;
+        case engine::FontStyle::BoldAndItalic: return engine::gl::FaceStyle::BoldItalic;
+        default: return engine::gl::FaceStyle::Regular;
+    }
+}
+
+struct Measured {
+    TextInk ink;
+    engine::gl::TextLayoutResult layout;
+    Rect box;          // the text's own rectangle, local units
+    float lineSkip;    // at the size asked for, local units
+};
+
+Measured Measure(engine::Text& text) {
+    const float ppu = std::max(engine::gl::PixelsPerUnit(text.transform()), 1e-4f);
+    const engine::gl::TextLayoutRequest request = engine::gl::RequestFor(text, ppu);
+    engine::gl::GlyphAtlas& atlas = Atlas();
+    Measured m;
+    m.layout = engine::gl::LayoutText(atlas, request);
+    m.box = request.rect;
+    const int asked = text.resizeTextForBestFit ? text.resizeTextMaxSize : text.fontSize;
+    const int px = std::clamp(static_cast<int>(static_cast<float>(asked) * ppu + 0.5f), 1,
+                              engine::gl::GlyphAtlas::kMaxPixelSize);
+    m.lineSkip = static_cast<float>(atlas.Metrics(StyleOf(text.fontStyle), px).lineSkip) *
+                 static_cast<float>(asked) / static_cast<float>(px);
+    Rect ink;
+    bool any = false;
+    for (const engine::gl::LaidGlyph& g : m.layout.glyphs) {
+        if (!any) {
+            ink = g.quad;
+            any = true;
+            continue;
+        }
+        const float x0 = std::min(ink.xMin(), g.quad.xMin()), y0 = std::min(ink.yMin(), g.quad.yMin());
+        const float x1 = std::max(ink.xMax(), g.quad.xMax()), y1 = std::max(ink.yMax(), g.quad.yMax());
+        ink = {x0, y0, x1 - x0, y1 - y0};
+    }
+    m.ink.path = PathOf(text.gameObject());
+    m.ink.text = text.text;
+    m.ink.ink = any ? ToScreen(text.rectTransform(), ink) : Rect{};
+    m.ink.lines = m.layout.lines;
+    m.ink.fontSize = m.layout.fontSize;
+    return m;
+}
+
+void Collect(engine::GameObject& root, std::vector<engine::Graphic*>& out) {
+    for (engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>())
+        if (IsVisible(*g)) out.push_back(g);
+}
+
+}  // namespace
+
+std::string PathOf(const engine::GameObject& go) {
+    std::string path = go.name;
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+std::vector<TextInk> VisibleTexts(engine::GameObject& root) {
+    engine::Canvas::ForceUpdateCanvases();
+    std::vector<engine::Graphic*> graphics;
+    Collect(root, graphics);
+    std::vector<TextInk> out;
+    for (engine::Graphic* g : graphics)
+        if (auto* text = dynamic_cast<engine::Text*>(g)) out.push_back(Measure(*text).ink);
+    return out;
+}
+
+std::vector<Problem> Walk(engine::GameObject& root, const WalkOptions& options) {
+    return Walk(std::vector<engine::GameObject*>{&root}, options);
+}
+
+std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const WalkOptions& options) {
+    engine::Canvas::ForceUpdateCanvases();
+    std::vector<engine::Graphic*> graphics;
+    for (engine::GameObject* root : roots)
+        if (root) Collect(*root, graphics);
+
+    std::vector<Problem> problems;
+    std::vector<TextInk> inks;
+    const float tol = options.tolerance;
+    for (engine::Graphic* g : graphics) {
+        const std::string path = PathOf(g->gameObject());
+        auto* text = dynamic_cast<engine::Text*>(g);
+        if (!text) {
+            Rect drawn = g->rectTransform().GetWorldRect();
+            if (auto* image = dynamic_cast<engine::Image*>(g); image && image->preserveAspect && image->activeSprite())
+                drawn = ToScreen(image->rectTransform(), image->DrawRect());
+            if (options.checkOutside && Outside(drawn, tol))
+                problems.push_back({"outside", path, Show(drawn)});
+            continue;
+        }
+        const Measured m = Measure(*text);
+        inks.push_back(m.ink);
+        if (options.checkOutside && Outside(m.ink.ink, tol))
+            problems.push_back({"outside", path, "\"" + text->text + "\" ink " + Show(m.ink.ink)});
+        if (!options.checkTexts) continue;
+        const float slack = tol / std::max(engine::gl::PixelsPerUnit(text->transform()), 1e-4f);
+        if (m.layout.width > m.box.width + slack || m.layout.height > m.box.height + slack)
+            problems.push_back({"cut", path,
+                                fmt::format("\"{}\" needs {:.0f}x{:.0f} at size {}, box {:.0f}x{:.0f}", text->text,
+                                            m.layout.width, m.layout.height, m.layout.fontSize, m.box.width,
+                                            m.box.height)});
+        const int written = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
+        if (m.layout.lines > written && m.box.height < 2.0f * m.lineSkip)
+            problems.push_back({"wrapped", path,
+                                fmt::format("\"{}\" on {} lines in a one-line box", text->text, m.layout.lines)});
+    }
+    if (options.checkOverlaps)
+        for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+                const Rect& a = inks[i].ink;
+                const Rect& b = inks[j].ink;
+                const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+                const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+                if (w > tol && h > tol)
+                    problems.push_back({"overlap", inks[i].path, "\"" + inks[i].text + "\" and " + inks[j].path +
+                                                                     " \"" + inks[j].text + "\""});
+            }
+    return problems;
+}
+
+std::string Describe(const std::vector<Problem>& problems) {
+    std::string out;
+    for (const Problem& p : problems) out += p.kind + " " + p.path + ": " + p.detail + "\n";
+    return out;
+}
+
+}  // namespace uiwalk

@@ -1,0 +1,65 @@
+// A layout check for any screen: walks a UI tree as it would be drawn and reports what a
+// player would see as broken. Texts are laid out with the fonts the window draws with, so the
+// check holds headless too.
+//
+//   - "outside": a visible element (or a text's ink) not wholly on the screen;
+//   - "cut": a text whose laid-out block does not fit its box (best fit already at its
+//     smallest size);
+//   - "wrapped": a text laid on more lines than it has, in a box meant for one line
+//     (less than two lines tall at the text's size);
+//   - "overlap": the ink of two visible texts overlapping.
+//
+// Visible means active, enabled, on an enabled canvas, not fully transparent (canvas
+// groups included) and not scaled to nothing. Run a frame or two first, so that layout
+// groups have placed their children.
+//
+//   const auto problems = uiwalk::Walk(*engine::GameObject::Find("MainMenuCanvas"));
+//   EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace uiwalk {
+
+struct Problem {
+    std::string kind;    // "outside", "cut", "wrapped" or "overlap"
+    std::string path;    // the element, by object path from its root
+    std::string detail;  // what was measured, or the other text of an overlap
+};
+
+struct WalkOptions {
+    float tolerance = 1.5f;         // screen pixels an element may stick out or texts overlap
+    bool checkOutside = true;
+    bool checkTexts = true;
+    bool checkOverlaps = true;
+};
+
+// A visible text as the walk measured it.
+struct TextInk {
+    std::string path;
+    std::string text;
+    engine::Rect ink;  // screen pixels
+    int lines = 0;
+    int fontSize = 0;  // as laid out (best fit may shrink it)
+};
+
+std::vector<Problem> Walk(engine::GameObject& root, const WalkOptions& options = {});
+// Several trees drawn together (a screen and a panel over it); overlaps are checked across them.
+std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const WalkOptions& options = {});
+
+// The visible texts under `root` with their ink, for tests that look closer.
+std::vector<TextInk> VisibleTexts(engine::GameObject& root);
+
+// One line per problem.
+std::string Describe(const std::vector<Problem>& problems);
+
+// "Canvas/Panel/Button": the object's names from its root.
+std::string PathOf(const engine::GameObject& go);
+
+}  // namespace uiwalk
