@@ -180,7 +180,7 @@ UI_MainMenuCover& Cover(engine::Transform& canvas) {
     auto& own = cover.gameObject().AddComponent<engine::Canvas>();
     own.overrideSorting = true;
     own.sortingOrder = kCoverSortingOrder;
-    m::Block(cover, {0.01f, 0.015f, 0.04f, 1.0f});
+    m::Block(cover, {0.01f, 0.015f, 0.04f, 1.0f}).raycastTarget = true;
     auto& group = cover.gameObject().AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     group.blocksRaycasts = false;

@@ -139,4 +139,96 @@ TEST_F(MainMenuTest, OpensOnTheCareerMenuWithTheSavedCurrencyAndTheCareerTabHigh
     EXPECT_EQ(TextAt(std::string(kCanvas) + "/TopPanel/Money/Value"), std::to_string(PlayerCurrency::Money()));
 }
 
+TEST_F(MainMenuTest, ASubMenuChangesOnlyBehindTheFullCoverAndTapsAreBlockedWhileItFades) {
+    Prepare({});
+    Open();
+    ASSERT_EQ(ShownSubMenu(), "CareerMenu");
+    auto* group = cover->canvasGroup.get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts);
+
+    Press(kTabs + "Chests");
+    EXPECT_TRUE(cover->IsCovering());
+    EXPECT_TRUE(Find("InputCover") != nullptr);
+    EXPECT_TRUE(group->blocksRaycasts);
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu") << "changed before the screen was covered";
+    // A tap on another tab while the cover fades reaches nothing.
+    ASSERT_TRUE(ui::Tap(kTabs + "Rivalry"));
+
+    // The new sub-menu appears in the frame the cover is fully opaque, not before.
+    float alphaAtChange = -1.0f;
+    ASSERT_TRUE(world.RunUntil([&] {
+        if (ShownSubMenu() == "ChestsMenu" && alphaAtChange < 0) alphaAtChange = group->alpha;
+        return alphaAtChange >= 0;
+    }, 1.0));
+    EXPECT_FLOAT_EQ(alphaAtChange, 1.0f);
+    ASSERT_TRUE(world.RunUntil([&] { return !cover->IsCovering(); }, 1.0));
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts);
+    EXPECT_EQ(Find("InputCover"), nullptr);
+    EXPECT_EQ(ShownSubMenu(), "ChestsMenu");
+    EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::Lootboxes);
+    EXPECT_NE(Find(kTabs + "Chests/Active"), nullptr);
+    EXPECT_EQ(Find(kTabs + "Rivalry/Active"), nullptr) << "the blocked tap landed";
+
+    // Once the cover has lifted, taps work again.
+    Press(kTabs + "Career");
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu");
+}
+
+TEST_F(MainMenuTest, TwoLevelsEarnedSinceTheLastVisitArePaidInOnePanelWithTwoLootboxes) {
+    const PlayerLevels* levels = PlayerLevels::Asset();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_GE(levels->rewards.size(), 4u);
+    const LevelReward& first = levels->rewards[1];
+    const LevelReward& second = levels->rewards[2];
+    ASSERT_LT(30, levels->rewards[3].expToUnlock);
+    Prepare({.level = 1, .exp = first.expToUnlock + second.expToUnlock + 30});
+    const int32_t money = PlayerCurrency::Money(), gems = PlayerCurrency::Gems();
+    const size_t boxes = LootBoxesManager::instance()->GetLootBoxesInInventory().size();
+
+    Open();
+    const PlayerXp& xp = UserPreferences::instance()->playerData.experience;
+    EXPECT_EQ(xp.currentLevel, 3);
+    EXPECT_EQ(xp.currentExp, 30);
+    EXPECT_EQ(PlayerCurrency::Money(), money + first.money + second.money);
+    EXPECT_EQ(PlayerCurrency::Gems(), gems + first.gems + second.gems);
+    EXPECT_EQ(LootBoxesManager::instance()->GetLootBoxesInInventory().size(), boxes + 2);
+
+    std::vector<UI_LevelUP*> panels;
+    engine::Runtime::current().ForEachObject([&](GameObject& go) {
+        if (auto* p = go.GetComponent<UI_LevelUP>()) panels.push_back(p);
+    });
+    ASSERT_EQ(panels.size(), 1u) << "one panel for both levels";
+    const std::string panel = std::string(kCanvas) + "/LevelUpPanel/Panel/";
+    EXPECT_EQ(TextAt(panel + "Rewards/Money/Value"), std::to_string(first.money + second.money));
+    EXPECT_EQ(TextAt(panel + "Rewards/Gems/Value"), std::to_string(first.gems + second.gems));
+    EXPECT_EQ(TextAt(panel + "Rewards/Lootbox/Value"), "x2");
+    EXPECT_EQ(TextAt(panel + "Level/Value"), "3");
+    EXPECT_EQ(TextAt(panel + "Reached"), "You have reached level 3");
+    // The badge on the rider tab already shows the new level; the music is muffled meanwhile.
+    EXPECT_EQ(TextAt(kTabs + "Character/Level/Value"), "3");
+    ASSERT_NE(AudioController::Instance(), nullptr);
+    EXPECT_TRUE(AudioController::Instance()->menuFilter->enabled());
+
+    // The saved record holds the level-ups (a restart does not pay them twice).
+    UserPreferences::instance()->Load();
+    EXPECT_EQ(UserPreferences::instance()->playerData.experience.currentLevel, 3);
+    EXPECT_EQ(UserPreferences::instance()->playerData.money, money + first.money + second.money);
+
+    Press(panel + "Collect");
+    world.RunFrames(1);
+    EXPECT_EQ(Find(std::string(kCanvas) + "/LevelUpPanel"), nullptr);
+    EXPECT_FALSE(AudioController::Instance()->menuFilter->enabled());
+}
+
+TEST_F(MainMenuTest, NoLevelUpPanelWithoutEnoughExperience) {
+    Prepare({.level = 2, .exp = 10});
+    Open();
+    EXPECT_EQ(Find(std::string(kCanvas) + "/LevelUpPanel"), nullptr);
+    EXPECT_EQ(UserPreferences::instance()->playerData.experience.currentLevel, 2);
+}
+
 }  // namespace
