@@ -121,27 +121,52 @@ std::shared_ptr<engine::Sprite> Trophy() {
     return Finish(c, "icon_career");
 }
 
-std::shared_ptr<engine::Sprite> Helmet() {
-    PixelCanvas c(128, 128);
-    const Color shell{1.0f, 0.5f, 0.08f, 1};
+// A shape drawn for a 128-pixel canvas, placed with its middle at `centre`, scaled by `scale`
+// and mirrored left to right when asked.
+Sdf Placed(Sdf shape, Vector2 centre, float scale, bool mirror) {
+    return [shape = std::move(shape), centre, scale, mirror](Vector2 p) {
+        Vector2 q = (p - centre) * (1.0f / scale);
+        if (mirror) q.x = -q.x;
+        return shape(q + Vector2{64, 64}) * scale;
+    };
+}
+
+// A rider's helmet facing right, on a 128-pixel canvas.
+struct HelmetShapes {
+    Sdf helmet, stripe, visor, shine;
+};
+HelmetShapes HelmetParts() {
     const Sdf dome = sdf::Intersect(sdf::Circle({62, 62}, 46), Above(30));
     const Sdf chin = sdf::RoundRect({72, 34}, {38, 10}, 8);
     const Sdf helmet = sdf::Union(dome, chin);
-    DrawGlyph(c, helmet, shell, {0.3f, 0.1f, 0.0f, 1});
-    c.Fill(sdf::Intersect(helmet, sdf::RoundRect({46, 70}, {9, 60}, 3)), Alpha(kWhite, 0.85f));
     const Sdf visor = sdf::Offset(sdf::Polygon({{74, 80}, {112, 74}, {110, 46}, {72, 50}}), 3);
-    c.FillVertical(visor, {0.05f, 0.07f, 0.14f, 1}, {0.25f, 0.35f, 0.55f, 1}, 46, 80);
-    c.Fill(sdf::Intersect(visor, sdf::Ellipse({94, 72}, {14, 4})), Alpha(kWhite, 0.5f));
+    return {helmet, sdf::Intersect(helmet, sdf::RoundRect({46, 70}, {9, 60}, 3)), visor,
+            sdf::Intersect(visor, sdf::Ellipse({94, 72}, {14, 4}))};
+}
+
+void DrawHelmet(PixelCanvas& c, Vector2 centre, float scale, bool mirror, Color shell) {
+    const HelmetShapes parts = HelmetParts();
+    auto at = [&](const Sdf& shape) { return Placed(shape, centre, scale, mirror); };
+    DrawGlyph(c, at(parts.helmet), shell, Shade(shell, 0.3f));
+    c.Fill(at(parts.stripe), Alpha(kWhite, 0.85f));
+    c.FillVertical(at(parts.visor), {0.05f, 0.07f, 0.14f, 1}, {0.25f, 0.35f, 0.55f, 1}, centre.y - 20 * scale,
+                   centre.y + 16 * scale);
+    c.Fill(at(parts.shine), Alpha(kWhite, 0.5f));
+}
+
+std::shared_ptr<engine::Sprite> Helmet() {
+    PixelCanvas c(128, 128);
+    DrawHelmet(c, {64, 64}, 1.0f, false, {1.0f, 0.5f, 0.08f, 1});
     return Finish(c, "icon_rider");
 }
 
+// Two riders' helmets face to face with a spark between them.
 std::shared_ptr<engine::Sprite> Rivalry() {
     PixelCanvas c(128, 128);
-    const Sdf bolt = sdf::Offset(sdf::Polygon({{78, 122}, {30, 60}, {60, 60}, {46, 6}, {100, 72}, {68, 72}}), 2);
-    DrawGlyph(c, bolt, {1.0f, 0.3f, 0.15f, 1}, {0.35f, 0.05f, 0.02f, 1});
-    const Sdf vs = sdf::Text("VS", {64 - sdf::TextWidth("VS", 40) * 0.5f, 46}, 40, 10);
-    c.Fill(sdf::Offset(vs, 4), kInk);
-    c.Fill(vs, kWhite);
+    DrawHelmet(c, {38, 58}, 0.56f, false, {1.0f, 0.5f, 0.08f, 1});
+    DrawHelmet(c, {90, 58}, 0.56f, true, {0.2f, 0.55f, 1.0f, 1});
+    const Sdf bolt = sdf::Offset(sdf::Polygon({{70, 122}, {52, 88}, {64, 88}, {56, 60}, {78, 96}, {66, 96}}), 1.5f);
+    DrawGlyph(c, bolt, kGold, {0.45f, 0.25f, 0.0f, 1});
     return Finish(c, "icon_rivalry");
 }
 
@@ -215,11 +240,11 @@ std::shared_ptr<engine::Sprite> Pencil() {
 
 // Bars of the main menu: dark glass with a warm edge towards the middle of the screen.
 std::shared_ptr<engine::Sprite> Bar(const std::string& name, bool top) {
-    PixelCanvas c(64, 64);
+    PixelCanvas c(96, 96);
     const Color deep{0.03f, 0.05f, 0.12f, 0.94f}, light{0.08f, 0.11f, 0.24f, 0.8f};
-    c.FillVertical(Everywhere(), top ? light : deep, top ? deep : light, 0, 64);
-    const float edge = top ? 2.5f : 61.5f;
-    c.Fill(sdf::Segment({-10, edge}, {74, edge}, 3), {1.0f, 0.58f, 0.15f, 0.9f});
+    c.FillVertical(Everywhere(), top ? light : deep, top ? deep : light, 0, 96);
+    const float edge = top ? 2.5f : 93.5f;
+    c.Fill(sdf::Segment({-10, edge}, {106, edge}, 3), {1.0f, 0.58f, 0.15f, 0.9f});
     return Finish(c, name, {8, 8, 8, 8});
 }
 
@@ -263,16 +288,18 @@ std::shared_ptr<engine::Sprite> LevelRing() {
     return Finish(c, "level_ring");
 }
 
+// A sunburst: twelve warm rays, solid near the middle and fading towards their tips.
 std::shared_ptr<engine::Sprite> GlowRays() {
     PixelCanvas c(256, 256);
     const Vector2 m{128, 128};
     c.FillWith(Everywhere(), [m](Vector2 p) {
         const Vector2 d = p - m;
-        const float r = std::sqrt(d.x * d.x + d.y * d.y) / 128.0f;
+        const float r = std::sqrt(d.x * d.x + d.y * d.y) / 126.0f;
         const float a = std::atan2(d.y, d.x);
-        const float rays = 0.55f + 0.45f * std::cos(a * 12.0f);
-        const float fall = Mathf::Clamp01(1.0f - r);
-        return Color{1.0f, 0.85f, 0.4f, fall * fall * (0.25f + 0.55f * rays)};
+        const float ray = Smooth(-0.15f, 0.15f, std::cos(a * 12.0f));
+        const float fade = 1.0f - Smooth(0.45f, 1.0f, r);
+        const float core = 1.0f - Smooth(0.1f, 0.35f, r);
+        return Color{1.0f, 0.86f, 0.42f, Mathf::Clamp01(std::max(ray * fade, core))};
     });
     return Finish(c, "glow_rays");
 }
@@ -295,8 +322,14 @@ std::shared_ptr<engine::Sprite> Backdrop() {
             const float h = (v - horizon) / (1.0f - horizon);
             col = Color::Lerp({0.42f, 0.18f, 0.32f, 1}, {0.04f, 0.06f, 0.16f, 1}, Smooth(0.0f, 0.55f, h));
             col = Color::Lerp(col, {0.02f, 0.02f, 0.08f, 1}, Smooth(0.5f, 1.0f, h));
-            const int sx = static_cast<int>(px.x / 6), sy = static_cast<int>(px.y / 6);
-            if (h > 0.3f && Hash(sx, sy) > 0.985f) col = Color::Lerp(col, kWhite, 0.6f * Hash(sy, sx));
+            // Stars: one in a few cells, a small round dot off the cell's middle.
+            const int sx = static_cast<int>(px.x / 9), sy = static_cast<int>(px.y / 9);
+            if (h > 0.3f && Hash(sx, sy) > 0.9f) {
+                const Vector2 at{(static_cast<float>(sx) + 0.2f + 0.6f * Hash(sy, sx)) * 9.0f,
+                                 (static_cast<float>(sy) + 0.2f + 0.6f * Hash(sx + 7, sy)) * 9.0f};
+                const float d = std::sqrt((px.x - at.x) * (px.x - at.x) + (px.y - at.y) * (px.y - at.y));
+                col = Color::Lerp(col, kWhite, (0.35f + 0.5f * Hash(sy, sx + 3)) * (1.0f - Smooth(0.3f, 1.1f, d)));
+            }
         } else {
             // The oval: infield grass inside a dirt ring, in perspective below the stands.
             const float dx = (u - 0.5f) / 0.78f, dy = (v - 0.1f) / 0.3f;
@@ -450,6 +483,11 @@ const std::vector<std::string>& MenuSpriteNames() {
         for (const Entry& e : Entries()) n.emplace_back(e.name);
         return n;
     }();
+    return names;
+}
+
+const std::vector<std::string>& FullBleedSpriteNames() {
+    static const std::vector<std::string> names = {"menu_background", "menu_bar_top", "menu_bar_bottom"};
     return names;
 }
 

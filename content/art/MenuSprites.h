@@ -13,6 +13,8 @@
 namespace content {
 
 const std::vector<std::string>& MenuSpriteNames();
+// The sprites painted to their edges (the backdrop and the bars), which have no clear corners.
+const std::vector<std::string>& FullBleedSpriteNames();
 // A fresh sprite, or nullptr for a name that is not a menu sprite.
 std::shared_ptr<engine::Sprite> BuildMenuSprite(std::string_view name);
 

@@ -177,7 +177,7 @@ engine::Template MainMenuTemplates::ChestsMenu() {
                 root.name = "ChestsMenu";
                 RectTransform& rect = FillParent(root);
                 m::Translated(Row("Title", rect.transform(), 10, 96), Id("Menu_Lootboxes"), Title());
-                RectTransform& row = Row("Chests", rect.transform(), 120, 290, 1000);
+                RectTransform& row = Row("Chests", rect.transform(), 120, 310, 1000);
                 auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
                 layout.spacing = 20;
                 struct Chest {
@@ -191,10 +191,11 @@ engine::Template MainMenuTemplates::ChestsMenu() {
                     RectTransform& cell = RectTransform::Create(chest.name, &row.transform());
                     RectTransform& image = m::Pin("Image", cell.transform(), kTop, kTop, {0, 0}, {210, 210});
                     m::Picture(image, chest.sprite);
-                    m::Translated(m::Stretch("Name", cell.transform(), 0, 0, 220, 10), chest.text,
-                                  {.fontSize = 34, .minSize = 20});
+                    // Two lines where a name needs them ("LEGENDARNA SKRZYNIA").
+                    m::Translated(m::Stretch("Name", cell.transform(), 0, 0, 218, 6), chest.text,
+                                  {.fontSize = 34, .minSize = 22});
                 }
-                m::Translated(Row("Info", rect.transform(), 430, 150, 1300), Id("Placeholder_Chests"), Body());
+                m::Translated(Row("Info", rect.transform(), 446, 150, 1300), Id("Placeholder_Chests"), Body());
             }};
 }
 

@@ -2,12 +2,14 @@
 // toon ramp steps, and sprites that are clear where they are round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "content/art/Art.h"
 #include "content/art/ArtSprites.h"
+#include "content/art/MenuSprites.h"
 #include "engine/testing/World.h"
 
 using engine::Color;
@@ -96,8 +98,10 @@ TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle
         EXPECT_LE(t.width(), 1024);
         EXPECT_GE(std::max(t.width(), t.height()), 96);
         EXPECT_EQ(s->rect().width, static_cast<float>(t.width()));
-        // Round shapes: nothing painted in the very corners. A backdrop covers the whole screen.
-        const bool fullBleed = name == "promo_backdrop";
+        // Round shapes: nothing painted in the very corners. Backdrops and bars cover theirs.
+        const auto& menuFullBleed = content::FullBleedSpriteNames();
+        const bool fullBleed = name == "promo_backdrop" ||
+                               std::find(menuFullBleed.begin(), menuFullBleed.end(), name) != menuFullBleed.end();
         for (auto [x, y] : {std::pair{0, 0}, {t.width() - 1, 0}, {0, t.height() - 1}, {t.width() - 1, t.height() - 1}})
             EXPECT_EQ(t.GetPixel(x, y).a < 0.05f, !fullBleed) << "corner " << x << "," << y;
         int opaque = 0;
@@ -112,7 +116,8 @@ TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle
 TEST(ArtSpritesTest, SlicedSpritesKeepTheirCornersInsideTheBorder) {
     engine::testing::World world;
     for (const char* name : {"button_normal", "button_pressed", "button_disabled", "button_secondary",
-                             "button_secondary_pressed", "panel", "panel_light"}) {
+                             "button_secondary_pressed", "button_dark", "panel", "panel_light", "menu_pill",
+                             "menu_bar_top", "menu_bar_bottom"}) {
         SCOPED_TRACE(name);
         auto s = content::Art::Sprite(name);
         ASSERT_NE(s, nullptr);

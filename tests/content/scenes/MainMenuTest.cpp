@@ -231,4 +231,79 @@ TEST_F(MainMenuTest, NoLevelUpPanelWithoutEnoughExperience) {
     EXPECT_EQ(UserPreferences::instance()->playerData.experience.currentLevel, 2);
 }
 
+// Every screen of the menu in every window shape and both languages: nothing visible off the
+// screen, no text cut or wrapped where its box means one line, no two texts over each other.
+struct Shape {
+    int width, height;
+    const char* language;
+    const char* region;
+};
+
+class MainMenuLayoutTest : public MainMenuTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        engine::Application::SetSystemLocale(GetParam().language, GetParam().region);
+        engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    }
+
+    void ExpectClean(const std::string& screen, const std::vector<GameObject*>& roots) {
+        const std::vector<uiwalk::Problem> problems = uiwalk::Walk(roots);
+        EXPECT_TRUE(problems.empty()) << screen << ":\n" << uiwalk::Describe(problems);
+    }
+    void ExpectClean(const std::string& screen) { ExpectClean(screen, {Find(kCanvas)}); }
+};
+
+TEST_P(MainMenuLayoutTest, EveryScreenFitsTheWindow) {
+    const PlayerLevels* levels = PlayerLevels::Asset();
+    ASSERT_NE(levels, nullptr);
+    Prepare({.level = 1, .exp = levels->rewards[1].expToUnlock + levels->rewards[2].expToUnlock});
+    Open();
+    ASSERT_NE(Find(std::string(kCanvas) + "/LevelUpPanel"), nullptr);
+    // A panel is checked on its own: the menu under its shadow may hold texts behind it.
+    ExpectClean("level-up panel", {Find(std::string(kCanvas) + "/LevelUpPanel")});
+    PressBack();
+    world.RunFrames(2);
+    ASSERT_EQ(Find(std::string(kCanvas) + "/LevelUpPanel"), nullptr);
+    ExpectClean("career menu");
+
+    Press(kTabs + "Rivalry");
+    WaitForCover();
+    ASSERT_EQ(ShownSubMenu(), "RivalryLocked");
+    ExpectClean("rivalry locked");
+
+    Press(kTabs + "Chests");
+    WaitForCover();
+    ASSERT_EQ(ShownSubMenu(), "ChestsMenu");
+    ExpectClean("chests menu");
+
+    Press(kTabs + "Career");
+    WaitForCover();
+    Press(kSubMenu + "CareerMenu/Countries/Country4");
+    WaitForCover();
+    ASSERT_EQ(ShownSubMenu(), "CountryMapMenu");
+    ExpectClean("country map");
+
+    Press(std::string(kCanvas) + "/TopPanel/Options");
+    world.RunSeconds(0.6);
+    ASSERT_NE(Find(kOptions + "Panel"), nullptr);
+    ExpectClean("options panel", {Find(kOptions)});
+
+    for (const char* scene : {"CharacterScene", "LocalMultiplayerLobby"}) {
+        ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate(scene));
+        world.RunFrames(3);
+        ExpectClean(scene, {Find("ComingCanvas")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MainMenuLayoutTest,
+    ::testing::Values(Shape{1280, 720, "en", "GB"}, Shape{1920, 1080, "en", "GB"}, Shape{720, 1280, "en", "GB"},
+                      Shape{1080, 2400, "en", "GB"}, Shape{1280, 720, "pl", "PL"}, Shape{1920, 1080, "pl", "PL"},
+                      Shape{720, 1280, "pl", "PL"}, Shape{1080, 2400, "pl", "PL"}),
+    [](const ::testing::TestParamInfo<Shape>& info) {
+        return std::string(info.param.language) + "_" + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
+
 }  // namespace
