@@ -35,6 +35,15 @@ float Hash(int x, int y) {
     return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
 
+// Smooth value noise in 0..1 with features about one unit apart.
+float Noise(float x, float y) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const float tx = Smooth(0, 1, x - fx), ty = Smooth(0, 1, y - fy);
+    const float a = Hash(ix, iy), b = Hash(ix + 1, iy), c = Hash(ix, iy + 1), d = Hash(ix + 1, iy + 1);
+    return Mathf::Lerp(Mathf::Lerp(a, b, tx), Mathf::Lerp(c, d, tx), ty);
+}
+
 Sdf Above(float y) {
     return [y](Vector2 p) { return y - p.y; };
 }
@@ -307,7 +316,7 @@ std::shared_ptr<engine::Sprite> GlowRays() {
 // The stadium at night behind every menu: sky, grandstands, floodlights and the oval below.
 // Square, so that any screen shape crops a part of it.
 std::shared_ptr<engine::Sprite> Backdrop() {
-    constexpr int kSize = 512;
+    constexpr int kSize = 640;
     PixelCanvas c(kSize, kSize);
     const float horizon = 0.46f;
     struct Light {
@@ -334,8 +343,14 @@ std::shared_ptr<engine::Sprite> Backdrop() {
             // The oval: infield grass inside a dirt ring, in perspective below the stands.
             const float dx = (u - 0.5f) / 0.78f, dy = (v - 0.1f) / 0.3f;
             const float e = std::sqrt(dx * dx + dy * dy);
-            if (e < 0.62f) col = Color::Lerp({0.06f, 0.28f, 0.12f, 1}, {0.1f, 0.4f, 0.16f, 1}, Hash(int(px.x / 3), int(px.y / 3)) * 0.35f);
-            else col = Color::Lerp({0.5f, 0.26f, 0.12f, 1}, {0.66f, 0.38f, 0.18f, 1}, Hash(int(px.x / 2), int(px.y / 2)) * 0.5f);
+            // Mown stripes on the grass; the dirt streaked along the bends.
+            const float stripes = 0.5f + 0.5f * std::sin(u * 60.0f);
+            if (e < 0.62f)
+                col = Color::Lerp({0.06f, 0.27f, 0.12f, 1}, {0.1f, 0.38f, 0.16f, 1},
+                                  0.25f * stripes + 0.3f * Noise(px.x / 6, px.y / 6));
+            else
+                col = Color::Lerp({0.48f, 0.25f, 0.11f, 1}, {0.68f, 0.4f, 0.19f, 1},
+                                  0.55f * Noise(px.x / 9 + e * 40, px.y / 3) + 0.2f * Noise(px.x / 2, px.y / 2));
             if (std::abs(e - 0.62f) < 0.012f) col = {0.92f, 0.92f, 0.9f, 1};
             if (e > 1.02f) col = Color::Lerp(col, {0.12f, 0.1f, 0.14f, 1}, 0.8f);  // the fence and the terraces
             col = Color::Lerp(col, {0.0f, 0.0f, 0.0f, 1}, 0.35f * (1.0f - v / horizon));
@@ -345,9 +360,13 @@ std::shared_ptr<engine::Sprite> Backdrop() {
         const float roof = horizon + 0.06f + 0.035f * Hash(bay, 7);
         if (v > horizon - 0.02f && v < roof) {
             col = {0.07f, 0.06f, 0.13f, 1};
-            const int cx = static_cast<int>(px.x / 3), cy = static_cast<int>(px.y / 3);
-            if (v < roof - 0.012f && Hash(cx, cy) > 0.7f)
-                col = Color::Lerp(col, {0.9f, 0.75f, 0.55f, 1}, 0.35f * Hash(cy, cx));
+            // The crowd: rows of small lit faces and shirts.
+            const float row = std::fmod(px.y, 4.0f);
+            if (v < roof - 0.012f && row < 2.2f) {
+                const float crowd = Noise(px.x / 1.6f, std::floor(px.y / 4.0f) * 3.1f);
+                col = Color::Lerp(col, Color::Lerp({0.85f, 0.62f, 0.45f, 1}, {0.35f, 0.45f, 0.85f, 1}, Noise(px.x / 5, px.y)),
+                                  0.45f * Smooth(0.45f, 0.85f, crowd));
+            }
         }
         // Floodlights: poles, lamp banks and their glow.
         for (const Light& l : lights) {

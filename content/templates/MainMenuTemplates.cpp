@@ -57,6 +57,24 @@ RectTransform& Row(std::string name, engine::Transform& parent, float y, float h
     return rect;
 }
 
+// A block of `height` centred in the sub-menu's area, so a short screen sits in the middle of
+// a tall window rather than at its top.
+RectTransform& Centred(RectTransform& area, float height) {
+    RectTransform& rect = m::Pin("Content", area.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, height});
+    auto& fit = rect.gameObject().AddComponent<m::FitWidth>();
+    fit.maxWidth = 1500;
+    fit.margin = 0;
+    return rect;
+}
+
+// A paragraph on a dark backing, readable over the bright floodlights of the backdrop.
+void Info(engine::Transform& parent, float y, float height, std::string_view textId, float maxWidth = 1300) {
+    RectTransform& box = Row("Info", parent, y, height, maxWidth);
+    m::Picture(box, "panel", {1, 1, 1, 0.8f});
+    m::Translated(m::Stretch("Text", box.transform(), 36, 36, 14, 14), textId,
+                  {.fontSize = 36, .color = m::kSoftInk, .bold = false, .minSize = 24});
+}
+
 m::LabelStyle Title() {
     return {.fontSize = 72, .color = m::kGold, .minSize = 40};
 }
@@ -131,8 +149,8 @@ engine::Template MainMenuTemplates::CareerMenu() {
                 root.name = "CareerMenu";
                 RectTransform& rect = FillParent(root);
                 m::Translated(Row("Title", rect.transform(), 10, 96), Id("Menu_Career"), Title());
-                m::Translated(Row("Info", rect.transform(), 110, 100, 1300), Id("Placeholder_Career"), Body());
-                RectTransform& grid = m::Stretch("Countries", rect.transform(), 20, 20, 236, 10);
+                Info(rect.transform(), 110, 120, Id("Placeholder_Career"));
+                RectTransform& grid = m::Stretch("Countries", rect.transform(), 20, 20, 256, 10);
                 auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
                 layout.cellSize = {300, 350};
                 layout.spacing = {28, 28};
@@ -144,22 +162,22 @@ engine::Template MainMenuTemplates::CareerMenu() {
 engine::Template MainMenuTemplates::CountryMapMenu() {
     return {"CountryMapMenu", [](engine::GameObject& root) {
                 root.name = "CountryMapMenu";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = Centred(FillParent(root), 620);
                 auto& map = root.AddComponent<CountryMapPlaceholder>();
-                RectTransform& flag = m::Pin("Flag", rect.transform(), kTop, kTop, {0, -20}, {240, 160});
+                RectTransform& flag = m::Pin("Flag", rect.transform(), kTop, kTop, {0, 0}, {240, 160});
                 map.flag = &m::Picture(flag, "panel");
-                map.title = &m::Label(Row("Title", rect.transform(), 190, 96), "", Title());
-                map.stars = &StarsLine(Row("Stars", rect.transform(), 290, 64, 400));
-                m::Translated(Row("Heading", rect.transform(), 370, 64), Id("Menu_CareerMap"),
+                map.title = &m::Label(Row("Title", rect.transform(), 170, 96), "", Title());
+                map.stars = &StarsLine(Row("Stars", rect.transform(), 270, 64, 400));
+                m::Translated(Row("Heading", rect.transform(), 350, 64), Id("Menu_CareerMap"),
                               {.fontSize = 44, .minSize = 28});
-                m::Translated(Row("Info", rect.transform(), 440, 150, 1300), Id("Placeholder_CountryMap"), Body());
+                Info(rect.transform(), 430, 170, Id("Placeholder_CountryMap"));
             }};
 }
 
 engine::Template MainMenuTemplates::RivalryLockedMenu() {
     return {"RivalryLocked", [](engine::GameObject& root) {
                 root.name = "RivalryLocked";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = Centred(FillParent(root), 540);
                 RectTransform& glow = m::Pin("Glow", rect.transform(), kTop, kTop, {0, 0}, {300, 300});
                 m::Picture(glow, "glow_rays", {1, 1, 1, 0.6f});
                 RectTransform& icon = m::Pin("Lock", rect.transform(), kTop, kTop, {0, -40}, {200, 200});
@@ -175,9 +193,9 @@ engine::Template MainMenuTemplates::RivalryLockedMenu() {
 engine::Template MainMenuTemplates::ChestsMenu() {
     return {"ChestsMenu", [](engine::GameObject& root) {
                 root.name = "ChestsMenu";
-                RectTransform& rect = FillParent(root);
-                m::Translated(Row("Title", rect.transform(), 10, 96), Id("Menu_Lootboxes"), Title());
-                RectTransform& row = Row("Chests", rect.transform(), 120, 310, 1000);
+                RectTransform& rect = Centred(FillParent(root), 620);
+                m::Translated(Row("Title", rect.transform(), 0, 96), Id("Menu_Lootboxes"), Title());
+                RectTransform& row = Row("Chests", rect.transform(), 106, 310, 1000);
                 auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
                 layout.spacing = 20;
                 struct Chest {
@@ -195,7 +213,7 @@ engine::Template MainMenuTemplates::ChestsMenu() {
                     m::Translated(m::Stretch("Name", cell.transform(), 0, 0, 218, 6), chest.text,
                                   {.fontSize = 34, .minSize = 22});
                 }
-                m::Translated(Row("Info", rect.transform(), 446, 150, 1300), Id("Placeholder_Chests"), Body());
+                Info(rect.transform(), 440, 170, Id("Placeholder_Chests"));
             }};
 }
 

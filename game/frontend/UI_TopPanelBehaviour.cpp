@@ -22,8 +22,11 @@ void UI_TopPanelBehaviour::Start() {
     }
     if (OptionsButton)
         OptionsButton->onClick += engine::Delegate<void()>::Bind<&UI_TopPanelBehaviour::OpenOptions>(this);
-    if (BackButton)
+    if (BackButton) {
         BackButton->onClick += engine::Delegate<void()>::Bind<&UI_TopPanelBehaviour::OnBackButton>(this);
+        // Only shown, and only pressable, while the counter has slid aside for it.
+        if (!isBackButtonVisible && !backTween_) BackButton->gameObject().SetActive(false);
+    }
 }
 
 void UI_TopPanelBehaviour::OnEnable() {
@@ -68,6 +71,7 @@ void UI_TopPanelBehaviour::SetCounterX(float x, float y) {
 void UI_TopPanelBehaviour::SlideBackButton(bool show) {
     isBackButtonVisible = show;
     backTween_.Kill();
+    if (show && BackButton) BackButton->gameObject().SetActive(true);
     engine::Ref<UI_TopPanelBehaviour> self(this);
     backTween_ = engine::Tween::Value(show ? 0.0f : 1.0f, show ? 1.0f : 0.0f, 0.2f, [self](float v) {
                      if (!self || !self->starsCounterTransform) return;
@@ -75,7 +79,11 @@ void UI_TopPanelBehaviour::SlideBackButton(bool show) {
                      self->SetCounterX(engine::Mathf::Lerp(self->startBackButtonPosition,
                                                            self->visibleBackButtonPosition, v),
                                        y);
-                 }).SetTarget(*this);
+                 })
+                     .SetTarget(*this)
+                     .OnComplete([self, show] {
+                         if (self && !show && self->BackButton) self->BackButton->gameObject().SetActive(false);
+                     });
 }
 
 void UI_TopPanelBehaviour::ShowStarsBackButton() {
