@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -229,6 +231,269 @@ TEST_F(MainMenuTest, NoLevelUpPanelWithoutEnoughExperience) {
     Open();
     EXPECT_EQ(Find(std::string(kCanvas) + "/LevelUpPanel"), nullptr);
     EXPECT_EQ(UserPreferences::instance()->playerData.experience.currentLevel, 2);
+}
+
+TEST_F(MainMenuTest, BelowTheUnlockLevelTheRivalryTabShowsTheLockedPanel) {
+    Prepare({.level = 5});
+    Open();
+    Press(kTabs + "Rivalry");
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "RivalryLocked");
+    EXPECT_EQ(TextAt(kSubMenu + "RivalryLocked/Content/UnlockLevel"), "Rivalry unlocks at level 6");
+    EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::Rivalry);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    // The stars mean nothing here: the counter has slid off the screen.
+    EXPECT_EQ(Find(std::string(kCanvas) + "/TopPanel/StarsCounter"), nullptr);
+}
+
+// The rivalry tab at the unlock level asks the connectivity watch and then one check of its
+// own: the lobby loads when the pinged address answers, the no-internet panel shows and the
+// career tab returns when it does not.
+class RivalryConnectionTest : public MainMenuTest {
+protected:
+    // Reserved (class E): never routed, so every echo to it fails on any machine.
+    static constexpr const char* kUnreachable = "240.0.0.1";
+
+    // A real echo from loopback, as the watch would get it; false where ICMP is not allowed.
+    bool LoopbackAnswers() {
+        bool done = false, ok = false;
+        engine::Runtime::current().GetSystem<engine::Ping>().Send("127.0.0.1", 2.0f, [&](const engine::PingResult& r) {
+            done = true;
+            ok = r.success;
+        });
+        world.RunUntil([&] { return done; }, 3.0);
+        return ok;
+    }
+
+    void OpenConnected() {
+        Prepare({.level = 6});
+        Open();
+        ASSERT_TRUE(world.RunUntil([] { return ConnectionTracker::instance()->IsConnected(); }, 3.0));
+    }
+};
+
+TEST_F(RivalryConnectionTest, WithTheConnectionConfirmedTheLobbyLoads) {
+    GameSettings::Override(GameSettings::PingAddressKey, "127.0.0.1");
+    if (!LoopbackAnswers()) GTEST_SKIP() << "ICMP echo is not allowed on this machine";
+    OpenConnected();
+    Press(kTabs + "Rivalry");
+    EXPECT_TRUE(menu->IsCheckingConnection());
+    ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "LocalMultiplayerLobby"; },
+                               3.0));
+    world.RunFrames(2);
+    EXPECT_EQ(TextAt("ComingCanvas/TopPanel/Title"), "RIVALRY");
+}
+
+TEST_F(RivalryConnectionTest, WithoutAConnectionTheCareerTabReturnsAtOnce) {
+    GameSettings::Override(GameSettings::PingAddressKey, kUnreachable);
+    Prepare({.level = 6});
+    Open();
+    ASSERT_FALSE(ConnectionTracker::instance()->IsConnected());
+    Press(kTabs + "Chests");
+    WaitForCover();
+    Press(kTabs + "Rivalry");
+    EXPECT_FALSE(menu->IsCheckingConnection()) << "no check without the watch's connection";
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu");
+    EXPECT_NE(Find(kTabs + "Career/Active"), nullptr);
+    EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::Carrier);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+}
+
+TEST_F(RivalryConnectionTest, AConnectionLostBeforeTheCheckEndsBackOnTheCareerTab) {
+    GameSettings::Override(GameSettings::PingAddressKey, "127.0.0.1");
+    if (!LoopbackAnswers()) GTEST_SKIP() << "ICMP echo is not allowed on this machine";
+    OpenConnected();
+    Press(kTabs + "Chests");
+    WaitForCover();
+    // The watch still says connected; the address stops answering just now.
+    GameSettings::Override(GameSettings::PingAddressKey, kUnreachable);
+    Press(kTabs + "Rivalry");
+    ASSERT_TRUE(menu->IsCheckingConnection());
+    world.RunSeconds(1.5);
+    EXPECT_EQ(ShownSubMenu(), "ChestsMenu") << "nothing changes while the check runs";
+    ASSERT_TRUE(world.RunUntil([&] { return !menu->IsCheckingConnection(); }, 2.0));
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+}
+
+// The options panel: music and sound switches kept across a restart of the game, two runs
+// one after the other on the same data folder.
+TEST(MainMenuRestartTest, MusicAndSoundSwitchedOffStayOffAfterARestart) {
+    GameSettings::ResetForTests();
+    const std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("speedway-options-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(kept);
+    auto openOptions = [](engine::testing::World& world) -> UI_OptionsBehaviour* {
+        Globals::SetSeedRandomFromClock(false);
+        content::RegisterScenes();
+        if (!engine::Runtime::current().LoadSceneImmediate("MainMenu")) return nullptr;
+        world.RunSeconds(1.0);
+        if (!ui::Tap(std::string(kCanvas) + "/TopPanel/Options")) return nullptr;
+        world.RunSeconds(0.5);
+        return engine::FindObjectOfType<UI_OptionsBehaviour>();
+    };
+    {
+        engine::testing::World world;
+        UI_OptionsBehaviour* options = openOptions(world);
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->MusicImg->sprite, options->MusicOnSprite);
+        ASSERT_TRUE(ui::Tap(kOptions + "Panel/Buttons/Music"));
+        world.RunFrames(2);
+        ASSERT_TRUE(ui::Tap(kOptions + "Panel/Buttons/Sound"));
+        world.RunFrames(2);
+        EXPECT_FALSE(options->isMusicOn);
+        EXPECT_EQ(options->MusicImg->sprite, options->MusicOffSprite);
+        EXPECT_EQ(options->SoundImg->sprite, options->SoundOffSprite);
+        EXPECT_FALSE(AudioController::Instance()->IsMusicActive());
+        EXPECT_EQ(engine::PlayerPrefs::GetFloat("MusicVolume"), AudioController::kOffDecibels);
+        std::filesystem::copy(world.dataDir(), kept, std::filesystem::copy_options::recursive);
+    }
+    {
+        engine::testing::World again;
+        std::filesystem::copy(kept, again.dataDir(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        UI_OptionsBehaviour* options = openOptions(again);
+        ASSERT_NE(options, nullptr);
+        EXPECT_FALSE(AudioController::Instance()->IsMusicActive());
+        EXPECT_FALSE(AudioController::Instance()->AreEffectsActive());
+        EXPECT_EQ(options->MusicImg->sprite, options->MusicOffSprite);
+        EXPECT_EQ(options->SoundImg->sprite, options->SoundOffSprite);
+        // Switched on again, it is on for the next run too.
+        ASSERT_TRUE(ui::Tap(kOptions + "Panel/Buttons/Music"));
+        again.RunFrames(2);
+        EXPECT_EQ(engine::PlayerPrefs::GetFloat("MusicVolume", -1.0f), AudioController::kOnDecibels);
+    }
+    std::filesystem::remove_all(kept);
+    GameSettings::ResetForTests();
+}
+
+struct LanguageCase {
+    const char* language;
+    const char* region;
+    bool socialButton;
+};
+
+class OptionsLanguageTest : public MainMenuTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(OptionsLanguageTest, TheSocialPageButtonOnlyForPolishPlayersAndEachLinkOpensItsPage) {
+    engine::Application::SetSystemLocale(GetParam().language, GetParam().region);
+    Prepare({});
+    Open();
+    Press(std::string(kCanvas) + "/TopPanel/Options");
+    world.RunSeconds(0.5);
+    const std::string buttons = kOptions + "Panel/Buttons/";
+    EXPECT_EQ(Find(buttons + "Facebook") != nullptr, GetParam().socialButton);
+    const Globals& globals = *Globals::instance();
+    struct Link {
+        const char* button;
+        std::string url;
+    };
+    std::vector<Link> links = {{"Rate", globals.rateAppLink_Android}, {"Games", globals.ourGamesLink_Android}};
+    if (GetParam().socialButton) links.push_back({"Facebook", globals.fbFanpageLink});
+    for (const Link& link : links) {
+        Press(buttons + link.button);
+        ASSERT_FALSE(engine::Application::openedURLs().empty()) << link.button;
+        EXPECT_EQ(engine::Application::openedURLs().back(), link.url) << link.button;
+    }
+    EXPECT_EQ(engine::Application::openedURLs().size(), links.size());
+    EXPECT_FALSE(links.back().url.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsLanguageTest,
+                         ::testing::Values(LanguageCase{"pl", "PL", true}, LanguageCase{"en", "GB", false},
+                                           LanguageCase{"de", "DE", false}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.language);
+                         });
+
+TEST_F(MainMenuTest, OneOptionsPanelAtATimeAndItsTutorialButtonLoadsTheTutorial) {
+    Prepare({});
+    Open();
+    Press(std::string(kCanvas) + "/TopPanel/Options");
+    // A second press lands on the panel's shadow, not on the button; from code it opens none.
+    engine::FindObjectOfType<UI_TopPanelBehaviour>()->OpenOptions();
+    world.RunSeconds(0.5);
+    EXPECT_EQ(engine::FindObjectsOfType<UI_OptionsBehaviour>().size(), 1u);
+    Press(kOptions + "Panel/Buttons/Tutorial");
+    world.RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_Tutorial");
+}
+
+// The back key answers the panel opened last: the options, then the country map (back to the
+// career menu), then nothing on the career menu itself.
+TEST_F(MainMenuTest, TheBackKeyReachesThePanelOpenedLast) {
+    Prepare({});
+    Open();
+    Press(kSubMenu + "CareerMenu/Countries/Country2");
+    WaitForCover();
+    ASSERT_EQ(ShownSubMenu(), "CountryMapMenu");
+    EXPECT_EQ(TextAt(kSubMenu + "CountryMapMenu/Content/Title"), "Denmark");
+    EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::CarrierMap);
+    EXPECT_EQ(Globals::instance()->LastVisitedWorld, 2);
+    world.RunSeconds(0.3);
+    EXPECT_NE(Find(std::string(kCanvas) + "/TopPanel/BackButton"), nullptr) << "the back button shows on a map";
+
+    Press(std::string(kCanvas) + "/TopPanel/Options");
+    world.RunSeconds(0.5);
+    ASSERT_NE(Find(kOptions + "Panel"), nullptr);
+    PressBack();
+    EXPECT_EQ(ShownSubMenu(), "CountryMapMenu") << "the back key closed the options first";
+    world.RunSeconds(0.5);
+    EXPECT_EQ(Find(kOptions + "Panel"), nullptr);
+
+    PressBack();
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu");
+    EXPECT_EQ(Globals::instance()->LastVisitedWorld, 0);
+    world.RunSeconds(0.3);
+    EXPECT_EQ(Find(std::string(kCanvas) + "/TopPanel/BackButton"), nullptr);
+
+    PressBack();
+    world.RunSeconds(0.5);
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu");
+    EXPECT_FALSE(cover->IsCovering());
+}
+
+TEST_F(MainMenuTest, TheTopPanelsBackButtonLeavesTheMapAsTheBackKeyDoes) {
+    Prepare({});
+    Open();
+    Press(kSubMenu + "CareerMenu/Countries/Country3");
+    WaitForCover();
+    world.RunSeconds(0.3);
+    Press(std::string(kCanvas) + "/TopPanel/BackButton");
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "CareerMenu");
+}
+
+// What the menu remembers outlives the scene: a race started on a country's map returns to
+// that map, and a visit to the character scene returns to the tab left.
+TEST_F(MainMenuTest, ReopensTheMenuAndCountryItWasLeftOn) {
+    Prepare({});
+    Globals::instance()->LastMenu = UIMenuType::CarrierMap;
+    Globals::instance()->LastVisitedWorld = 5;
+    Open();
+    EXPECT_EQ(ShownSubMenu(), "CountryMapMenu");
+    EXPECT_EQ(TextAt(kSubMenu + "CountryMapMenu/Content/Title"), "Poland");
+    EXPECT_NE(Find(kTabs + "Career/Active"), nullptr);
+
+    Press(kTabs + "Chests");
+    WaitForCover();
+    Press(kTabs + "Character");
+    world.RunFrames(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "CharacterScene");
+    EXPECT_EQ(Globals::instance()->LastVisitedWorld, 0) << "the character button forgets the country";
+    world.RunFrames(2);
+    EXPECT_EQ(TextAt("ComingCanvas/TopPanel/Title"), "RIDER");
+    PressBack();
+    world.RunFrames(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    menu = engine::FindObjectOfType<UI_MainMenuController>();
+    cover = engine::FindObjectOfType<UI_MainMenuCover>();
+    WaitForCover();
+    EXPECT_EQ(ShownSubMenu(), "ChestsMenu");
+    EXPECT_NE(Find(kTabs + "Chests/Active"), nullptr);
 }
 
 // Every screen of the menu in every window shape and both languages: nothing visible off the
