@@ -7,6 +7,7 @@
 #include "content/templates/AudioRig.h"
 #include "content/templates/MainMenuTemplates.h"
 #include "content/templates/MenuKit.h"
+#include "content/templates/Panels.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -256,6 +257,7 @@ void StartMenuManagers() {
     LootBoxesManager::instance();
     ConnectionTracker::instance();
     StartAudioController();
+    Panels::EnsureErrorsPanelsFactory();
 }
 
 void RegisterMenuScenes() {

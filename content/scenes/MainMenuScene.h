@@ -20,8 +20,8 @@ inline constexpr const char* kMainMenuCanvasName = "MainMenuCanvas";
 void RegisterMenuScenes();
 
 // The managers the menus read, made now (awake) unless they exist: the save, the global
-// settings, the language, the career progress, the lootboxes, the connectivity watch and the
-// audio controller.
+// settings, the language, the career progress, the lootboxes, the connectivity watch, the
+// audio controller and the problem panels' factory.
 void StartMenuManagers();
 
 }  // namespace content

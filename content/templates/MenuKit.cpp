@@ -15,24 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GetTranslatedText.h"
 #include "game/core/LanguageController.h"
+#include "game/frontend/OrientationCanvasScaler.h"
 #include "game/frontend/PlayButtonSound.h"
 
 namespace content::menu {
 
 using engine::RectTransform;
 using engine::Vector2;
-
-void OrientationCanvasScaler::Awake() { Apply(); }
-void OrientationCanvasScaler::Update() { Apply(); }
-
-void OrientationCanvasScaler::Apply() {
-    auto* scaler = GetComponent<engine::CanvasScaler>();
-    if (!scaler) return;
-    const bool portrait = engine::Screen::height() > engine::Screen::width();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = portrait ? Vector2{1080, 1920} : Vector2{1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
-}
 
 void ScreenBackdrop::Awake() { Apply(); }
 void ScreenBackdrop::Update() { Apply(); }
@@ -73,7 +62,7 @@ RectTransform& MenuCanvas(std::string name, int sortingOrder) {
     RectTransform& root = RectTransform::Create(std::move(name));
     root.gameObject().AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     root.gameObject().AddComponent<engine::CanvasScaler>();
-    root.gameObject().AddComponent<OrientationCanvasScaler>();
+    root.gameObject().AddComponent<::OrientationCanvasScaler>();
     return root;
 }
 

@@ -1,5 +1,5 @@
 // The building blocks of the menus' UI: a menu canvas that keeps its layout units for the
-// screen's orientation, the stadium backdrop cropped to the screen, elements pinned or
+// window's orientation, the stadium backdrop cropped to the screen, elements pinned or
 // stretched, images from the procedural art, labels whose texts come from the language
 // files, and buttons that click and run a callback. The screens in content/templates and
 // content/scenes are put together from these.
@@ -27,18 +27,6 @@ inline constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kSoftInk{0.8f, 0.85f, 0.95f, 1.0f};
 inline constexpr engine::Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
-// The layout units of every menu canvas: 1920 x 1080 on a landscape screen, 1080 x 1920 on
-// a portrait one, scaled halfway between matching the width and the height. Follows the
-// screen when it turns or resizes.
-class OrientationCanvasScaler : public engine::Behaviour {
-public:
-    void Awake() override;
-    void Update() override;
-
-private:
-    void Apply();
-};
-
 // Keeps an image showing the stadium backdrop with the screen's own proportions, cropped
 // from the middle of the square picture rather than stretched.
 class ScreenBackdrop : public engine::Behaviour {
@@ -65,7 +53,8 @@ private:
     void Apply();
 };
 
-// A root canvas for a menu screen with the orientation scaler.
+// A root canvas for a menu screen, scaled for the window's orientation
+// (OrientationCanvasScaler: 1920 x 1080 units in landscape, 1080 x 1920 in portrait).
 engine::RectTransform& MenuCanvas(std::string name, int sortingOrder = 0);
 // The backdrop over the whole of `parent`.
 engine::RectTransform& Backdrop(engine::Transform& parent);

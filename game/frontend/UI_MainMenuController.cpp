@@ -1,7 +1,6 @@
 #include "game/frontend/UI_MainMenuController.h"
 
 #include "engine/core/Assets.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -15,7 +14,9 @@
 #include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/net/ConnectionTracker.h"
 #include "game/net/ConnectionValidator.h"
+#include "game/services/AdsController.h"
 #include "game/services/AudioController.h"
+#include "game/services/ErrorsPanelsFactory.h"
 #include "game/services/Globals.h"
 #include "game/services/UserPreferences.h"
 
@@ -75,6 +76,8 @@ void UI_MainMenuController::OnDisable() {
 void UI_MainMenuController::Start() {
     SwitchMenu(CurrentMenu());
     CheckLevelUps();
+    // Once per run, and only after the privacy consent (the controller sees to both).
+    if (AdsController* ads = AdsController::instance()) ads->InitializeAds();
 }
 
 void UI_MainMenuController::SwitchMenu(UIMenuType menu) {
@@ -211,5 +214,5 @@ void UI_MainMenuController::ShowLevelUpPanel(const LevelUpSummary& summary) {
 }
 
 void UI_MainMenuController::ShowNoInternet() {
-    engine::Debug::LogWarning("Main menu: no internet connection for the rivalry mode");
+    ErrorsPanelsFactory::SpawnProblemPanel(ErrorType::NoInternet);
 }

@@ -1,7 +1,6 @@
 #include "game/frontend/UI_OptionsBehaviour.h"
 
 #include "engine/core/Delegate.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "game/core/LanguageController.h"
 #include "game/services/AudioController.h"
 #include "game/services/Globals.h"
+#include "game/services/RODO.h"
 
 namespace {
 
@@ -153,12 +153,7 @@ void UI_OptionsBehaviour::OnTutorialButton() {
 }
 
 void UI_OptionsBehaviour::OnPrivacyButton() {
-    const engine::Template* menu = engine::Templates::Find(std::string(kPrivacyMenuPath));
-    if (!menu) {
-        engine::Debug::LogWarning("Options: no privacy menu to open");
-        return;
-    }
-    engine::Instantiate(*menu, transform().parent());
+    RODO::OpenPrivacyMenu();
 }
 
 void UI_OptionsBehaviour::OnNickButton() {

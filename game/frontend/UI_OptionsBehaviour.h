@@ -5,7 +5,6 @@
 // It slides in when initialised and answers the back key while open.
 #pragma once
 #include <memory>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -21,8 +20,6 @@ class RectTransform;
 
 class UI_OptionsBehaviour : public engine::Behaviour, public IBackAction {
 public:
-    // The privacy menu's template, when the consent panels register one.
-    static constexpr std::string_view kPrivacyMenuPath = "RODO/RODO_PrivacyMenu";
     static constexpr float kSlideSeconds = 0.4f;
 
     engine::Ref<engine::Button> Exit;

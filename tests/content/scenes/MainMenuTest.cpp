@@ -34,9 +34,11 @@
 #include "game/core/LanguageController.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
+#include "game/frontend/RODOPrivacyMenu.h"
 #include "game/frontend/UI_MainMenuController.h"
 #include "game/frontend/UI_MainMenuCover.h"
 #include "game/frontend/UI_OptionsBehaviour.h"
+#include "game/frontend/UI_ProblemPanel.h"
 #include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/net/ConnectionTracker.h"
 #include "game/services/AudioController.h"
@@ -293,6 +295,8 @@ TEST_F(RivalryConnectionTest, WithoutAConnectionTheCareerTabReturnsAtOnce) {
     WaitForCover();
     Press(kTabs + "Rivalry");
     EXPECT_FALSE(menu->IsCheckingConnection()) << "no check without the watch's connection";
+    EXPECT_EQ(engine::FindObjectsOfType<UI_ProblemPanel>().size(), 1u) << "the no-internet panel";
+    EXPECT_NE(Find("UI_ProblemPanel_NoInternet"), nullptr);
     WaitForCover();
     EXPECT_EQ(ShownSubMenu(), "CareerMenu");
     EXPECT_NE(Find(kTabs + "Career/Active"), nullptr);
@@ -312,10 +316,17 @@ TEST_F(RivalryConnectionTest, AConnectionLostBeforeTheCheckEndsBackOnTheCareerTa
     ASSERT_TRUE(menu->IsCheckingConnection());
     world.RunSeconds(1.5);
     EXPECT_EQ(ShownSubMenu(), "ChestsMenu") << "nothing changes while the check runs";
+    EXPECT_EQ(engine::FindObjectOfType<UI_ProblemPanel>(), nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return !menu->IsCheckingConnection(); }, 2.0));
+    EXPECT_NE(Find("UI_ProblemPanel_NoInternet"), nullptr);
     WaitForCover();
     EXPECT_EQ(ShownSubMenu(), "CareerMenu");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    // Its OK button closes it; the menu is usable again.
+    world.RunSeconds(0.6);
+    Press("UI_ProblemPanel_NoInternet/Window/OkButton");
+    world.RunSeconds(0.8);
+    EXPECT_EQ(engine::FindObjectOfType<UI_ProblemPanel>(), nullptr);
 }
 
 // The options panel: music and sound switches kept across a restart of the game, two runs
@@ -408,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, OptionsLanguageTest,
                              return std::string(info.param.language);
                          });
 
-TEST_F(MainMenuTest, OneOptionsPanelAtATimeAndItsTutorialButtonLoadsTheTutorial) {
+TEST_F(MainMenuTest, OneOptionsPanelAtATimeWithThePrivacyMenuAndTheTutorialBehindItsButtons) {
     Prepare({});
     Open();
     Press(std::string(kCanvas) + "/TopPanel/Options");
@@ -416,6 +427,16 @@ TEST_F(MainMenuTest, OneOptionsPanelAtATimeAndItsTutorialButtonLoadsTheTutorial)
     engine::FindObjectOfType<UI_TopPanelBehaviour>()->OpenOptions();
     world.RunSeconds(0.5);
     EXPECT_EQ(engine::FindObjectsOfType<UI_OptionsBehaviour>().size(), 1u);
+    // The privacy button opens the privacy menu over the options, and the back key reaches
+    // it before the options.
+    Press(kOptions + "Panel/Buttons/Privacy");
+    world.RunSeconds(0.5);
+    ASSERT_NE(engine::FindObjectOfType<RODOPrivacyMenu>(), nullptr);
+    PressBack();
+    world.RunSeconds(1.0);
+    EXPECT_EQ(engine::FindObjectOfType<RODOPrivacyMenu>(), nullptr);
+    EXPECT_NE(Find(kOptions + "Panel"), nullptr);
+
     Press(kOptions + "Panel/Buttons/Tutorial");
     world.RunFrames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_Tutorial");
