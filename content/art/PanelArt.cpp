@@ -102,7 +102,12 @@ std::shared_ptr<engine::Sprite> Privacy() {
 std::shared_ptr<engine::Sprite> RateStars() {
     PixelCanvas c(512, 192);
     const Color gold{1.0f, 0.76f, 0.12f, 1}, rim{0.62f, 0.34f, 0.0f, 1};
-    c.FillRadial(sdf::Ellipse({256, 96}, {250, 90}), {256, 96}, 250, Alpha(Tint(gold, 0.6f), 0.45f), Alpha(gold, 0));
+    // A warm glow fading out in every direction before the canvas' edges.
+    c.FillWith(sdf::Ellipse({256, 96}, {250, 94}), [](Vector2 p) {
+        const float dx = (p.x - 256) / 250, dy = (p.y - 96) / 94;
+        const float fade = 1.0f - Mathf::Clamp01(std::sqrt(dx * dx + dy * dy));
+        return Color{1.0f, 0.78f, 0.3f, 0.32f * fade * fade};
+    });
     for (int i = 0; i < 5; ++i) {
         const float k = static_cast<float>(i) - 2.0f;
         const float size = 46.0f - std::abs(k) * 5.0f;

@@ -130,12 +130,12 @@ void BuildRateAppPanel(GameObject& root) {
 
 void BuildConsentPanel(GameObject& root) {
     ModalRoot(root, kConsentOrder);
-    engine::RectTransform& window = Window(root.transform(), {1000, 880});
-    Picture(window.transform(), "Icon", "icon_privacy", {0, 440}, {200, 200});
-    Label(window.transform(), "Title", TextIdentifiers::Id("RODO_InfoPanel_Title"), {0, 290}, {760, 90}, 62,
+    engine::RectTransform& window = Window(root.transform(), {1000, 840});
+    Picture(window.transform(), "Icon", "icon_privacy", {0, 410}, {180, 180});
+    Label(window.transform(), "Title", TextIdentifiers::Id("RODO_InfoPanel_Title"), {0, 270}, {760, 90}, 62,
           kTitleColour, true, 40);
-    Number(window.transform(), "Counter", {410, 390}, {120, 50}, 30, Color{0.65f, 0.75f, 0.95f, 1}).text = "1 / 2";
-    engine::Text& main = Number(window.transform(), "MainTextField", {0, 25}, {880, 430}, 38, kBodyColour);
+    Number(window.transform(), "Counter", {410, 370}, {120, 50}, 30, Color{0.65f, 0.75f, 0.95f, 1}).text = "1 / 2";
+    engine::Text& main = Number(window.transform(), "MainTextField", {0, 15}, {880, 400}, 38, kBodyColour);
     main.fontStyle = engine::FontStyle::Normal;
     main.richText = true;
     main.lineSpacing = 1.08f;
@@ -143,9 +143,9 @@ void BuildConsentPanel(GameObject& root) {
     main.resizeTextMinSize = 24;
     main.resizeTextMaxSize = 38;
     engine::Button& disagree = LabelledButton(window.transform(), "DisagreeButton", TextIdentifiers::Id("RODO_Disagree"),
-                                              {-235, -335}, {430, 130}, false, false);
+                                              {-235, -318}, {430, 130}, false, false);
     engine::Button& agree = LabelledButton(window.transform(), "AgreeButton", TextIdentifiers::Id("RODO_Agree"),
-                                           {235, -335}, {430, 130}, true, false);
+                                           {235, -318}, {430, 130}, true, false);
 
     AddAnimator(root, PanelAnimations("Appear", "Disappear", true, "ChangeAgreementCounter"));
     RODOInfoPanelController& panel = root.AddComponent<RODOInfoPanelController>();
@@ -170,31 +170,31 @@ void BuildCancelConsentPanel(GameObject& root) {
 
 void BuildPrivacyMenu(GameObject& root) {
     ModalRoot(root, kPrivacyMenuOrder);
-    engine::RectTransform& window = Window(root.transform(), {940, 900});
-    Picture(window.transform(), "Icon", "icon_privacy", {0, 450}, {200, 200});
-    Label(window.transform(), "Title", TextIdentifiers::Id("RODO_PrivacyMenu_Title"), {0, 300}, {760, 90}, 62,
+    engine::RectTransform& window = Window(root.transform(), {940, 860});
+    Picture(window.transform(), "Icon", "icon_privacy", {0, 420}, {180, 180});
+    Label(window.transform(), "Title", TextIdentifiers::Id("RODO_PrivacyMenu_Title"), {0, 280}, {760, 90}, 62,
           kTitleColour, true, 40);
 
     engine::Text& analytics = Label(window.transform(), "AnalyticsLabel", TextIdentifiers::Id("RODO_PrivacyMenu_Analytics"),
-                                    {-145, 165}, {520, 80}, 40, kBodyColour, true, 26);
+                                    {-145, 150}, {520, 80}, 40, kBodyColour, true, 26);
     analytics.alignment = engine::TextAnchor::MiddleLeft;
     engine::RectTransform& switchRect = engine::RectTransform::CreatePinned(
-        "AnalyticsSwitch", window.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {215, 165}, {170, 86});
+        "AnalyticsSwitch", window.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {215, 150}, {170, 86});
     engine::Image& switchImage = switchRect.gameObject().AddComponent<engine::Image>();
     switchImage.sprite = Art::Sprite("switch_on");
     switchImage.preserveAspect = true;
     engine::Button& toggle = switchRect.gameObject().AddComponent<engine::Button>();
     toggle.transition = engine::Selectable::Transition::None;
-    engine::Text& state = Number(window.transform(), "AnalyticsState", {365, 165}, {120, 60}, 34, kTitleColour);
+    engine::Text& state = Number(window.transform(), "AnalyticsState", {365, 150}, {120, 60}, 34, kTitleColour);
 
     engine::Button& withdraw = LabelledButton(window.transform(), "CancelConsentButton",
-                                              TextIdentifiers::Id("RODO_PrivacyMenu_CancelConsent"), {0, 20}, {720, 124},
+                                              TextIdentifiers::Id("RODO_PrivacyMenu_CancelConsent"), {0, 10}, {720, 124},
                                               false, false);
     engine::Button& policy = LabelledButton(window.transform(), "PrivacyPolicyButton",
-                                            TextIdentifiers::Id("RODO_PrivacyMenu_PrivacyPolicy"), {0, -125}, {720, 124},
+                                            TextIdentifiers::Id("RODO_PrivacyMenu_PrivacyPolicy"), {0, -130}, {720, 124},
                                             false, false);
     engine::Button& close = LabelledButton(window.transform(), "CloseButton", TextIdentifiers::Id("RODO_PrivacyMenu_Close"),
-                                           {0, -320}, {380, 124}, true, false);
+                                           {0, -305}, {380, 124}, true, false);
 
     AddAnimator(root, PanelAnimations("Show", "Hide", false));
     RODOPrivacyMenu& menu = root.AddComponent<RODOPrivacyMenu>();
@@ -246,6 +246,7 @@ void BuildHousePromoClip(GameObject& root) {
     clip.track = &track;
     clip.straightHalfLength = PromoTrack::kStraightHalfLength * kTrackScale;
     clip.bendRadius = PromoTrack::kRacingRadius * kTrackScale;
+    clip.laneOffsets = {-26.0f, 18.0f, -6.0f, 30.0f};  // inside, wide, middle, widest
     for (size_t i = 0; i < kRiderColours.size(); ++i) {
         const std::string name = "Bike" + std::to_string(i + 1);
         engine::RectTransform& bike =

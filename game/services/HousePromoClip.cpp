@@ -76,7 +76,13 @@ void HousePromoClip::Show(float t) {
     const bool portrait = engine::Screen::height() > engine::Screen::width();
     if (track) {
         track->transform().SetLocalEulerAngles({0.0f, 0.0f, portrait ? 90.0f : 0.0f});
-        const float scale = portrait ? portraitTrackScale : 1.0f;
+        const engine::Rect area = engine::RectTransform::Of(gameObject()).rect();
+        const engine::Rect oval = track->rect();
+        const engine::Vector2 shown = portrait ? engine::Vector2{oval.height, oval.width}
+                                               : engine::Vector2{oval.width, oval.height};
+        const float roomHeight = area.height - (portrait ? portraitReservedHeight : landscapeReservedHeight);
+        float scale = std::min(area.width * 0.94f / shown.x, roomHeight / shown.y);
+        scale = std::clamp(scale, 0.3f, maxTrackScale);
         track->transform().SetLocalScale({scale, scale, 1.0f});
     }
     for (size_t i = 0; i < bikes.size(); ++i) {
@@ -84,7 +90,8 @@ void HousePromoClip::Show(float t) {
         if (!bike) continue;
         const float k = static_cast<float>(i);
         const LinePoint at = RacingLine(lapsPerSecond * (1.0f - kPaceLoss * k) * t - kGap * k);
-        bike->SetAnchoredPosition(at.position);
+        const float lane = i < laneOffsets.size() ? laneOffsets[i] : 0.0f;
+        bike->SetAnchoredPosition(at.position + engine::Vector2{at.direction.y, -at.direction.x} * lane);
         // The bike art points up (+y).
         const float degrees = std::atan2(at.direction.y, at.direction.x) * engine::Mathf::Rad2Deg - 90.0f;
         bike->transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});

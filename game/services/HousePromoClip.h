@@ -31,7 +31,12 @@ public:
     float straightHalfLength = 270.0f;
     float bendRadius = 200.0f;
     float lapsPerSecond = 0.3f;
-    float portraitTrackScale = 0.85f;  // standing, the oval leaves room for the title
+    std::vector<float> laneOffsets;  // each bike's distance outside the racing line (units)
+    // The oval is scaled to the room the screen leaves it: the clip's width, and its height
+    // less what the title, the countdown row and the taglines take.
+    float landscapeReservedHeight = 366.0f;
+    float portraitReservedHeight = 800.0f;
+    float maxTrackScale = 1.3f;
     engine::Ref<engine::RectTransform> title;
     engine::Vector2 titlePosition{0.0f, -115.0f};          // anchored, landscape
     engine::Vector2 portraitTitlePosition{0.0f, -290.0f};  // below the countdown row

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
+#include "game/services/AnalyticsLog.h"
 #include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/PlayerCurrency.h"
@@ -188,6 +190,12 @@ TEST(StadiumGameControllerTest, FirstRaceInAWorldIsReportedOnceAlsoAfterARestart
         race.world.worldID = 4;
         controller.SendFirstPlayAnalytics();
         EXPECT_EQ(events.back(), "first_race_world_4");
+        // The events back end has each world's event once.
+        std::ifstream log(AnalyticsLog::FilePath());
+        const std::string lines(std::istreambuf_iterator<char>(log), {});
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+        EXPECT_NE(lines.find("\"name\":\"first_race_world_3\""), std::string::npos) << lines;
+        EXPECT_NE(lines.find("\"name\":\"first_race_world_4\""), std::string::npos) << lines;
         save = ReadBytes(world.dataDir() / "userPreferences.dat");
     }
     ASSERT_FALSE(save.empty());
