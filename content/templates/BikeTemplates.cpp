@@ -148,6 +148,7 @@ void BuildBike(engine::GameObject& root, bool computerRider, Looks looks) {
     box.center = {0.0f, BikeTemplates::kBodyHeight * 0.5f, 0.0f};
     hull.AddComponent<BikeCollisionController>();
 
+    if (!computerRider) root.tag = "Player";  // the bike the game modes act on
     root.AddComponent<TrackSensor>().speedModifier = TrackSpeedCurve();
     root.AddComponent<BikeController>();
     root.AddComponent<TrackWatch>();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "game/services/UserPreferences.h"
 #include "game/services/Globals.h"
@@ -14,6 +15,15 @@ float RacesWon(const PlayerData& player) {
     for (const auto& counter : player.EventsProgress().gameEventsProgress)
         if (counter.eventType == Trackers::GameplayEventTypes::RacesWon) return counter.Progress;
     return 0.0f;
+}
+
+// The rating panel last opened, for this run.
+struct OpenRatePanel {
+    engine::Ref<engine::GameObject> panel;
+};
+
+engine::Ref<engine::GameObject>& RatePanel() {
+    return engine::Runtime::current().RunState<OpenRatePanel>().panel;
 }
 
 bool IsDue(int x, int frequency) {
@@ -49,7 +59,15 @@ void GameEndPermissions::ShowRateAppPanel() {
                                   " is not registered");
         return;
     }
-    engine::Instantiate(*panel);
+    RatePanel() = &engine::Instantiate(*panel);
+}
+
+bool GameEndPermissions::IsRateAppPanelOpen() {
+    return static_cast<bool>(RatePanel());
+}
+
+void GameEndPermissions::CloseRateAppPanel() {
+    if (engine::GameObject* panel = RatePanel().get()) engine::Object::Destroy(*panel);
 }
 
 void GameEndPermissions::RequestRestartAd() {

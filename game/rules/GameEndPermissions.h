@@ -25,6 +25,10 @@ struct GameEndPermissions {
     // Instantiates the panel template at RateAppPanelPath (a warning when it is not
     // registered).
     static void ShowRateAppPanel();
+    // The panel ShowRateAppPanel opened is still up (its object not destroyed).
+    static bool IsRateAppPanelOpen();
+    // Destroys that panel, if it is up.
+    static void CloseRateAppPanel();
 
     // A restart from the pause menu: one more completed race and one more restart, saved.
     static void RequestRestartAd();

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/World.h"
+#include "game/modes/StoryModeGameController.h"
 #include "game/modes/TestingModeGameController.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
@@ -41,17 +42,21 @@ TEST(GameModeControllersTest, TheRaceAddsTheControllerOfItsOwnModeAndASecondTabl
     ASSERT_TRUE(ModeControllerRegistry::IsFilled());
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
     for (const GameModeNameEntry& entry : kAllGameModes)
-        EXPECT_EQ(ModeControllerRegistry::Find(entry.mode) != nullptr, entry.mode == GameMode::Testing) << entry.name;
+        EXPECT_EQ(ModeControllerRegistry::Find(entry.mode) != nullptr,
+                  entry.mode == GameMode::Testing || entry.mode == GameMode::StoryMode)
+            << entry.name;
     EXPECT_EQ(ModeControllerRegistry::Find(static_cast<GameMode>(99)), nullptr);
 
-    // Each race by its own record: the Testing race gets the mode, the career race does not.
+    // Each race by its own record: the Testing race gets its mode, the career race its own.
     RaceData testing;
     testing.gameMode = GameMode::Testing;
     testing.playerModel = PlayerModel::None;
     RaceData career;
     career.gameMode = GameMode::StoryMode;
     EXPECT_NE(SetUpRace(testing).GetComponent<TestingModeGameController>(), nullptr);
-    EXPECT_EQ(SetUpRace(career).GetComponent<TestingModeGameController>(), nullptr);
+    StadiumGameController& careerRace = SetUpRace(career);
+    EXPECT_EQ(careerRace.GetComponent<TestingModeGameController>(), nullptr);
+    EXPECT_NE(careerRace.GetComponent<StoryModeGameController>(), nullptr);
 
     // Someone trying to put its own controllers in place is told, and nothing changes.
     static constexpr ModeControllerTable kOther = {{
@@ -64,7 +69,8 @@ TEST(GameModeControllersTest, TheRaceAddsTheControllerOfItsOwnModeAndASecondTabl
     ModeControllerRegistry::Fill(kOther);
     EXPECT_TRUE(world.log().ContainsSubstring("registered once"));
     EXPECT_EQ(ModeControllerRegistry::Find(GameMode::Testing), GameModeControllers()[static_cast<size_t>(GameMode::Testing)].install);
-    EXPECT_EQ(ModeControllerRegistry::Find(GameMode::StoryMode), nullptr);
+    EXPECT_EQ(ModeControllerRegistry::Find(GameMode::StoryMode),
+              GameModeControllers()[static_cast<size_t>(GameMode::StoryMode)].install);
     EXPECT_NE(SetUpRace(testing).GetComponent<TestingModeGameController>(), nullptr);
 }
 

@@ -1,0 +1,344 @@
+#include "game/modes/StoryModeGameController.h"
+
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
+#include "game/bike/BikeController.h"
+#include "game/career/GameProgress.h"
+#include "game/career/RaceReward.h"
+#include "game/career/RecordsManager.h"
+#include "game/career/WorldsData.h"
+#include "game/core/GameObservers.h"
+#include "game/core/GameplayActions.h"
+#include "game/economy/SkinsManager.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/AIManager.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/CountDownTimer.h"
+#include "game/race/RaceData.h"
+#include "game/race/RaceResult.h"
+#include "game/race/StadiumGameController.h"
+#include "game/race/Timer.h"
+#include "game/race/TrackWatchManager.h"
+#include "game/rules/GameEndPermissions.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/AudioController.h"
+#include "game/services/Globals.h"
+
+namespace {
+
+constexpr float kCountdownSeconds = 4.0f;  // without a countdown template, game seconds to "GO"
+constexpr int kAutopilotBotID = 1;         // the rider the autopilot rides as
+
+}  // namespace
+
+bool StoryModeGameController::SetUpRace(int levelID, PlayerModel playerModel) {
+    const WorldsData* worlds = engine::Assets::Get<WorldsData>(WorldsData::ResourcePath);
+    const WorldData* world = worlds ? worlds->GetWorldOfLevel(levelID) : nullptr;
+    const LevelData* level = world ? world->GetLevelWithId(levelID) : nullptr;
+    if (!level) {
+        engine::Debug::LogError("No career race: no world holds level " + std::to_string(levelID));
+        return false;
+    }
+    RaceData race;
+    race.gameMode = GameMode::StoryMode;
+    race.world = *world;
+    race.levelData = *level;
+    race.playerModel = playerModel;
+    if (AIManager* roster = AIManager::instance())
+        for (const auto& bot : roster->GetAIForWorld(*level, kRiders - 1))
+            if (bot) race.botsData.push_back(*bot);
+    RaceData::Shared() = std::move(race);
+    return true;
+}
+
+void StoryModeGameController::Initialize(StadiumGameController& controller) {
+    stadiumController = controller;
+    InitializeGame();
+    BeginRace();
+}
+
+void StoryModeGameController::InitializeGame() {
+    StadiumGameController& controller = *stadiumController;
+    RaceData& race = Race();
+    participants = RaceParticipants{};
+    participants.ReserveLaps(controller.GetLapLimit() + 1);
+    spawnedBikes = {};
+    localPlayerIndex = engine::Random::Range(0, kRiders);
+
+    BikeController* player = controller.CreatePlayerBike(localPlayerIndex);
+    if (player) {
+        spawnedBikes[static_cast<size_t>(localPlayerIndex)] = player;
+        if (race.playerModel == PlayerModel::Autopilot) {
+            AIGameplayData autopilot;
+            autopilot.aiData.aiID = kAutopilotBotID;
+            autopilot.aiName = "AUTOPILOT";
+            BikeAI::SteerAsComputer(*player, controller.insideStadiumEquation.get(),
+                                    controller.outsideStadiumEquation.get(),
+                                    controller.pathCreator.get(), autopilot);
+        }
+        const SkinsManager* skins = SkinsManager::instance();
+        participants.AddParticipant(localPlayerIndex, true,
+                                    skins ? skins->GetRaceParticipantSkinData() : RaceParticipantSkinData{});
+        controller.InitializeTachometer(player->GetPlayerStatistics());
+    }
+
+    int k = 0;
+    for (int slot = 0; slot < kRiders; ++slot) {
+        if (slot == localPlayerIndex) continue;
+        if (static_cast<size_t>(k) >= race.botsData.size()) {
+            engine::Debug::LogError("StoryModeGameController: the race has " +
+                                    std::to_string(race.botsData.size()) + " bots for 3 slots");
+            break;
+        }
+        const AIGameplayData& bot = race.botsData[static_cast<size_t>(k++)];
+        BikeController* bike = controller.CreateAIBike(slot, bot);
+        if (!bike) continue;
+        participants.AddParticipant(slot, false, bot.skinData);
+        spawnedBikes[static_cast<size_t>(slot)] = bike;
+    }
+
+    std::vector<BikeController*> bikes;
+    for (const auto& bike : spawnedBikes)
+        if (bike) bikes.push_back(bike.get());
+    controller.InitializeTrackWatchManager(bikes);
+}
+
+void StoryModeGameController::BeginRace() {
+    engine::Ref<StoryModeGameController> self = this;
+    stadiumController->SpawnLevelTypePanel(Race().levelData.levelType, stadiumController->GetLapLimit(),
+                                           [self] {
+                                               if (self) self->SpawnCountdownTimer();
+                                           });
+}
+
+void StoryModeGameController::SpawnCountdownTimer() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller || raceStarted) return;
+    if (controller->countdownTimerTemplate) {
+        engine::GameObject& go =
+            engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
+        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
+            engine::Ref<StoryModeGameController> self = this;
+            countdown->Initialize([self] {
+                if (self) self->OnRaceStart();
+            });
+            return;
+        }
+    }
+    StartCoroutine(CountdownWithoutTemplate());
+}
+
+engine::Coroutine StoryModeGameController::CountdownWithoutTemplate() {
+    co_await engine::WaitForSeconds(kCountdownSeconds);
+    OnRaceStart();
+}
+
+void StoryModeGameController::OnEnable() {
+    lapHandler_ = engine::Delegate<void(BikeController&)>::Bind<&StoryModeGameController::OnLapFinishedByPlayer>(this);
+    localLapHandler_ =
+        engine::Delegate<void(BikeController&)>::Bind<&StoryModeGameController::OnLapFinishedByLocalPlayer>(this);
+    disqualificationHandler_ =
+        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<
+            &StoryModeGameController::OnDisqualification>(this);
+    if (raceFinished) return;  // the result stands; nothing more to listen to
+    GameObservers::OnLapFinishedByLocalPlayer() += localLapHandler_;
+    GameObservers::OnLapFinishedByPlayer() += lapHandler_;
+    GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
+    listening_ = true;
+}
+
+void StoryModeGameController::OnDisable() { RemoveListeners(); }
+
+void StoryModeGameController::RemoveListeners() {
+    if (!listening_) return;
+    listening_ = false;
+    GameObservers::OnLapFinishedByLocalPlayer().Remove(localLapHandler_);
+    GameObservers::OnLapFinishedByPlayer().Remove(lapHandler_);
+    GameObservers::OnPlayerDisqualified().Remove(disqualificationHandler_);
+}
+
+void StoryModeGameController::Start() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller) return;
+    if (Timer* clock = controller->timer.get()) clock->Reset();
+    controller->ResetUI();
+}
+
+void StoryModeGameController::OnRaceStart() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller || raceStarted || raceFinished) return;
+    raceStarted = true;
+    if (Timer* clock = controller->timer.get()) clock->Run();
+    for (int slot = 0; slot < kRiders; ++slot) {
+        if (!spawnedBikes[static_cast<size_t>(slot)]) continue;
+        const float delay = slot == localPlayerIndex ? 0.0f : Race().levelData.GetRandomStartDelay();
+        StartCoroutine(RunEngineAfter(slot, delay));
+    }
+    if (controller->IsPerfectTachometerRotation()) {
+        if (BikeController* player = PlayerBike()) player->ApplyBoost();
+        Trackers::GameplayActions::OnPerfectStarts();
+    }
+    controller->OnRaceStart();
+    GameObservers::OnRaceStart().Invoke();
+    engine::Tween::PlayByTag("on_race_begin");
+}
+
+engine::Coroutine StoryModeGameController::RunEngineAfter(int slot, float seconds) {
+    if (seconds > 0.0f) co_await engine::WaitForSeconds(seconds);
+    BikeController* bike = spawnedBikes[static_cast<size_t>(slot)].get();
+    StadiumGameController* controller = stadiumController.get();
+    // A disqualified player's engine stays off, however late the bots start.
+    if (!bike || !controller || (raceFinished && slot == localPlayerIndex)) co_return;
+    controller->RunEngine(*bike);
+}
+
+void StoryModeGameController::OnLapFinishedByPlayer(BikeController& bike) {
+    if (!raceStarted || raceFinished) return;
+    participants.OnLapFinishedByPlayer(bike.ParticipantID(), RaceTime());
+}
+
+void StoryModeGameController::OnLapFinishedByLocalPlayer(BikeController& bike) {
+    if (!raceStarted || raceFinished || bike.gameObject().tag != kPlayerTag) return;
+    const int limit = stadiumController->GetLapLimit();
+    const int c = currentLap;
+    if (limit == c + 1) GameObservers::UIEvents::OnPlayerLastLap().Invoke();
+    if (limit == c) OnRaceFinished();
+    currentLap = c + 1;
+    GameObservers::UIEvents::FinishedLapsChanged().Invoke(c + 1, limit);
+}
+
+void StoryModeGameController::OnRaceFinished() {
+    StadiumGameController& controller = *stadiumController;
+    raceFinished = true;
+    if (Timer* clock = controller.timer.get()) clock->Stop();
+    std::vector<BikeController*> bikes;
+    for (const auto& bike : spawnedBikes)
+        if (bike) bikes.push_back(bike.get());
+    controller.StopEngines(bikes);
+    if (TrackWatchManager* order = controller.GetTrackWatchManager()) order->SetEnabled(false);
+    RemoveListeners();
+    GameEndPermissions::IncreaseCompletedGames();
+
+    const int limit = controller.GetLapLimit();
+    participants.FillLackingTimes(RaceTime(), limit);
+    participants.SetPlaces();
+    const int place = participants.GetPlayerPosition(localPlayerIndex);
+    GameObservers::UIEvents::OnPlayerFinishedRace().Invoke(place);
+
+    RaceData& race = Race();
+    const int levelID = race.levelData.LevelID();
+    if (place < 4) {
+        GameProgress* progress = GameProgress::instance();
+        if (progress && progress->CompleteLvl(levelID, 4 - place))
+            AnalyticsController::LevelCompleted(race.world.WorldID(), levelID, place);
+    } else {
+        AnalyticsController::LevelFailed(race.world.WorldID(), levelID);
+    }
+    if (RecordsManager* records = RecordsManager::instance()) records->SetRecord(levelID, RaceTime());
+
+    GrantResult(place, place);
+
+    if (AudioController* audio = AudioController::Instance()) audio->PauseGameMusic();
+    if (place == 1) Trackers::GameplayActions::OnRacesWon();
+    if (race.levelData.levelType == LevelType::BOSS) {
+        if (Globals* globals = Globals::instance()) {
+            globals->LastVisitedWorld = 0;  // none: the menu reopens on the country list
+            globals->LastMenu = UIMenuType::Carrier;
+        }
+    }
+    if (AudioController* audio = AudioController::Instance()) audio->SetGameAudio(false);
+    if (place == 1) StartCoroutine(RequestRatingAfter(1.0f));
+    StartCoroutine(FinishGameAfter(2.0f));
+}
+
+void StoryModeGameController::OnDisqualification(engine::Transform& driver, DisqualificationType type) {
+    if (raceFinished || driver.gameObject().tag != kPlayerTag) return;
+    raceFinished = true;
+    if (BikeController* player = PlayerBike()) player->ToggleEngine();
+    GameObservers::OnLocalPlayerDisqualified().Invoke(type);
+    RemoveListeners();
+    GameEndPermissions::IncreaseCompletedGames();
+
+    participants.SetPlayerDisqualificationPlaces();
+    Result().disqualificationType = type;
+    GrantResult(4, -1);
+
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PauseGameMusic();
+        audio->SetGameAudio(false);
+    }
+    StartCoroutine(FinishGameAfter(2.0f));
+}
+
+void StoryModeGameController::GrantResult(int place, int rewardPosition) {
+    RaceData& race = Race();
+    RaceResult& result = Result();
+    const std::optional<RaceReward> reward = race.world.GetRewardForPosition(race.levelData.levelType, rewardPosition);
+    if (!reward)
+        engine::Debug::LogError("StoryModeGameController: world " + std::to_string(race.world.WorldID()) +
+                                " has no reward for position " + std::to_string(rewardPosition));
+    result.prize = reward ? reward->GetItemsList(GetLocalPlayerNegotiation()) : std::vector<ItemInfo>{};
+    result.place = place;
+    result.participants = participants;
+    StadiumGameController::ApplyRewards(result.prize);
+}
+
+engine::Coroutine StoryModeGameController::RequestRatingAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    GameEndPermissions::RequestRateAppPanel();
+}
+
+engine::Coroutine StoryModeGameController::FinishGameAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    FinishGame();
+}
+
+void StoryModeGameController::FinishGame() {
+    if (GameEndPermissions::IsRateAppPanelOpen()) {
+        StartCoroutine(TryToGoToPrizeScene());
+        return;
+    }
+    engine::SceneManager::LoadScene(kPrizeSceneName);
+}
+
+engine::Coroutine StoryModeGameController::TryToGoToPrizeScene() {
+    // Real time: a paused game or a panel the player walked away from must not hold the
+    // prize scene back for ever.
+    float waited = 0.0f;
+    while (GameEndPermissions::IsRateAppPanelOpen() && waited < kRatingPanelWaitLimit) {
+        co_await engine::WaitForSecondsRealtime(0.5f);
+        waited += 0.5f;
+    }
+    if (GameEndPermissions::IsRateAppPanelOpen()) {
+        engine::Debug::LogWarning("The rating panel stayed open; going on to the prize scene");
+        GameEndPermissions::CloseRateAppPanel();
+    }
+    engine::SceneManager::LoadScene(kPrizeSceneName);
+}
+
+float StoryModeGameController::RaceTime() const {
+    StadiumGameController* controller = stadiumController.get();
+    Timer* clock = controller ? controller->timer.get() : nullptr;
+    return clock ? clock->Time() : 0.0f;
+}
+
+RaceData& StoryModeGameController::Race() const { return stadiumController->Race(); }
+
+RaceResult& StoryModeGameController::Result() const { return stadiumController->Result(); }
+
+BikeController* StoryModeGameController::PlayerBike() const {
+    if (localPlayerIndex < 0 || localPlayerIndex >= kRiders) return nullptr;
+    return spawnedBikes[static_cast<size_t>(localPlayerIndex)].get();
+}
+
+float StoryModeGameController::GetLocalPlayerNegotiation() const {
+    BikeController* player = PlayerBike();
+    return player ? player->GetPlayerStatistics().Negotiation.Value() : 1.0f;
+}
