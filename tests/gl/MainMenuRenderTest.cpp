@@ -14,10 +14,12 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/RectTransform.h"
+#include "game/career/PlayerLevels.h"
 #include "game/core/GameSettings.h"
 #include "game/frontend/UI_MainMenuController.h"
 #include "game/frontend/UI_MainMenuCover.h"
 #include "game/services/Globals.h"
+#include "game/services/UserPreferences.h"
 #include "tests/gl/GlFixture.h"
 
 using namespace engine;
@@ -49,11 +51,7 @@ protected:
     void Shoot(const std::string& name, const char* activeTab) {
         const Picture p = Render(2);
         ASSERT_EQ(p.width, window().drawableWidth());
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        Keep(name);
         SCOPED_TRACE(name);
         // The backdrop, the bars and the sub-menu: most of the window is far from black.
         EXPECT_GT(p.CountNot(Color{0, 0, 0, 1}, 0, 0, p.width, p.height, 40), p.width * p.height / 3);
@@ -62,6 +60,15 @@ protected:
             const Rgb c = TabColour(p, tab);
             const bool orange = c.r > 170 && c.g > 80 && c.g < 190 && c.b < 90;
             EXPECT_EQ(orange, std::string(tab) == activeTab) << tab << " " << c;
+        }
+    }
+
+    // A copy of the frame last rendered, when SPEEDWAY_SCREENSHOT_DIR asks for one.
+    void Keep(const std::string& name) {
+        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
+            std::filesystem::create_directories(dir);
+            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
         }
     }
 
@@ -114,10 +121,7 @@ TEST_P(MainMenuRenderTest, CareerRivalryChestsAndOptionsInEveryWindowShape) {
         world().RunSeconds(0.5);
         const Picture options = Render(1);
         ASSERT_GT(options.width, 0);
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir)
-            std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                       std::filesystem::path(dir) / (prefix + "options.png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        Keep(prefix + "options");
         // The options panel sits in the middle of the window, lighter than the dimmed menu.
         const Rect panel = GameObject::Find("MainMenuCanvas/OptionsPanel/Panel")->GetComponent<RectTransform>()->GetWorldRect();
         EXPECT_GT(panel.xMin(), 0);
@@ -127,6 +131,45 @@ TEST_P(MainMenuRenderTest, CareerRivalryChestsAndOptionsInEveryWindowShape) {
         const Rgb inside = options.At(static_cast<int>(panel.center().x), static_cast<int>(panel.yMin() + 20));
         const Rgb outside = options.At(4, size.height / 2);
         EXPECT_GT(inside.r + inside.g + inside.b, outside.r + outside.g + outside.b) << inside << " " << outside;
+    }
+}
+
+// The level-up panel over the menu and a country's map, in a landscape and a portrait window:
+// the panel's badge shows the new level and the rider tab's badge is filled by its progress.
+TEST_P(MainMenuRenderTest, LevelUpPanelAndCountryMap) {
+    UserPreferences* prefs = UserPreferences::instance();
+    const PlayerLevels* levels = PlayerLevels::Asset();
+    ASSERT_NE(levels, nullptr);
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1280, 720}, Size{720, 1280}}) {
+        window().SetSize(size.width, size.height);
+        prefs->playerData.experience.currentLevel = 1;
+        prefs->playerData.experience.currentExp =
+            levels->rewards[1].expToUnlock + levels->rewards[2].expToUnlock + levels->rewards[3].expToUnlock / 2;
+        prefs->Save();
+        Globals::instance()->LastMenu = UIMenuType::Carrier;
+        Globals::instance()->LastVisitedWorld = 0;
+        Open();
+        const std::string prefix = std::string("mainmenu_") + GetParam().code + "_" + std::to_string(size.width) +
+                                   "x" + std::to_string(size.height) + "_";
+        world().RunSeconds(0.3);
+        const Picture panel = Render(1);
+        Keep(prefix + "levelup");
+        GameObject* badge = GameObject::Find("MainMenuCanvas/LevelUpPanel/Panel/Level");
+        ASSERT_NE(badge, nullptr);
+        const Rect r = badge->GetComponent<RectTransform>()->GetWorldRect();
+        EXPECT_GT(panel.CountNot(Color{0, 0, 0, 1}, static_cast<int>(r.xMin()), static_cast<int>(r.yMin()),
+                                 static_cast<int>(r.xMax()), static_cast<int>(r.yMax()), 40),
+                  static_cast<int>(r.width * r.height / 3));
+        Press("MainMenuCanvas/LevelUpPanel/Panel/Collect");
+        world().RunFrames(2);
+
+        Press("MainMenuCanvas/SubMenu/CareerMenu/Countries/Country5");
+        Settle();
+        Render(1);
+        Keep(prefix + "countrymap");
     }
 }
 

@@ -455,6 +455,10 @@ TEST_F(MainMenuTest, TheBackKeyReachesThePanelOpenedLast) {
     EXPECT_EQ(Globals::instance()->LastVisitedWorld, 2);
     world.RunSeconds(0.3);
     EXPECT_NE(Find(std::string(kCanvas) + "/TopPanel/BackButton"), nullptr) << "the back button shows on a map";
+    auto counterX = [] {
+        return Find(std::string(kCanvas) + "/TopPanel/StarsCounter")->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(counterX(), 170.0f) << "the stars counter slid aside for it";
 
     Press(std::string(kCanvas) + "/TopPanel/Options");
     world.RunSeconds(0.5);
@@ -470,6 +474,7 @@ TEST_F(MainMenuTest, TheBackKeyReachesThePanelOpenedLast) {
     EXPECT_EQ(Globals::instance()->LastVisitedWorld, 0);
     world.RunSeconds(0.3);
     EXPECT_EQ(Find(std::string(kCanvas) + "/TopPanel/BackButton"), nullptr);
+    EXPECT_FLOAT_EQ(counterX(), 30.0f) << "and back to rest";
 
     PressBack();
     world.RunSeconds(0.5);
