@@ -103,23 +103,20 @@ void SendNow(int fd, std::string_view bytes) {
     }
 }
 
-// Sends everything before `deadline`; false when the client stops reading or goes away.
-bool SendAll(int fd, std::string_view bytes, Steady::time_point deadline) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+enum class Sent { All, Blocked, Failed };
+
+// Sends from `pos` on without waiting, as far as the socket takes it.
+Sent SendSome(int fd, const std::string& bytes, size_t& pos) {
+    while (pos < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + pos, bytes.size() - pos, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
-            bytes.remove_prefix(static_cast<size_t>(n));
+            pos += static_cast<size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
-        if (left.count() <= 0) return false;
-        pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 1000))) < 0 && errno != EINTR)
-            return false;
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Sent::Blocked : Sent::Failed;
     }
-    return true;
+    return Sent::All;
 }
 
 // One request, whole and checked, as the library's request handling reads it; its answer
@@ -202,7 +199,9 @@ public:
     size_t open() const { return open_; }
 
 private:
-    enum class Phase { Idle, Reading, Busy, Closing };
+    // Idle: waiting for a request; Reading: one under way; Busy: a worker has it; Writing:
+    // an answer the client is slow to take; Closing: our side shut, lingering.
+    enum class Phase { Idle, Reading, Busy, Writing, Closing };
 
     struct Conn {
         int fd = -1;
@@ -216,11 +215,16 @@ private:
         size_t lingered = 0;
         int served = 0;
         bool continueSent = false;
+        std::string out;  // the answer being written, while Writing
+        size_t outSent = 0;
+        bool keepAfterWrite = false;
+        RequestLogEntry entry;  // logged once the answer is written (or given up)
         std::string remote() const { return ip + ":" + std::to_string(port); }
     };
+    enum class Next { Keep, Close, Write };
     struct Returned {
         Conn* conn;
-        bool keep;
+        Next next;
     };
 
     void Wake();
@@ -232,7 +236,9 @@ private:
     void BeginClose(Conn& c, Steady::time_point now);
     void Close(Conn& c);
     void Sweep();
-    bool Serve(Conn& c);
+    Next Serve(Conn& c);
+    void Written(Conn& c, Steady::time_point now);
+    void SendMore(Conn& c, Steady::time_point now);
     void Log(RequestLogEntry entry) const {
         if (log_) log_(entry);
     }
@@ -349,19 +355,28 @@ void BoundedHttpServer::Connections::PollLoop() {
         }
         for (const Returned& r : back) {
             Conn& c = *r.conn;
-            if (!r.keep) {
+            if (r.next == Next::Write) {
+                // The client does not read as fast as we answer: the rest goes out from here,
+                // and the worker is free for others.
+                c.phase = Phase::Writing;
+                c.deadline = now + Seconds(limits_.writeTimeoutSeconds);
+            } else if (r.next == Next::Close) {
                 BeginClose(c, now);
-                continue;
+            } else {
+                Written(c, now);
             }
-            c.phase = Phase::Idle;
-            c.deadline = now + Seconds(limits_.idleTimeoutSeconds);
-            if (!c.in.empty()) Examine(c, now);  // a pipelined request already here
         }
         if (stopping) {
             std::vector<Conn*> done;
             for (auto& [fd, c] : conns_)
                 if (c->phase != Phase::Busy) done.push_back(c.get());
-            for (Conn* c : done) Close(*c);
+            for (Conn* c : done) {
+                if (c->phase == Phase::Writing) {
+                    c->entry.error = "server stopped before the client took the answer";
+                    Log(std::move(c->entry));
+                }
+                Close(*c);
+            }
             Sweep();
             if (conns_.empty()) break;
         }
@@ -372,7 +387,8 @@ void BoundedHttpServer::Connections::PollLoop() {
         auto nearest = now + std::chrono::seconds(1);
         for (auto& [fd, c] : conns_) {
             if (c->phase == Phase::Busy) continue;
-            fds.push_back({fd, POLLIN, 0});
+            // No more of a pipeline is read while an answer waits to be taken.
+            fds.push_back({fd, static_cast<short>(c->phase == Phase::Writing ? POLLOUT : POLLIN), 0});
             polled.push_back(c.get());
             nearest = std::min(nearest, c->deadline);
         }
@@ -388,17 +404,25 @@ void BoundedHttpServer::Connections::PollLoop() {
         for (size_t i = 0; i < polled.size(); ++i) {
             Conn& c = *polled[i];
             if (fds[i + 1].revents) {
-                Receive(c, now);
+                if (c.phase == Phase::Writing)
+                    SendMore(c, now);
+                else
+                    Receive(c, now);
                 if (c.fd < 0) continue;  // closed
             }
             if (c.phase != Phase::Busy && now >= c.deadline) {
-                if (c.phase == Phase::Reading)
+                if (c.phase == Phase::Reading) {
                     Refuse(c, 408,
                            "request not complete within " +
                                fmt::format("{:g}", limits_.requestTimeoutSeconds) + " s",
                            now);
-                else
+                } else if (c.phase == Phase::Writing) {
+                    c.entry.error = "client did not take the answer";
+                    Log(std::move(c.entry));
+                    Close(c);
+                } else {
                     Close(c);  // idle past its time, or done lingering
+                }
             }
         }
         Sweep();
@@ -504,16 +528,16 @@ void BoundedHttpServer::Connections::WorkLoop() {
             c = work_.front();
             work_.pop_front();
         }
-        const bool keep = Serve(*c);
+        const Next next = Serve(*c);
         {
             std::lock_guard lock(mutex_);
-            returned_.push_back({c, keep});
+            returned_.push_back({c, next});
         }
         Wake();
     }
 }
 
-bool BoundedHttpServer::Connections::Serve(Conn& c) {
+BoundedHttpServer::Connections::Next BoundedHttpServer::Connections::Serve(Conn& c) {
     const HttpRequestHead& head = c.reader.head();
     ++c.served;
     const bool close = !head.keepAlive || c.served >= limits_.keepAliveRequests || closingAll_;
@@ -525,10 +549,9 @@ bool BoundedHttpServer::Connections::Serve(Conn& c) {
         stream.write("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         closedByLibrary = true;
     }
-    const bool written =
-        SendAll(c.fd, stream.answer(), Steady::now() + Seconds(limits_.writeTimeoutSeconds));
 
-    RequestLogEntry entry;
+    RequestLogEntry& entry = c.entry;
+    entry = RequestLogEntry{};
     entry.remote = c.remote();
     if (const std::string* f = head.Find("X-Forwarded-For")) entry.forwardedFor = *f;
     entry.method = head.method;
@@ -536,14 +559,55 @@ bool BoundedHttpServer::Connections::Serve(Conn& c) {
     entry.status = StatusOf(stream.answer());
     entry.bytesIn = c.reader.requestBytes();
     entry.bytesOut = stream.answer().size();
-    entry.seconds = std::chrono::duration<double>(Steady::now() - c.started).count();
-    if (!written) entry.error = "client did not take the answer";
-    Log(std::move(entry));
 
     c.in.erase(0, c.reader.requestBytes());
     c.reader.Reset();
     c.continueSent = false;
-    return written && !close && !closedByLibrary;
+    c.keepAfterWrite = !close && !closedByLibrary;
+    c.out = stream.answer();
+    c.outSent = 0;
+    switch (SendSome(c.fd, c.out, c.outSent)) {
+    case Sent::All:
+        return Next::Keep;  // the polling thread logs it and carries on with the connection
+    case Sent::Blocked:
+        return Next::Write;
+    case Sent::Failed:
+        break;
+    }
+    entry.error = "client went away before the answer";
+    entry.seconds = std::chrono::duration<double>(Steady::now() - c.started).count();
+    Log(std::move(entry));
+    return Next::Close;
+}
+
+// The answer is out: logged, then the connection waits for the next request or closes.
+void BoundedHttpServer::Connections::Written(Conn& c, Steady::time_point now) {
+    c.entry.seconds = std::chrono::duration<double>(now - c.started).count();
+    Log(std::move(c.entry));
+    c.out.clear();
+    c.out.shrink_to_fit();
+    if (!c.keepAfterWrite) {
+        BeginClose(c, now);
+        return;
+    }
+    c.phase = Phase::Idle;
+    c.deadline = now + Seconds(limits_.idleTimeoutSeconds);
+    if (!c.in.empty()) Examine(c, now);  // a pipelined request already here
+}
+
+void BoundedHttpServer::Connections::SendMore(Conn& c, Steady::time_point now) {
+    switch (SendSome(c.fd, c.out, c.outSent)) {
+    case Sent::All:
+        Written(c, now);
+        return;
+    case Sent::Blocked:
+        return;
+    case Sent::Failed:
+        c.entry.error = "client went away before the answer";
+        Log(std::move(c.entry));
+        Close(c);
+        return;
+    }
 }
 
 // The library hands each accepted socket to its task queue; this one runs the task at once,

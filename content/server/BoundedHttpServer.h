@@ -1,8 +1,9 @@
 // An httplib::Server whose connections are read by one polling thread instead of one worker
 // each. A request reaches a worker only once it has arrived whole and its framing has passed
 // HttpRequestReader; the worker answers it through the library's own request handling and
-// writes the answer in one piece. So a slow or idle client holds a connection slot, never a
-// worker, and keep-alive clients cannot starve the others.
+// writes the answer in one piece, or leaves what a client is slow to take to the polling
+// thread. So a slow, idle or non-reading client holds a connection slot, never a worker, and
+// keep-alive clients cannot starve the others.
 //
 // Limits: head and body sizes (431 / 413, the body refused from its announced length before
 // it is read), a deadline for each request from its first byte (408), an idle time for

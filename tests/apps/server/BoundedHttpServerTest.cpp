@@ -179,6 +179,47 @@ TEST(BoundedHttpServer, KeepAliveCrowdsNeitherStarveWorkersNorLoseTheirConnectio
     EXPECT_EQ(crowd, kClients);
 }
 
+TEST(BoundedHttpServer, ClientsThatDoNotReadTheirAnswersHoldNoWorker) {
+    HttpServerLimits limits = TestLimits();
+    limits.writeTimeoutSeconds = 3;
+    limits.keepAliveRequests = 1000000;
+    ServerFixture fx(limits);
+    // As many clients as workers pipeline more requests than their answers have room for
+    // (4 MB past the socket buffers), and never read.
+    std::string pipeline;
+    for (int i = 0; i < 40000; ++i) pipeline += rawhttp::kServerTime;
+    std::vector<Connection> hogs;
+    for (int i = 0; i < limits.threads; ++i) {
+        hogs.emplace_back(fx.port(), 4096);
+        ASSERT_GT(hogs.back().SendWithoutWaiting(pipeline), 0u);
+    }
+    // Their answers back up until the log stops growing.
+    size_t logged = 0;
+    for (int quiet = 0, i = 0; quiet < 4 && i < 200; ++i) {
+        std::this_thread::sleep_for(50ms);
+        const size_t now = fx.entries().size();
+        quiet = now == logged ? quiet + 1 : 0;
+        logged = now;
+    }
+
+    const auto before = Steady::now();
+    Connection quick(fx.port());
+    ASSERT_TRUE(quick.Send(rawhttp::kServerTime));
+    EXPECT_TRUE(IsServerTime(quick.Read(5.0)));
+    EXPECT_LT(Steady::now() - before, 1000ms) << "a worker waited on a client that does not read";
+
+    // Past the write time-out each hog is dropped, and the log says why.
+    auto dropped = [&] {
+        int n = 0;
+        for (const RequestLogEntry& e : fx.entries()) n += e.error == "client did not take the answer";
+        return n;
+    };
+    const auto end = Steady::now() + 6s;
+    while (dropped() < limits.threads && Steady::now() < end) std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(dropped(), limits.threads);
+    for (Connection& h : hogs) EXPECT_TRUE(h.ClosedByServer());
+}
+
 TEST(BoundedHttpServer, KeptAliveConnectionsEndAfterTheirRequestCountOrIdleTime) {
     HttpServerLimits limits = TestLimits();
     limits.keepAliveRequests = 3;

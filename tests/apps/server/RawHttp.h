@@ -29,8 +29,11 @@ struct Response {
 
 class Connection {
 public:
-    explicit Connection(int port) {
+    // `receiveBuffer` (bytes, 0 for the system's) set small makes a client that reads slowly.
+    explicit Connection(int port, int receiveBuffer = 0) {
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (receiveBuffer > 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_port = htons(static_cast<uint16_t>(port));
@@ -59,6 +62,17 @@ public:
             bytes.remove_prefix(static_cast<size_t>(n));
         }
         return true;
+    }
+
+    // Sends what the socket takes at once; the bytes sent.
+    size_t SendWithoutWaiting(std::string_view bytes) {
+        size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        return sent;
     }
 
     // The next answer, or nullopt when none arrives whole within `seconds`. An answer to HEAD
