@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -42,7 +43,10 @@ const char kErrorBody[] = "{\"result\":-1}";
 }  // namespace
 
 GameServer::GameServer(double clockOffsetSeconds, ClockSource now)
-    : clockOffsetSeconds_(std::isfinite(clockOffsetSeconds) ? clockOffsetSeconds : 0),
+    : clockOffsetSeconds_(std::isnan(clockOffsetSeconds)
+                              ? 0
+                              : std::clamp(clockOffsetSeconds, -kMaxClockOffsetSeconds,
+                                           kMaxClockOffsetSeconds)),
       now_(now ? std::move(now) : ClockSource(&Clock::now)) {}
 
 const char* GameServer::OperationName(const std::string& path, const std::string& type) {

@@ -34,7 +34,12 @@ public:
     using Clock = std::chrono::system_clock;
     using ClockSource = std::function<Clock::time_point()>;
 
-    // clockOffsetSeconds shifts the reported time (tests, trying out time-locked features).
+    // A century either way: the reported date keeps a four-digit year, and the clock's
+    // arithmetic (nanoseconds in 64 bits, about 292 years) never overflows.
+    static constexpr double kMaxClockOffsetSeconds = 100 * 365.25 * 86400;
+
+    // clockOffsetSeconds shifts the reported time (tests, trying out time-locked features);
+    // kept within kMaxClockOffsetSeconds, not-a-number as 0.
     explicit GameServer(double clockOffsetSeconds = 0, ClockSource now = &Clock::now);
 
     GameServerReply Answer(const GameServerRequest& request) const;

@@ -8,13 +8,12 @@
 #include <string_view>
 #include <variant>
 
+#include "content/server/GameServer.h"
 #include "engine/platform/CommandLine.h"
 
 namespace {
 
-// A clock offset is for trying out time-locked features; a century either way keeps the
-// reported date a four-digit year and far inside what the clock arithmetic can hold.
-constexpr double kMaxClockOffset = 100 * 365.25 * 86400;
+constexpr double kMaxClockOffset = GameServer::kMaxClockOffsetSeconds;
 
 struct IntRange {
     long long min, max;

@@ -54,6 +54,9 @@ TEST(GameServer, ServerTimeIsUtcAndHonoursTheOffset) {
         {-3600 * 5, "2026-12-22T23:30:00Z"},  // across midnight
         {0.9, "2026-12-23T04:30:00Z"},        // whole seconds, rounded down
         {86400.0 * 9, "2027-01-01T04:30:00Z"},
+        // Offsets past the clock's range stop at a century (once 1e19 reported the year 1734).
+        {1e19, "2126-12-24T04:30:00Z"},
+        {-1e19, "1926-12-23T04:30:00Z"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
