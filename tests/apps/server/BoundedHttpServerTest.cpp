@@ -171,9 +171,11 @@ TEST(BoundedHttpServer, KeepAliveCrowdsNeitherStarveWorkersNorLoseTheirConnectio
         });
     for (std::thread& t : clients) t.join();
     EXPECT_EQ(answered, kClients * kEach);
-    // One connection each: nothing was closed under them and reopened.
+    // One connection each: nothing was closed under them and reopened. An entry is logged
+    // after its answer is sent, so the last ones may still be on their way.
+    const size_t logged = 2 * idle.size() + 1 + kClients * kEach;
     std::map<std::string, int> perConnection;
-    for (const RequestLogEntry& e : fx.entries()) ++perConnection[e.remote];
+    for (const RequestLogEntry& e : fx.WaitForEntries(logged)) ++perConnection[e.remote];
     int crowd = 0;
     for (const auto& [remote, n] : perConnection) crowd += n == kEach;
     EXPECT_EQ(crowd, kClients);
