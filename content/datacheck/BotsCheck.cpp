@@ -1,5 +1,7 @@
 #include "content/datacheck/BotsCheck.h"
 
+#include "content/datacheck/ReadAsset.h"
+
 #include <INIReader.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -29,12 +31,7 @@ std::optional<json> ReadJson(const Context& context, const std::string& file,
                              bool reportMissing = true) {
     const std::optional<std::string> text = context.ReadFile(file, reportMissing);
     if (!text) return std::nullopt;
-    json doc = json::parse(*text, nullptr, false, /*ignore_comments=*/true);
-    if (doc.is_discarded() || !doc.is_object()) {
-        context.Report(file, "", "not a JSON object");
-        return std::nullopt;
-    }
-    return doc;
+    return ParseAsset(context, file, *text);
 }
 
 // Resource paths ("Bots/Bot_01") of the .json files directly in `folder`, sorted.
@@ -78,13 +75,9 @@ std::map<std::string, Bot> CheckBotFiles(const Context& context,
         const std::string file = path + ".json";
         const std::optional<json> doc = ReadJson(context, file);
         if (!doc) continue;
-        AIData data;
-        try {
-            data = doc->get<AIData>();
-        } catch (const std::exception& e) {
-            context.Report(file, "", std::string("the game cannot read it: ") + e.what());
-            continue;
-        }
+        const std::optional<AIData> read = AsRecord<AIData>(context, file, *doc);
+        if (!read) continue;
+        const AIData& data = *read;
         if (!doc->contains("aiID") || data.aiID < 1)
             context.Report(file, "aiID",
                            "a bot needs a positive id (racing lines list bots by it)");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/datacheck/LanguageFilesCheck.h"
+#include "content/datacheck/ReadAsset.h"
 #include "content/scenes/StadiumDescription.h"
 #include "game/career/CareerRaceRewards.h"
 #include "game/career/CountryDataParser.h"
@@ -32,29 +33,7 @@ constexpr const char* kCountriesFile = "Levels/CountriesData.ini";
 std::optional<json> ReadJson(const Context& context, const std::string& file) {
     const std::optional<std::string> text = context.ReadFile(file);
     if (!text) return std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        context.Report(file, "", "not a JSON object");
-        return std::nullopt;
-    }
-    return doc;
-}
-
-// The document as the game's record; nullopt after reporting why the game cannot read it.
-template <class T>
-std::optional<T> AsRecord(const Context& context, const std::string& file, const json& doc) {
-    try {
-        return doc.get<T>();
-    } catch (const json::exception& e) {
-        context.Report(file, "", std::string("the game cannot read it: ") + e.what());
-        return std::nullopt;
-    }
-}
-
-template <class T>
-std::optional<T> ReadAsset(const Context& context, const std::string& file) {
-    const std::optional<json> doc = ReadJson(context, file);
-    return doc ? AsRecord<T>(context, file, *doc) : std::nullopt;
+    return ParseAsset(context, file, *text);
 }
 
 // A resource path that must name a readable data asset of type T.
@@ -72,10 +51,16 @@ void CheckAssetPath(const Context& context, const std::string& file, const std::
                        fmt::format("{} \"{}\" does not exist ({} is missing)", what, path, target));
         return;
     }
-    const json doc = json::parse(*text, nullptr, false);
+    std::string why;
+    const std::optional<json> doc = engine::DataRead::Parse(*text, &why, /*comments=*/true);
+    if (!doc) {
+        context.Report(file, key, fmt::format("{} \"{}\" cannot be read: {}", what, path, why));
+        return;
+    }
+    // Its own problems are reported under its own name.
+    const engine::DataRead::ReportCapture quiet;
     try {
-        if (doc.is_discarded()) throw std::runtime_error("not JSON");
-        (void)doc.get<T>();
+        (void)doc->get<T>();
     } catch (const std::exception& e) {
         context.Report(file, key,
                        fmt::format("{} \"{}\" cannot be read: {}", what, path, e.what()));

@@ -1,5 +1,7 @@
 #include "content/datacheck/LootboxTablesCheck.h"
 
+#include "content/datacheck/ReadAsset.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -40,11 +42,9 @@ struct ReadTable {
 std::optional<ReadTable> Read(const Context& context, const std::string& file) {
     const std::optional<std::string> text = context.ReadFile(file);
     if (!text) return std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        context.Report(file, "", "not a JSON object");
-        return std::nullopt;
-    }
+    std::optional<json> parsed = ParseAsset(context, file, *text);
+    if (!parsed) return std::nullopt;
+    json& doc = *parsed;
     ReadTable table;
     if (auto items = doc.find("itemsInfo"); items != doc.end() && items->is_array()) {
         for (json& item : *items) {
@@ -56,12 +56,15 @@ std::optional<ReadTable> Read(const Context& context, const std::string& file) {
             table.skinNames.push_back(name);
         }
     }
+    const engine::DataRead::Source source(file);
+    const engine::DataRead::ReportCapture capture;
     try {
         doc.get_to(table.info);
     } catch (const json::exception& e) {
         context.Report(file, "", std::string("does not read as a lootbox table: ") + e.what());
         return std::nullopt;
     }
+    for (const auto& entry : capture.entries()) context.Report(file, entry.key, entry.message);
     return table;
 }
 

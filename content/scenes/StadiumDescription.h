@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataRead.h"
 #include "game/scenery/MaterialDescription.h"
 
 namespace content {
@@ -57,14 +58,53 @@ struct StadiumDescription {
     float StraightLength() const { return 2.0f * straightHalfLength; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BandDescription, height, thickness, pieceLength,
-                                                segments, material)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RacingLineDescription, offset, botsIds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StadiumDescription, nameSection, trackRadius,
-                                                straightHalfLength, trackWidth, roadThickness,
-                                                startingLineLength, kerbHalfWidth, kerbHeight, band,
-                                                racingLines, lightningPreset, environmentData,
-                                                infieldMaterial, kerbMaterial, underTrackMaterial)
+// Read member by member with the ranges the stadium builder lays out well (a radius of 10 to
+// 200 units with a road of at most 16 keeps the infield edge positive; the lap stays short
+// enough that band pieces and road rings number a few thousand at most). A value outside
+// its range is logged with the file and key and the default above is used.
+inline void from_json(const nlohmann::json& j, BandDescription& b) {
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "height", b.height, {0.1f, 10.0f});
+    Field(j, "thickness", b.thickness, {0.05f, 2.0f});
+    Field(j, "pieceLength", b.pieceLength, {0.5f, 50.0f});
+    Field(j, "segments", b.segments, {1, 64});
+    Field(j, "material", b.material);
+}
+
+inline void from_json(const nlohmann::json& j, RacingLineDescription& line) {
+    engine::DataRead::RequireObject(j);
+    engine::DataRead::Field(j, "offset", line.offset, {-8.0f, 8.0f});
+    engine::DataRead::ListField(j, "botsIds", line.botsIds, {0, 1000000},
+                                engine::DataRead::MaxCount{64});
+}
+
+inline void from_json(const nlohmann::json& j, StadiumDescription& d) {
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "nameSection", d.nameSection);
+    Field(j, "trackRadius", d.trackRadius, {10.0f, 200.0f});
+    Field(j, "straightHalfLength", d.straightHalfLength, {0.0f, 300.0f});
+    Field(j, "trackWidth", d.trackWidth, {2.0f, 16.0f});
+    Field(j, "roadThickness", d.roadThickness, {0.01f, 2.0f});
+    Field(j, "startingLineLength", d.startingLineLength, {0.5f, 16.0f});
+    Field(j, "kerbHalfWidth", d.kerbHalfWidth, {0.0f, 1.0f});
+    Field(j, "kerbHeight", d.kerbHeight, {0.0f, 1.0f});
+    Field(j, "band", d.band);
+    Field(j, "racingLines", d.racingLines, engine::DataRead::MaxCount{16});
+    Field(j, "lightningPreset", d.lightningPreset);
+    Field(j, "environmentData", d.environmentData);
+    Field(j, "infieldMaterial", d.infieldMaterial);
+    Field(j, "kerbMaterial", d.kerbMaterial);
+    Field(j, "underTrackMaterial", d.underTrackMaterial);
+}
+
+DATAREAD_TO_JSON(BandDescription, height, thickness, pieceLength, segments, material)
+DATAREAD_TO_JSON(RacingLineDescription, offset, botsIds)
+DATAREAD_TO_JSON(StadiumDescription, nameSection, trackRadius, straightHalfLength, trackWidth,
+                 roadThickness, startingLineLength, kerbHalfWidth, kerbHeight, band, racingLines,
+                 lightningPreset, environmentData, infieldMaterial, kerbMaterial,
+                 underTrackMaterial)
 
 // The stadium scenes and their descriptions, in the order the game lists them.
 struct StadiumSceneEntry {

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/DataRead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/FileUtil.h"
@@ -36,16 +37,15 @@ std::unique_ptr<nlohmann::json> ReadDocument(std::string_view resourcePath) {
                         "'");
         return nullptr;
     }
-    try {
-        // Comments are allowed: designers annotate their tables.
-        return std::make_unique<nlohmann::json>(
-            nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/true,
-                                  /*ignore_comments=*/true));
-    } catch (const nlohmann::json::exception& e) {
-        Debug::LogError("Data asset '" + name + "' (" + file->string() +
-                        ") is not valid JSON: " + e.what());
+    // Comments are allowed: designers annotate their tables.
+    std::string why;
+    auto doc = DataRead::Parse(*text, &why, /*comments=*/true);
+    if (!doc) {
+        Debug::LogError("Data asset '" + name + "' (" + file->string() + ") cannot be read: " +
+                        why);
         return nullptr;
     }
+    return std::make_unique<nlohmann::json>(std::move(*doc));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // parsed once per runtime and cached. Records declare their fields with
 // NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT (or their own from_json) and load with
 // Assets::Load<T> or Assets::Get<T>. Bad input gives nullptr / nullopt and an error line,
-// never an exception.
+// never an exception. Records read their members with engine::DataRead, so a value out of
+// its range is logged with the file and key and the member's default is used.
 #pragma once
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/core/DataRead.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -28,6 +30,7 @@ struct Assets {
     static std::optional<T> Load(std::string_view resourcePath) {
         const nlohmann::json* doc = LoadJson(resourcePath);
         if (!doc) return std::nullopt;
+        const DataRead::Source source(resourcePath);  // names the file in range warnings
         try {
             return doc->get<T>();
         } catch (const std::exception& e) {

@@ -1,3 +1,4 @@
+#include "engine/core/DataRead.h"
 #include "engine/core/PlayerPrefs.h"
 
 #include <fmt/format.h>
@@ -34,12 +35,12 @@ void Load(PrefsState& s) {
 
     std::string problem;
     if (auto text = FileUtil::ReadFile(s.path)) {
-        json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_object()) {
-            s.values = std::move(parsed);
+        std::optional<json> parsed = DataRead::Parse(*text);
+        if (parsed && parsed->is_object()) {
+            s.values = std::move(*parsed);
             return;
         }
-        problem = parsed.is_discarded() ? "not valid JSON" : "not a JSON object";
+        problem = !parsed ? "not valid JSON" : "not a JSON object";
     } else {
         problem = "cannot be read";
     }
@@ -78,21 +79,14 @@ const json* Find(std::string_view key) {
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const json* v = Find(key);
     if (!v || !v->is_number_integer()) return defaultValue;
-    if (v->is_number_unsigned()) {
-        auto u = v->get<uint64_t>();
-        return u <= static_cast<uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
-                                                                           : defaultValue;
-    }
-    auto i = v->get<int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-        return defaultValue;
-    return static_cast<int>(i);
+    return DataRead::Number<int>(*v).value_or(defaultValue);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     const json* v = Find(key);
-    if (!v || !v->is_number()) return defaultValue;
-    return v->get<float>();
+    if (!v) return defaultValue;
+    // 1e39 in the file would be infinity as a float: the default instead.
+    return DataRead::Number<float>(*v).value_or(defaultValue);
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {

@@ -2,6 +2,8 @@
 // amounts of the rider's skills at their levels. Works on any statistics record that lists its
 // fields (StatisticField).
 #pragma once
+#include <algorithm>
+
 #include "game/core/PlayerSkills.h"
 #include "game/economy/SkillsInfo.h"
 #include "game/stats/StatisticField.h"
@@ -39,6 +41,12 @@ public:
                 }
             }
         }
+        // Skill amounts never carry a statistic beyond what a data file may give it.
+        for (const Field& field : fields)
+            if (field.minValue < field.maxValue)
+                SetFieldValue(result, field,
+                              std::clamp(GetFieldValue(result, field), field.minValue,
+                                         field.maxValue));
         return result;
     }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string_view>
 #include <vector>
 
@@ -19,9 +21,8 @@ struct CareerRaceRewards {
     RaceReward disqualifiedReward;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CareerRaceRewards, basicRaceRewads,
-                                                minibossRaceRewads, bossRaceRewads,
-                                                disqualifiedReward)
+DATAREAD_RECORD(CareerRaceRewards, basicRaceRewads, minibossRaceRewads, bossRaceRewads,
+                disqualifiedReward)
 
 // The local multiplayer (rivalry) rewards, a RaceRewards asset.
 inline constexpr std::string_view kRivalryRaceRewardsPath = "Rewards/RivalryRaceRewards";

@@ -7,6 +7,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <cstdint>
 #include <string>
 
@@ -56,6 +58,6 @@ struct LevelData {
     bool operator==(const LevelData&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelData, levelID, stadium, levelType,
-                                                levelNameSection, lightingPreset, environmentData,
-                                                aiData, botsDelay)
+void from_json(const nlohmann::json& j, LevelData& level);
+DATAREAD_TO_JSON(LevelData, levelID, stadium, levelType, levelNameSection, lightingPreset,
+                 environmentData, aiData, botsDelay)

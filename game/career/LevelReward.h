@@ -2,6 +2,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <cstdint>
 
 struct LevelReward {
@@ -15,6 +17,16 @@ struct LevelReward {
     bool operator==(const LevelReward&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelReward, expToUnlock, money, gems,
-                                                commonChestChance, epicChestChance,
-                                                legendaryChestChance)
+// Amounts up to a million, so a run of level-ups sums without overflow.
+inline void from_json(const nlohmann::json& j, LevelReward& r) {
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "expToUnlock", r.expToUnlock, {0, 1'000'000});
+    Field(j, "money", r.money, {0, 1'000'000});
+    Field(j, "gems", r.gems, {0, 1'000'000});
+    Field(j, "commonChestChance", r.commonChestChance, {0, 100});
+    Field(j, "epicChestChance", r.epicChestChance, {0, 100});
+    Field(j, "legendaryChestChance", r.legendaryChestChance, {0, 100});
+}
+DATAREAD_TO_JSON(LevelReward, expToUnlock, money, gems, commonChestChance, epicChestChance,
+                 legendaryChestChance)

@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -54,4 +56,4 @@ struct PlayerLevels {
         const std::function<void(const LevelUpSummary&)>& showPanel = {}) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerLevels, rewards)
+DATAREAD_RECORD(PlayerLevels, rewards)

@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,6 +36,17 @@ struct RaceReward {
     bool operator==(const RaceReward&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RaceReward, money, experience, chestsCount,
-                                                commonChestChance, epicChestChance,
-                                                legendaryChestChance)
+// Amounts up to a million (a country's multiplier and the negotiation bonus stay far from the
+// integer limit); at most 10 lootboxes a place.
+inline void from_json(const nlohmann::json& j, RaceReward& r) {
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "money", r.money, {0, 1'000'000});
+    Field(j, "experience", r.experience, {0, 1'000'000});
+    Field(j, "chestsCount", r.chestsCount, {0, 10});
+    Field(j, "commonChestChance", r.commonChestChance, {0, 100});
+    Field(j, "epicChestChance", r.epicChestChance, {0, 100});
+    Field(j, "legendaryChestChance", r.legendaryChestChance, {0, 100});
+}
+DATAREAD_TO_JSON(RaceReward, money, experience, chestsCount, commonChestChance, epicChestChance,
+                 legendaryChestChance)

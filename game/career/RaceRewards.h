@@ -2,6 +2,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <optional>
 #include <vector>
 
@@ -21,4 +23,4 @@ struct RaceRewards {
     const RaceReward& GetDisqualificationReward() const { return disqualifiedReward; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RaceRewards, placeRewards, disqualifiedReward)
+DATAREAD_RECORD(RaceRewards, placeRewards, disqualifiedReward)

@@ -5,6 +5,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string>
 
 struct StadiumData {
@@ -18,5 +20,4 @@ struct StadiumData {
     bool operator==(const StadiumData&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StadiumData, stadium, lightningPreset,
-                                                environmentData)
+DATAREAD_RECORD(StadiumData, stadium, lightningPreset, environmentData)

@@ -2,6 +2,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <vector>
 
 #include "game/career/StadiumData.h"
@@ -17,4 +19,4 @@ struct StadiumsData {
     const StadiumData* GetRandom() const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StadiumsData, stadiums)
+DATAREAD_RECORD(StadiumsData, stadiums)

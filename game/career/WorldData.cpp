@@ -1,5 +1,8 @@
 #include "game/career/WorldData.h"
 
+#include <type_traits>
+
+#include "engine/core/DataRead.h"
 #include "engine/core/Debug.h"
 #include "game/core/StringFormater.h"
 
@@ -79,8 +82,13 @@ void to_json(nlohmann::json& j, const WorldData& world) {
 
 void from_json(const nlohmann::json& j, WorldData& world) {
     world = WorldData{};
+    engine::DataRead::RequireObject(j);
     VisitFields(world, [&j](const char* key, auto& member) {
-        if (auto it = j.find(key); it != j.end()) it->get_to(member);
+        // The whole numbers are the world's id and its star threshold.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, int32_t>)
+            engine::DataRead::Field(j, key, member, {0, 1'000'000});
+        else
+            engine::DataRead::Field(j, key, member);
     });
     world.OnValidate();
 }

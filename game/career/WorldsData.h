@@ -3,6 +3,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string_view>
 #include <vector>
 
@@ -29,4 +31,4 @@ struct WorldsData {
     }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WorldsData, worlds)
+DATAREAD_RECORD(WorldsData, worlds)

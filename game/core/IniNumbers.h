@@ -2,14 +2,21 @@
 // invariant culture ("1.5", "-2", "+3"), otherwise the caller's fallback is used. inih's own
 // GetInteger/GetReal accept a leading number and ignore the rest ("12abc" reads 12) and take
 // "010" as octal, which the tables must not do.
+//
+// The ranged getters also check the value against the range the game can use: a value that
+// is present but unreadable or outside it is logged with the file (an engine::DataRead::Source
+// set by the reader), section and key, and the fallback is used.
 #pragma once
 #include <INIReader.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/DataRead.h"
 
 namespace IniNumbers {
 
@@ -43,6 +50,31 @@ inline int32_t GetInt32(const INIReader& reader, const std::string& section, con
 inline double GetDouble(const INIReader& reader, const std::string& section, const std::string& key,
                         double fallback) {
     return ParseDouble(reader.Get(section, key, "")).value_or(fallback);
+}
+
+inline int32_t GetInt32(const INIReader& reader, const std::string& section, const std::string& key,
+                        int32_t fallback, engine::DataRead::Range<int32_t> range) {
+    if (!reader.HasValue(section, key)) return fallback;
+    const std::string text = reader.Get(section, key, "");
+    const engine::DataRead::Key where(section + "." + key);
+    return engine::DataRead::Checked(ParseInt32(text), text, fallback, range);
+}
+
+// A double parsed from the text, as a float inside `range` (so never beyond float range).
+inline float GetFloat(const INIReader& reader, const std::string& section, const std::string& key,
+                      float fallback, engine::DataRead::Range<float> range) {
+    if (!reader.HasValue(section, key)) return fallback;
+    const std::string text = reader.Get(section, key, "");
+    const engine::DataRead::Key where(section + "." + key);
+    const std::optional<double> parsed = ParseDouble(text);
+    if (!parsed || !std::isfinite(*parsed))
+        return engine::DataRead::Checked<float>(std::nullopt, text, fallback, range);
+    if (!(*parsed >= range.min && *parsed <= range.max)) {
+        engine::DataRead::Report(fmt::format("{} is outside {} to {}; the default {} is used", text,
+                                             range.min, range.max, fallback));
+        return fallback;
+    }
+    return static_cast<float>(*parsed);
 }
 
 }  // namespace IniNumbers

@@ -17,12 +17,13 @@ double ShortestDouble(float value) {
 }
 
 std::optional<nlohmann::ordered_json> ParseObject(std::string_view text, std::string* why) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        if (why) *why = "the text is not valid JSON";
+    std::string problem;
+    std::optional<nlohmann::ordered_json> j = engine::DataRead::Parse<nlohmann::ordered_json>(text, &problem);
+    if (!j) {
+        if (why) *why = problem;
         return std::nullopt;
     }
-    if (!j.is_object()) {
+    if (!j->is_object()) {
         if (why) *why = "the JSON is not an object";
         return std::nullopt;
     }

@@ -107,7 +107,8 @@ template <JsonFields::JsonValue Json>
 void from_json(const Json& j, Skill& s) {
     s = Skill{};
     JsonFields::Read(j, "skillType", s.skillType);
-    JsonFields::Read(j, "currentLevel", s.currentLevel);
+    // Skill tables hold at most 100 levels; a level beyond that is a damaged file.
+    engine::DataRead::Field(j, "currentLevel", s.currentLevel, {0, 1000});
 }
 
 template <JsonFields::JsonValue Json>

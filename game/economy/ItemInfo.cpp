@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/DataRead.h"
 #include "engine/core/Debug.h"
 #include "game/economy/SkinData.h"
 #include "game/economy/SkinsLibrary.h"
@@ -11,11 +12,6 @@
 namespace {
 
 using nlohmann::json;
-
-template <class T>
-void Optional(const json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
-}
 
 }  // namespace
 
@@ -30,15 +26,15 @@ void to_json(json& j, const ItemInfo& item) {
 
 void from_json(const json& j, ItemInfo& item) {
     item = ItemInfo{};
-    if (!j.is_object())
-        throw json::type_error::create(302, "an item is an object: " + j.dump(), &j);
-    Optional(j, "chanceToDrop", item.chanceToDrop);
-    Optional(j, "itemType", item.itemType);
-    Optional(j, "alternativePrize", item.alternativePrize);
-    Optional(j, "value", item.value);
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "chanceToDrop", item.chanceToDrop, {0, 10'000});
+    Field(j, "itemType", item.itemType);
+    Field(j, "alternativePrize", item.alternativePrize, {0, 1'000'000});
+    Field(j, "value", item.value, {0, 1'000'000});
 
     std::string skinName;
-    Optional(j, "skin", skinName);
+    if (auto it = j.find("skin"); it != j.end() && !it->is_null()) Field(j, "skin", skinName);
     if (skinName.empty()) return;
     std::shared_ptr<SkinsLibrary> library = SkinsLibrary::Shared();
     item.skin = library ? library->FindSkin(skinName) : nullptr;

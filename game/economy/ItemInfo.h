@@ -38,8 +38,8 @@ struct ItemInfo {
     ItemInfo& operator=(const ItemInfo&) = default;
 };
 
-// Reading throws nlohmann::json::exception for an itemType that is no kind or a field of the
-// wrong JSON kind (data assets then fail whole, with a log line); a skin name the catalogue
-// lacks logs an error and leaves skin empty.
+// Reading checks each field (engine::DataRead): an itemType that is no kind, a value of the
+// wrong JSON kind or outside its range is logged with its key and keeps the default; a skin
+// name the catalogue lacks logs an error and leaves skin empty.
 void to_json(nlohmann::json& j, const ItemInfo& item);
 void from_json(const nlohmann::json& j, ItemInfo& item);

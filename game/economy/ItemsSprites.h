@@ -3,6 +3,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,13 @@ struct ItemSprite {
     float scale = 1.0f;  // size factor the icon is drawn at
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemSprite, itemType, sprite, scale)
+inline void from_json(const nlohmann::json& j, ItemSprite& s) {
+    engine::DataRead::RequireObject(j);
+    engine::DataRead::Field(j, "itemType", s.itemType);
+    engine::DataRead::Field(j, "sprite", s.sprite);
+    engine::DataRead::Field(j, "scale", s.scale, {0.0f, 10.0f});
+}
+DATAREAD_TO_JSON(ItemSprite, itemType, sprite, scale)
 
 struct ItemsSprites {
     static constexpr std::string_view kResourcePath = "Items/ItemsSprites";
@@ -30,4 +38,4 @@ struct ItemsSprites {
     }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemsSprites, itemSprites)
+DATAREAD_RECORD(ItemsSprites, itemSprites)

@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@ struct ItemTemplate {
     ::ItemType ItemType() const { return itemType; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemTemplate, itemType, itemTemplate)
+DATAREAD_RECORD(ItemTemplate, itemType, itemTemplate)
 
 struct ItemsTemplates {
     static constexpr std::string_view kResourcePath = "Items/ItemsTemplates";
@@ -35,4 +37,4 @@ struct ItemsTemplates {
     }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ItemsTemplates, itemsTemplates)
+DATAREAD_RECORD(ItemsTemplates, itemsTemplates)

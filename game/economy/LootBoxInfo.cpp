@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/DataRead.h"
+
 namespace {
 
 using nlohmann::json;
@@ -18,12 +20,7 @@ LootBoxType ReadLootBoxType(const json& v) {
         for (const LootBoxTypeName& entry : kAllLootBoxTypes)
             if (static_cast<int64_t>(entry.type) == n) return entry.type;
     }
-    throw json::other_error::create(501, "not a lootbox type: " + v.dump(), &v);
-}
-
-template <class T>
-void Optional(const json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
+    throw json::other_error::create(501, "not a lootbox type", &v);
 }
 
 }  // namespace
@@ -82,14 +79,17 @@ void to_json(json& j, const LootBoxInfo& info) {
 }
 
 void from_json(const json& j, LootBoxInfo& info) {
+    using engine::DataRead::Field;
     info = LootBoxInfo{};
-    if (!j.is_object())
-        throw json::type_error::create(302, "a lootbox table is an object: " + j.dump(), &j);
+    engine::DataRead::RequireObject(j);
+    // An unknown type fails the table: every table stands for one type.
     if (auto it = j.find("type"); it != j.end()) info.type = ReadLootBoxType(*it);
-    Optional(j, "moneyBuyPrice", info.moneyBuyPrice);
-    Optional(j, "itemsInfo", info.itemsInfo);
-    Optional(j, "unboxingRanges", info.unboxingRanges);
-    Optional(j, "package", info.package);
-    Optional(j, "ShowPrizes", info.ShowPrizes);
-    Optional(j, "ShowRanges", info.ShowRanges);
+    Field(j, "moneyBuyPrice", info.moneyBuyPrice, {LootBoxInfo::kUnsetPrice, 1'000'000});
+    if (auto it = j.find("itemsInfo"); it != j.end() && !it->is_null())
+        Field(j, "itemsInfo", info.itemsInfo);
+    if (auto it = j.find("unboxingRanges"); it != j.end() && !it->is_null())
+        Field(j, "unboxingRanges", info.unboxingRanges);
+    Field(j, "package", info.package);
+    Field(j, "ShowPrizes", info.ShowPrizes);
+    Field(j, "ShowRanges", info.ShowRanges);
 }

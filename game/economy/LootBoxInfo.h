@@ -49,7 +49,8 @@ struct LootBoxInfo {
 };
 
 // Every key is optional and keeps the default above. "type" is a name ("EPIC") or a number;
-// a type that is no lootbox type or a value of the wrong JSON kind throws
-// nlohmann::json::exception (a data asset then fails whole, with a log line).
+// a type that is no lootbox type throws nlohmann::json::exception (the data asset then fails
+// whole, with a log line). A value of the wrong JSON kind or outside its range is logged with
+// its key and keeps the default (engine::DataRead).
 void to_json(nlohmann::json& j, const LootBoxInfo& info);
 void from_json(const nlohmann::json& j, LootBoxInfo& info);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 struct LootBoxUnboxingRange {
     int32_t min = 0;
     int32_t max = 0;
@@ -14,5 +16,14 @@ struct LootBoxUnboxingRange {
     bool operator==(const LootBoxUnboxingRange&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LootBoxUnboxingRange, min, max, timeToOpen,
-                                                openPrice)
+// A box unlocks within 30 days and costs at most a million to open at once, so the skip
+// price (price x seconds left / time) stays small.
+inline void from_json(const nlohmann::json& j, LootBoxUnboxingRange& r) {
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "min", r.min, {0, INT32_MAX});
+    Field(j, "max", r.max, {0, INT32_MAX});
+    Field(j, "timeToOpen", r.timeToOpen, {0, 30 * 24 * 3600});
+    Field(j, "openPrice", r.openPrice, {0, 1'000'000});
+}
+DATAREAD_TO_JSON(LootBoxUnboxingRange, min, max, timeToOpen, openPrice)

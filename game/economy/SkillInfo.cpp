@@ -12,6 +12,8 @@ namespace {
 
 float AmountAt(const AttributeTarget& target, int32_t levels, int32_t level) {
     float a = target.startValue;
+    // A saved level beyond the table (a damaged save) gives the last level's amount.
+    level = std::clamp(level, 0, std::max(levels, 0));
     if (levels > 0)
         a = target.startValue + (target.endValue - target.startValue) / static_cast<float>(levels) *
                                     static_cast<float>(level);
@@ -21,20 +23,22 @@ float AmountAt(const AttributeTarget& target, int32_t levels, int32_t level) {
 }  // namespace
 
 void SkillInfo::Read(const INIReader& reader, std::span<const std::string_view> statisticNames) {
+    const engine::DataRead::Source source(pathToFile);
     const std::string info(SkillsInfoManager::sectionInfo);
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= kMaxLevels; ++n) {
         const std::string key = std::string(SkillsInfoManager::keyPricePrefix) + std::to_string(n);
         if (!reader.HasValue(info, key)) break;
-        prices.push_back(IniNumbers::GetInt32(reader, info, key, kUnreadablePrice));
+        prices.push_back(IniNumbers::GetInt32(reader, info, key, kUnreadablePrice,
+                                              {0, kMaxPrice}));
     }
     const std::string start(SkillsInfoManager::keyStartValue);
     const std::string end(SkillsInfoManager::keyEndValue);
     for (std::string_view name : statisticNames) {
         const std::string section(name);
         if (!reader.HasValue(section, start) || !reader.HasValue(section, end)) continue;
-        skillTargets.emplace_back(
-            section, static_cast<float>(IniNumbers::GetDouble(reader, section, start, 0.0)),
-            static_cast<float>(IniNumbers::GetDouble(reader, section, end, 0.0)));
+        skillTargets.emplace_back(section,
+                                  IniNumbers::GetFloat(reader, section, start, 0.0f, kAmounts),
+                                  IniNumbers::GetFloat(reader, section, end, 0.0f, kAmounts));
     }
 }
 

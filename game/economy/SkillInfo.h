@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataRead.h"
 #include "game/economy/AttributeTarget.h"
 #include "game/core/PlayerSkills.h"
 
@@ -17,6 +18,11 @@ class INIReader;
 
 struct SkillInfo {
     static constexpr int32_t kUnreadablePrice = std::numeric_limits<int32_t>::max();
+    // What a table may hold: more price_N keys are not read; a price or an amount outside
+    // these is logged and read as unreadable (price) or 0 (amount).
+    static constexpr int32_t kMaxLevels = 100;
+    static constexpr int32_t kMaxPrice = 100'000'000;
+    static constexpr engine::DataRead::Range<float> kAmounts{-1000.0f, 1000.0f};
 
     std::string pathToFile;  // resource path of the table's text
     SkillTypes skillType = SkillTypes::Engine;

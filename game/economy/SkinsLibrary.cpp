@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
+#include "engine/core/DataRead.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 
@@ -21,7 +22,7 @@ E ReadEnum(const json& v, std::optional<E> (*fromName)(std::string_view), std::s
         const auto n = v.get<int64_t>();
         if (n >= 0 && static_cast<std::size_t>(n) < count) return static_cast<E>(n);
     }
-    throw json::other_error::create(501, std::string("not a ") + what + ": " + v.dump(), &v);
+    throw json::other_error::create(501, std::string("not a ") + what, &v);
 }
 
 SkinType ReadSkinType(const json& v) {
@@ -31,16 +32,16 @@ SkinRarity ReadSkinRarity(const json& v) {
     return ReadEnum<SkinRarity>(v, &SkinRarityFromName, kSkinRarityNames.size(), "skin rarity");
 }
 
+// A value of the wrong kind or out of range is logged and keeps the default (DataRead).
 template <class T>
 void Optional(const json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) engine::DataRead::Field(j, key, out);
 }
 
 engine::Color ReadColor(const json& v) {
-    const auto c = v.get<std::vector<float>>();
-    if (c.size() != 3 && c.size() != 4)
-        throw json::other_error::create(501, "a colour is [r, g, b] or [r, g, b, a]: " + v.dump(),
-                                        &v);
+    std::vector<float> c;
+    if (!engine::DataRead::Value(v, c) || (c.size() != 3 && c.size() != 4))
+        throw json::other_error::create(501, "a colour is [r, g, b] or [r, g, b, a]", &v);
     return {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
 }
 
@@ -48,12 +49,13 @@ void ReadCommon(const json& j, SkinData& skin) {
     Optional(j, "name", skin.name);
     if (auto it = j.find("skinRarity"); it != j.end()) skin.skinRarity = ReadSkinRarity(*it);
     Optional(j, "previewImage", skin.previewImage);
-    Optional(j, "cost", skin.cost);
+    if (auto it = j.find("cost"); it != j.end() && !it->is_null())
+        engine::DataRead::Field(j, "cost", skin.cost, {0, 1'000'000});
     Optional(j, "isUnlocked", skin.isUnlocked);
 }
 
 std::shared_ptr<SkinData> ReadSkin(const json& j) {
-    if (!j.is_object()) throw json::type_error::create(302, "a skin is an object: " + j.dump(), &j);
+    if (!j.is_object()) throw json::type_error::create(302, "a skin is an object", &j);
     const auto typeIt = j.find("skinType");
     if (typeIt == j.end()) throw json::out_of_range::create(403, "a skin needs its skinType", &j);
     const SkinType type = ReadSkinType(*typeIt);
@@ -97,9 +99,8 @@ std::shared_ptr<SkinData> ReadSkin(const json& j) {
 template <class T>
 std::shared_ptr<T> Member(const SkinsLibrary& library, const json& j, const char* key,
                           std::string_view owner) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return nullptr;
-    const std::string name = it->get<std::string>();
+    std::string name;
+    Optional(j, key, name);
     if (name.empty()) return nullptr;
     std::shared_ptr<SkinData> found = library.FindSkin(name);
     auto typed = std::dynamic_pointer_cast<T>(found);
@@ -112,7 +113,7 @@ std::shared_ptr<T> Member(const SkinsLibrary& library, const json& j, const char
 
 std::shared_ptr<SkinsSet> ReadSet(const SkinsLibrary& library, const json& j) {
     if (!j.is_object())
-        throw json::type_error::create(302, "a skin set is an object: " + j.dump(), &j);
+        throw json::type_error::create(302, "a skin set is an object", &j);
     auto set = std::make_shared<SkinsSet>();
     Optional(j, "name", set->name);
     Optional(j, "previewImage", set->previewImage);
@@ -135,9 +136,15 @@ void from_json(const json& j, SkinsLibrary& library) {
     library = SkinsLibrary{};
     if (!j.is_object()) throw json::type_error::create(302, "the skins library is an object", &j);
     if (auto it = j.find("skins"); it != j.end())
-        for (const json& entry : *it) library.skins.push_back(ReadSkin(entry));
+        for (size_t i = 0; i < it->size() && it->is_array(); ++i) {
+            const engine::DataRead::Key key("skins"), index(i);
+            library.skins.push_back(ReadSkin((*it)[i]));
+        }
     if (auto it = j.find("skinSets"); it != j.end())
-        for (const json& entry : *it) library.skinSets.push_back(ReadSet(library, entry));
+        for (size_t i = 0; i < it->size() && it->is_array(); ++i) {
+            const engine::DataRead::Key key("skinSets"), index(i);
+            library.skinSets.push_back(ReadSet(library, (*it)[i]));
+        }
     if (auto it = j.find("defaultSkinSet"); it != j.end() && !it->is_null())
         library.defaultSkinSet = ReadSet(library, *it);
     library.defaultBikeSkin = Member<BikeSkinData>(library, j, "defaultBikeSkin", "the library");

@@ -1,17 +1,13 @@
 #include "game/opponents/AIData.h"
 
-#include <stdexcept>
+#include "engine/core/DataRead.h"
 
 void from_json(const nlohmann::json& j, AIData& data) {
     data = AIData{};
-    if (!j.is_object()) throw std::runtime_error("a bot is an object");
-    if (j.contains("aiID")) data.aiID = j.at("aiID").get<int32_t>();
-    if (j.contains("aiSkills")) {
-        const nlohmann::json& skills = j.at("aiSkills");
-        if (!skills.is_object()) throw std::runtime_error("aiSkills is an object");
-        data.aiSkills = skills.get<PlayerSkillsScriptable>();
-    }
-    if (j.contains("boostChance")) data.boostChance = j.at("boostChance").get<float>();
+    engine::DataRead::RequireObject(j);
+    engine::DataRead::Field(j, "aiID", data.aiID, {0, 1'000'000});
+    engine::DataRead::Field(j, "aiSkills", data.aiSkills);
+    engine::DataRead::Field(j, "boostChance", data.boostChance, {0.0f, 1.0f});
 }
 
 void to_json(nlohmann::json& j, const AIData& data) {

@@ -4,7 +4,7 @@
 //    "boostChance": 0.35}
 //
 // The id also picks the bot's racing lines (AIPath::botsIds). Missing keys keep the defaults;
-// a value of the wrong JSON kind fails the asset, as data assets do.
+// a value of the wrong JSON kind or outside its range is logged and keeps its default.
 #pragma once
 #include <nlohmann/json.hpp>
 

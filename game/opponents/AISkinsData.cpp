@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/DataRead.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/economy/SkinsLibrary.h"
@@ -42,9 +43,9 @@ template <class T>
 std::vector<std::shared_ptr<T>> ReadPieces(const nlohmann::json& j, const char* key, SkinType kind,
                                            const SkinsLibrary* library) {
     std::vector<std::shared_ptr<T>> pieces;
-    auto it = j.find(key);
-    if (it == j.end()) return pieces;
-    for (const std::string& name : it->get<std::vector<std::string>>()) {
+    std::vector<std::string> names;
+    if (!engine::DataRead::Field(j, key, names)) return pieces;
+    for (const std::string& name : names) {
         auto skin = library ? std::dynamic_pointer_cast<T>(library->FindSkin(name)) : nullptr;
         if (skin && skin->skinType == kind)
             pieces.push_back(std::move(skin));
@@ -104,10 +105,9 @@ std::vector<RaceParticipantSkinData> AISkinsData::GetRaceSkins(
 
 void from_json(const nlohmann::json& j, AISkinsData& data) {
     data = AISkinsData{};
-    if (!j.is_object())
-        throw nlohmann::json::type_error::create(302, "a wardrobe is an object", &j);
-    if (auto it = j.find("setsProbability"); it != j.end()) it->get_to(data.setsProbability);
-    if (auto it = j.find("skinsProbability"); it != j.end()) it->get_to(data.skinsProbability);
+    engine::DataRead::RequireObject(j);
+    engine::DataRead::Field(j, "setsProbability", data.setsProbability, {0.0f, 100.0f});
+    engine::DataRead::Field(j, "skinsProbability", data.skinsProbability, {0.0f, 100.0f});
 
     const std::shared_ptr<SkinsLibrary> library = SkinsLibrary::Shared();
     if (!library)
@@ -116,8 +116,8 @@ void from_json(const nlohmann::json& j, AISkinsData& data) {
     data.bodySkins = ReadPieces<BodySkinData>(j, "bodySkins", SkinType::Body, library.get());
     data.bikeSkins = ReadPieces<BikeSkinData>(j, "bikeSkins", SkinType::Bike, library.get());
     data.traceSkins = ReadPieces<TraceSkinData>(j, "traceSkins", SkinType::Trace, library.get());
-    if (auto it = j.find("sets"); it != j.end()) {
-        for (const std::string& name : it->get<std::vector<std::string>>()) {
+    if (std::vector<std::string> names; engine::DataRead::Field(j, "sets", names)) {
+        for (const std::string& name : names) {
             std::shared_ptr<SkinsSet> found;
             if (library)
                 for (const auto& set : library->skinSets)

@@ -3,6 +3,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string>
 #include <vector>
 
@@ -10,4 +12,4 @@ struct StringsList {
     std::vector<std::string> strings;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StringsList, strings)
+DATAREAD_RECORD(StringsList, strings)

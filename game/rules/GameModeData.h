@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,4 +28,11 @@ struct GameModeData {
     const RaceRewards* GetRaceRewards() const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameModeData, modeID, aiData, stadiums, raceRewards)
+inline void from_json(const nlohmann::json& j, GameModeData& mode) {
+    engine::DataRead::RequireObject(j);
+    engine::DataRead::Field(j, "modeID", mode.modeID, {0, INT32_MAX});
+    engine::DataRead::Field(j, "aiData", mode.aiData);
+    engine::DataRead::Field(j, "stadiums", mode.stadiums);
+    engine::DataRead::Field(j, "raceRewards", mode.raceRewards);
+}
+DATAREAD_TO_JSON(GameModeData, modeID, aiData, stadiums, raceRewards)

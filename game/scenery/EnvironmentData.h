@@ -3,6 +3,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <string>
 
 #include "game/scenery/MaterialDescription.h"
@@ -15,6 +17,5 @@ struct EnvironmentData {
     std::string offroadEffects;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EnvironmentData, insideTerrainMaterial,
-                                                outsideTerrainMaterial, trackMaterial,
-                                                offroadEffects)
+DATAREAD_RECORD(EnvironmentData, insideTerrainMaterial, outsideTerrainMaterial, trackMaterial,
+                offroadEffects)

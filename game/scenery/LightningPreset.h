@@ -3,6 +3,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,18 @@ struct LightningPreset {
     std::shared_ptr<engine::Texture2D> RampTexture() const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LightningPreset, lightningColor, lightningIntensity,
-                                                shadowsStrengh, rampTexture, toonPrimaryColor,
-                                                toonSecondaryColor, ambientColor, rotation)
+inline void from_json(const nlohmann::json& j, LightningPreset& p) {
+    using engine::DataRead::Field;
+    engine::DataRead::RequireObject(j);
+    Field(j, "lightningColor", p.lightningColor);
+    Field(j, "lightningIntensity", p.lightningIntensity, {0.0f, 8.0f});
+    Field(j, "shadowsStrengh", p.shadowsStrengh, {0.0f, 1.0f});
+    engine::DataRead::ListField(j, "rampTexture", p.rampTexture, {0.0f, 1.0f},
+                                engine::DataRead::MaxCount{LightningPreset::RampWidth});
+    Field(j, "toonPrimaryColor", p.toonPrimaryColor);
+    Field(j, "toonSecondaryColor", p.toonSecondaryColor);
+    Field(j, "ambientColor", p.ambientColor);
+    Field(j, "rotation", p.rotation);
+}
+DATAREAD_TO_JSON(LightningPreset, lightningColor, lightningIntensity, shadowsStrengh, rampTexture,
+                 toonPrimaryColor, toonSecondaryColor, ambientColor, rotation)

@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 #include <memory>
 #include <string>
 
@@ -26,4 +28,4 @@ struct MaterialDescription {
     bool operator==(const MaterialDescription&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MaterialDescription, name, shader, color)
+DATAREAD_RECORD(MaterialDescription, name, shader, color)

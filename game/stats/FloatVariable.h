@@ -4,6 +4,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 struct FloatVariable {
     float value = 0.0f;
 
@@ -19,10 +21,12 @@ private:
     float _runtimeValue = 0.0f;
 };
 
-// Asset form: {"value": 3.0}. A missing or non-numeric value reads as 0.
+// Asset form: {"value": 3.0}. A missing, non-numeric or non-finite value reads as 0 (logged
+// when present).
 inline void from_json(const nlohmann::json& j, FloatVariable& v) {
-    const auto it = j.find("value");
-    v = FloatVariable(it != j.end() && it->is_number() ? it->get<float>() : 0.0f);
+    float stored = 0.0f;
+    engine::DataRead::Field(j, "value", stored);
+    v = FloatVariable(stored);
 }
 inline void to_json(nlohmann::json& j, const FloatVariable& v) {
     j = {{"value", v.value}};

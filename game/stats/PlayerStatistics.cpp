@@ -6,22 +6,20 @@ namespace {
 
 using Field = StatisticField<PlayerStatistics>;
 
-#define SPEEDWAY_STATISTIC(member)                  \
-    Field {                                         \
-#member, #member, &PlayerStatistics::member \
-    }
+#define SPEEDWAY_STATISTIC(member, lo, hi) \
+    Field { #member, #member, &PlayerStatistics::member, lo, hi }
 constexpr std::array<Field, 11> kFields = {
-    SPEEDWAY_STATISTIC(MaximalVelocity),
-    SPEEDWAY_STATISTIC(TurningRadius),
-    SPEEDWAY_STATISTIC(Acceleration),
-    SPEEDWAY_STATISTIC(Controll),
-    SPEEDWAY_STATISTIC(EngineRotationLoss),
-    SPEEDWAY_STATISTIC(BoostAcceleration),
-    SPEEDWAY_STATISTIC(ViewRange),
-    SPEEDWAY_STATISTIC(Negotiation),
-    SPEEDWAY_STATISTIC(BoostRange),
-    SPEEDWAY_STATISTIC(TurningResistance),
-    SPEEDWAY_STATISTIC(MaxVelocityDampeningAngle),
+    SPEEDWAY_STATISTIC(MaximalVelocity, 0.0f, 100.0f),
+    SPEEDWAY_STATISTIC(TurningRadius, 1.0f, 1000.0f),
+    SPEEDWAY_STATISTIC(Acceleration, 0.0f, 1000.0f),
+    SPEEDWAY_STATISTIC(Controll, 0.0f, 10.0f),
+    SPEEDWAY_STATISTIC(EngineRotationLoss, 0.0f, 100000.0f),
+    SPEEDWAY_STATISTIC(BoostAcceleration, 0.0f, 1000.0f),
+    SPEEDWAY_STATISTIC(ViewRange, 0.0f, 1000.0f),
+    SPEEDWAY_STATISTIC(Negotiation, 0.0f, 10.0f),
+    SPEEDWAY_STATISTIC(BoostRange, 0.0f, 10000.0f),
+    SPEEDWAY_STATISTIC(TurningResistance, 0.0f, 10.0f),
+    SPEEDWAY_STATISTIC(MaxVelocityDampeningAngle, 0.0f, 180.0f),
 };
 #undef SPEEDWAY_STATISTIC
 

@@ -11,6 +11,9 @@ struct StatisticField {
     std::string_view name;         // the member's name
     std::string_view mappingName;  // empty when files do not refer to it
     Statistic Record::*member = nullptr;
+    // The values a file may give it; the bike's motion stays finite and sane inside them.
+    float minValue = 0.0f;
+    float maxValue = 0.0f;
 
     Statistic& Of(Record& record) const { return record.*member; }
     const Statistic& Of(const Record& record) const { return record.*member; }

@@ -39,11 +39,18 @@ public:
         std::optional<std::string> text;
         if (engine::Resources::Exists(path)) text = engine::Resources::LoadText(path);
         auto reader = IniText::Open(text ? *text : std::string());
+        const engine::DataRead::Source source(path);
         TStatistics loaded;
         for (const Field& field : fields) {
             if (field.mappingName.empty()) continue;
-            const double raw =
-                IniNumbers::GetDouble(*reader, std::string(field.mappingName), valueKey, 0.0);
+            // A value outside the statistic's range keeps the one loaded before (0 at first).
+            const float previous = field.Of(statistics).BaseValue();
+            const float raw =
+                IniNumbers::GetFloat(*reader, std::string(field.mappingName), valueKey,
+                                     reader->HasValue(std::string(field.mappingName), valueKey)
+                                         ? previous
+                                         : 0.0f,
+                                     {field.minValue, field.maxValue});
             SetFieldValue(loaded, field,
                           static_cast<float>(engine::Mathf::RoundHalfAwayFromZero(raw, 2)));
         }

@@ -107,7 +107,7 @@ TEST(CareerDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
              EditJson(r / worlds,
                       [](json& d) { d["worlds"][0]["levelsData"][0]["botsDelay"] = "soon"; });
          },
-         worlds.c_str(), "", "the game cannot read it"},
+         worlds.c_str(), "worlds[0].levelsData[0].botsDelay", "is not of the expected form"},
         {"backwards start delays",
          [&](const fs::path& r) {
              EditJson(r / worlds, [](json& d) {
@@ -123,9 +123,21 @@ TEST(CareerDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         {"a racing line off the road",
          [&](const fs::path& r) {
              EditJson(r / "Stadiums/Stadium_001.json",
-                      [](json& d) { d["racingLines"][2]["offset"] = 9.0; });
+                      [](json& d) { d["racingLines"][2]["offset"] = 6.0; });
          },
          "Stadiums/Stadium_001.json", "racingLines[2].offset", "leaves the road"},
+        {"a racing line beyond any road",
+         [&](const fs::path& r) {
+             EditJson(r / "Stadiums/Stadium_001.json",
+                      [](json& d) { d["racingLines"][2]["offset"] = 9.0; });
+         },
+         "Stadiums/Stadium_001.json", "racingLines[2].offset", "is outside -8 to 8"},
+        {"a band of 1e11 segments",
+         [&](const fs::path& r) {
+             EditJson(r / "Stadiums/Stadium_002.json",
+                      [](json& d) { d["band"]["segments"] = 1e11; });
+         },
+         "Stadiums/Stadium_002.json", "band.segments", "is not a whole number that fits"},
         {"a racing line for nobody",
          [&](const fs::path& r) {
              EditJson(r / "Stadiums/Stadium_004.json",
@@ -135,7 +147,7 @@ TEST(CareerDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         {"a starting line wider than the road",
          [&](const fs::path& r) {
              EditJson(r / "Stadiums/Stadium_003.json",
-                      [](json& d) { d["startingLineLength"] = 30; });
+                      [](json& d) { d["startingLineLength"] = 14; });
          },
          "Stadiums/Stadium_003.json", "startingLineLength", "does not fit"},
         {"a stadium without its description",

@@ -77,7 +77,8 @@ TEST(EconomyDataCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         {"icon missing", "Items/ItemsSprites.json", R"(\{\s*"itemType": "DIAMONDS",[^}]*\},)", "",
          "Items/ItemsSprites.json", "DIAMONDS", "no icon for this kind"},
         {"unknown item kind", "Items/ItemsTemplates.json", R"("itemType": "XP")",
-         R"("itemType": "STARS")", "Items/ItemsTemplates.json", "", "the game cannot read it"},
+         R"("itemType": "STARS")", "Items/ItemsTemplates.json", "itemsTemplates[0].itemType",
+         "is not one of the allowed values"},
     };
     for (const PlantedCase& c : cases) {
         SCOPED_TRACE(c.what);

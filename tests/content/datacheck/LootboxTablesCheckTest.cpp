@@ -77,8 +77,18 @@ TEST(LootboxTablesCheckTest, APlantedFaultIsReportedWithItsFileAndKey) {
         {"a bundle without price", starter, [](json& t) { t.erase("moneyBuyPrice"); },
          "moneyBuyPrice", "unset"},
         {"not a table", common, [](json& t) { t = json::array(); }, "", "not a JSON object"},
-        {"no such kind", common, [](json& t) { t["itemsInfo"][2]["itemType"] = "GOLD"; }, "",
-         "does not read as a lootbox table"},
+        {"no such kind", common, [](json& t) { t["itemsInfo"][2]["itemType"] = "GOLD"; },
+         "itemsInfo[2].itemType", "\"GOLD\" is not one of the allowed values"},
+        {"a weight beyond the draw", common,
+         [](json& t) { t["itemsInfo"][2]["chanceToDrop"] = 1e11; }, "itemsInfo[2].chanceToDrop",
+         "is not a whole number that fits"},
+        {"nested past the limit", common,
+         [](json& t) {
+             json deep = json::array();
+             for (int i = 0; i < 100; ++i) deep = json::array({deep});
+             t["itemsInfo"] = deep;
+         },
+         "", "nests deeper than 64 levels"},
     };
     for (const PlantedCase& c : cases) {
         SCOPED_TRACE(c.what);

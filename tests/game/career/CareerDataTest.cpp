@@ -261,12 +261,27 @@ TEST(WorldDataTest, LevelLookupsAndStars) {
 }
 
 TEST(LevelDataTest, ReadsLevelTypesByNameOrNumberAndRejectsOthers) {
+    engine::LogCapture log;
     EXPECT_EQ(nlohmann::json({{"levelType", "SEMIBOSS"}}).get<LevelData>().levelType,
               LevelType::SEMIBOSS);
     EXPECT_EQ(nlohmann::json({{"levelType", 150}}).get<LevelData>().levelType, LevelType::BOSS);
-    EXPECT_THROW(nlohmann::json({{"levelType", "MEGABOSS"}}).get<LevelData>(),
-                 nlohmann::json::exception);
-    EXPECT_THROW(nlohmann::json({{"botsDelay", {1}}}).get<LevelData>(), nlohmann::json::exception);
+    // Refused values keep their defaults, each logged with its key.
+    const struct {
+        nlohmann::json doc;
+        const char* warning;
+    } refused[] = {
+        {{{"levelType", "MEGABOSS"}},
+         "key 'levelType': \"MEGABOSS\" is not one of the allowed values; the default 0 is used"},
+        {{{"botsDelay", {1}}}, "key 'botsDelay': a list of 1 is not of the expected form"},
+        {{{"botsDelay", {2.0, 1.0}}}, "key 'botsDelay': [2, 1] is no range of seconds"},
+        {{{"levelID", 1e11}}, "key 'levelID': 100000000000.0 is not a whole number that fits"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.doc.dump());
+        log.Clear();
+        EXPECT_EQ(c.doc.get<LevelData>(), LevelData{});
+        EXPECT_TRUE(log.ContainsSubstring(c.warning));
+    }
     const LevelData level =
         nlohmann::json({{"levelID", 4}, {"botsDelay", {0.5, 1.5}}}).get<LevelData>();
     EXPECT_EQ(level.levelID, 4);

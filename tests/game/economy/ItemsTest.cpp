@@ -82,10 +82,13 @@ TEST(ItemInfoTest, ReadsKindsByNameOrNumberAndSkinsFromTheCatalogue) {
 
     EXPECT_EQ(nlohmann::json::parse(R"({"itemType": 21, "value": 2})").get<ItemInfo>().itemType,
               ItemType::LOOTBOX_EPIC);
-    EXPECT_THROW(nlohmann::json::parse(R"({"itemType": 15})").get<ItemInfo>(),
-                 nlohmann::json::exception);
-    EXPECT_THROW(nlohmann::json::parse(R"({"itemType": "GOLD"})").get<ItemInfo>(),
-                 nlohmann::json::exception);
+    // No kind, or a number beyond its range: the default, logged.
+    EXPECT_EQ(nlohmann::json::parse(R"({"itemType": 15})").get<ItemInfo>().itemType, ItemType::XP);
+    EXPECT_EQ(nlohmann::json::parse(R"({"itemType": "GOLD"})").get<ItemInfo>().itemType,
+              ItemType::XP);
+    EXPECT_EQ(nlohmann::json::parse(R"({"value": 1e11})").get<ItemInfo>().value, 0);
+    EXPECT_TRUE(world.log().ContainsSubstring(
+        "key 'value': 100000000000.0 is not a whole number that fits; the default 0 is used"));
 
     const auto unknown =
         nlohmann::json::parse(R"({"itemType": "CONST_SKIN", "skin": "Helmet_Gone"})")

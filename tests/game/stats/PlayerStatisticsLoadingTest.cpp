@@ -31,9 +31,9 @@ TEST_F(PlayerStatisticsLoadingTest, ReadsEachStatisticsSectionRoundingHalvesAway
     SetTutorialFinished(true);
     files.Write("BasePlayerStatistics",
                 "; base values\n"
-                "[TurningRadius]\nvalue = 0.125\n"  // any order
+                "[TurningRadius]\nvalue = 12.125\n"  // any order
                 "[MaximalVelocity]\nvalue = 30\n"
-                "[Acceleration]\nvalue = -0.125\n"
+                "[Acceleration]\nvalue = -0.125\n"  // below its range: 0
                 "[Controll]\nvalue = 2.345\n"
                 "[BoostRange]\nvalue = 12abc\n"  // unreadable: 0
                 "[ViewRange]\nother = 60\n"      // no value key: 0
@@ -48,13 +48,33 @@ TEST_F(PlayerStatisticsLoadingTest, ReadsEachStatisticsSectionRoundingHalvesAway
 
     const PlayerStatistics& s = manager->GetStatistics();
     EXPECT_FLOAT_EQ(s.MaximalVelocity.Value(), 30.0f);
-    EXPECT_FLOAT_EQ(s.TurningRadius.BaseValue(), 0.13f);
-    EXPECT_FLOAT_EQ(s.Acceleration.BaseValue(), -0.13f);
+    EXPECT_FLOAT_EQ(s.TurningRadius.BaseValue(), 12.13f);
+    EXPECT_FLOAT_EQ(s.Acceleration.BaseValue(), 0.0f);
+    EXPECT_TRUE(world.log().Contains(
+        engine::LogLevel::Warning,
+        "'BasePlayerStatistics', key 'Acceleration.value': -0.125 is outside 0 to 1000; the "
+        "default 0 is used"));
     EXPECT_FLOAT_EQ(s.Controll.BaseValue(), 2.35f);
     EXPECT_FLOAT_EQ(s.BoostRange.BaseValue(), 0.0f);
     EXPECT_FLOAT_EQ(s.ViewRange.BaseValue(), 0.0f);
     EXPECT_FLOAT_EQ(s.Negotiation.BaseValue(), 1.5f);
     EXPECT_FLOAT_EQ(s.MaxVelocityDampeningAngle.BaseValue(), 0.0f);  // no section
+}
+
+TEST_F(PlayerStatisticsLoadingTest, AValueBeyondItsRangeKeepsTheValueLoadedBefore) {
+    SetTutorialFinished(true);
+    files.Write("BasePlayerStatistics", "[MaximalVelocity]\nvalue = 30\n");
+    auto* manager = PlayerBaseStatisticsManager::instance();
+    ASSERT_FLOAT_EQ(manager->GetStatistics().MaximalVelocity.Value(), 30.0f);
+    // 1e300 would be infinity as a float, and the bike's path queries would read past their
+    // arrays; inf, nan and text are refused the same way.
+    for (const char* bad : {"1e300", "-1e300", "inf", "nan", "1e39"}) {
+        SCOPED_TRACE(bad);
+        files.Write("BasePlayerStatistics", std::string("[MaximalVelocity]\nvalue = ") + bad + "\n");
+        reloadAction.Invoke();
+        EXPECT_FLOAT_EQ(manager->GetStatistics().MaximalVelocity.Value(), 30.0f);
+        EXPECT_TRUE(world.log().ContainsSubstring("'BasePlayerStatistics', key 'MaximalVelocity.value'"));
+    }
 }
 
 TEST_F(PlayerStatisticsLoadingTest, TutorialFileUntilTheReloadAfterTheTutorial) {
