@@ -138,7 +138,10 @@ engine::Template TileTemplate(float side, int cells) {
 }
 
 int TilesToCover(float halfExtent) {
-    return std::max(1, static_cast<int>(std::ceil(halfExtent / TerrainGenerator::FragmentSize)));
+    // The description's ranges keep this to a few dozen tiles a side; the cap (and NaN reading
+    // as one tile) keeps the builder itself from laying millions.
+    const float tiles = std::ceil(halfExtent / TerrainGenerator::FragmentSize);
+    return tiles >= 1.0f ? static_cast<int>(std::min(tiles, 200.0f)) : 1;
 }
 
 // The outside ground is one flat plane: a single quad laid on the first tile draws it in one

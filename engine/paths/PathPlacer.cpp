@@ -1,5 +1,6 @@
 #include "engine/paths/PathPlacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -36,14 +37,23 @@ void PathPlacer::Generate() {
     }
     const VertexPath& path = pathCreator_->path();
     const float length = path.length();
+    constexpr float kLimit = kMaxPlaced + 1.0f;  // counted exactly up to one past the cap
     int count;
     if (path.isClosed()) {
         // A small tolerance so a length that is a whole number of spacings gives that number.
-        count = static_cast<int>(std::floor(length / spacing + 1e-4f));
+        count = static_cast<int>(std::min(std::floor(length / spacing + 1e-4f), kLimit));
     } else {
         count = startOffset > length
                     ? 0
-                    : static_cast<int>(std::floor((length - startOffset) / spacing + 1e-4f)) + 1;
+                    : static_cast<int>(std::min(
+                          std::floor((length - startOffset) / spacing + 1e-4f) + 1.0f, kLimit));
+    }
+    // Each copy is an object: a spacing far below the path's length (a damaged stadium file)
+    // places a bounded number of them.
+    if (count > kMaxPlaced) {
+        Debug::LogWarning(fmt::format("PathPlacer on {}: {} copies is too many; placing {}",
+                                      gameObject().name, count, kMaxPlaced));
+        count = kMaxPlaced;
     }
     Transform* parent = holder ? holder.get() : &transform();
     const auto end = path.isClosed() ? EndOfPathInstruction::Loop : EndOfPathInstruction::Stop;

@@ -21,6 +21,7 @@ public:
     Template prefab;
     Ref<Transform> holder;
     float spacing = 3.0f;      // world units between neighbouring copies
+    static constexpr int kMaxPlaced = 20000;  // more copies than this are not placed (logged)
     float startOffset = 0.0f;  // distance along the path of the first copy
     float sideOffset = 0.0f;   // world units along the path's normal
     bool alignToPath = true;

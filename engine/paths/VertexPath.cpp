@@ -5,6 +5,9 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <limits>
+
+#include "engine/core/Debug.h"
 
 namespace engine {
 
@@ -13,6 +16,9 @@ namespace {
 constexpr int kSubIntervals = 16;  // arc-length table entries per Bezier segment
 constexpr int kLeafSegments = 8;   // polyline segments per leaf of the search tree
 constexpr int kMaxStack = 64;      // enough for any tree over 2^31 leaves
+// A path of more vertices is sampled more coarsely instead: geometry read from a damaged file
+// must not allocate without bound (a million vertices is over 1,000 km at 1 unit spacing).
+constexpr int kMaxVertices = 1 << 20;
 
 // Five-point Gauss-Legendre rule on [0, 1]: exact for polynomials up to degree 9, and the speed
 // of a cubic is smooth enough that it is accurate to float precision over a sub-interval.
@@ -70,6 +76,7 @@ inline float SqrDistanceToBox(Vector3 p, Vector3 lo, Vector3 hi) {
 }
 
 float Wrap(float v, float period, EndOfPathInstruction end) {
+    if (!std::isfinite(v)) return 0.0f;  // a NaN or infinite distance reads as the path's start
     switch (end) {
         case EndOfPathInstruction::Loop: {
             float r = std::fmod(v, period);
@@ -102,9 +109,13 @@ VertexPath::VertexPath(const BezierPath& bezier, float spacing, const Matrix4x4&
 
     // Bezier curves are affine-invariant: transforming the control points transforms the curve.
     std::vector<std::array<Vector3, 4>> segments(static_cast<size_t>(numSegments));
+    bool finite = std::isfinite(spacing) && spacing > 0;
     for (int s = 0; s < numSegments; ++s) {
         auto p = bezier.GetPointsInSegment(s);
-        for (auto& q : p) q = localToWorld.MultiplyPoint3x4(q);
+        for (auto& q : p) {
+            q = localToWorld.MultiplyPoint3x4(q);
+            finite = finite && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+        }
         segments[static_cast<size_t>(s)] = p;
     }
     up_ = localToWorld.MultiplyVector(Vector3::up()).normalized();
@@ -121,11 +132,25 @@ VertexPath::VertexPath(const BezierPath& bezier, float spacing, const Matrix4x4&
         }
     }
     table.back() = total;
+    // Non-finite geometry (or a length beyond float range) gives a path of length 0 at the
+    // origin: every query then has a defined answer.
+    if (!finite || !std::isfinite(total) || total > std::numeric_limits<float>::max()) {
+        Debug::LogError("VertexPath: the path's points are not finite; using an empty path");
+        for (auto& segment : segments) segment.fill(Vector3::zero());
+        std::fill(table.begin(), table.end(), 0.0);
+        total = 0;
+        spacing = 1;
+    }
     length_ = static_cast<float>(total);
     arcTable_.assign(table.begin(), table.end());
 
-    const int intervals =
-        std::max(closed_ ? 3 : 1, static_cast<int>(std::ceil(total / spacing - 1e-6)));
+    const double wanted = std::ceil(total / spacing - 1e-6);
+    if (wanted > kMaxVertices)
+        Debug::LogWarning(fmt::format("VertexPath: {:.0f} vertices at spacing {} is too many; "
+                                      "sampling {} instead",
+                                      wanted, spacing, kMaxVertices));
+    const int intervals = std::max(closed_ ? 3 : 1,
+                                   static_cast<int>(std::min(wanted, double(kMaxVertices))));
     const int count = closed_ ? intervals : intervals + 1;
     const double step = total / intervals;
     step_ = static_cast<float>(step);

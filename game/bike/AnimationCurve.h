@@ -1,8 +1,13 @@
 // A curve of keys (time, value), linear between keys and flat beyond the first and the last.
 // An empty curve evaluates to 0, as the engines that authored such data do; one key gives its
 // value everywhere. Keys are kept sorted by time. Evaluate allocates nothing.
+//
+// Curves are built from data (statistics, skill tables): a key whose time or value is not
+// finite is dropped, so the keys always sort; a NaN time evaluates to the first key's value
+// and an infinite one to the first or last key's, never reading outside the keys.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -14,7 +19,11 @@ struct Keyframe {
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { Sort(); }
+    AnimationCurve(std::initializer_list<Keyframe> keys) {
+        for (const Keyframe& k : keys)
+            if (Finite(k)) keys_.push_back(k);
+        Sort();
+    }
 
     static AnimationCurve Constant(float value) { return AnimationCurve{{0.0f, value}}; }
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -22,6 +31,7 @@ public:
     }
 
     void AddKey(float time, float value) {
+        if (!Finite({time, value})) return;
         keys_.push_back({time, value});
         Sort();
     }
@@ -30,8 +40,10 @@ public:
 
     float Evaluate(float time) const {
         if (keys_.empty()) return 0.0f;
-        if (time <= keys_.front().time) return keys_.front().value;
-        if (time >= keys_.back().time) return keys_.back().value;
+        // Written so that NaN fails the first test: every later time lies strictly between
+        // the first and last keys, so the search below finds a key on each side.
+        if (!(time > keys_.front().time)) return keys_.front().value;
+        if (!(time < keys_.back().time)) return keys_.back().value;
         auto hi = std::upper_bound(keys_.begin(), keys_.end(), time,
                                    [](float t, const Keyframe& k) { return t < k.time; });
         const Keyframe& b = *hi;
@@ -41,6 +53,7 @@ public:
     }
 
 private:
+    static bool Finite(const Keyframe& k) { return std::isfinite(k.time) && std::isfinite(k.value); }
     void Sort() {
         std::stable_sort(keys_.begin(), keys_.end(),
                          [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/paths/VertexPath.h"
 #include "tests/engine/paths/OvalFixture.h"
 
@@ -299,6 +301,55 @@ TEST(VertexPath, TransformPlacesThePathInWorldUnits) {
     EXPECT_LT(
         Vector3::Distance(world.GetNormalAtDistance(24), Quaternion::Euler(0, 90, 0) * localNormal),
         1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+TEST_F(OvalPathTest, NonFiniteDistancesAndTimesReadAsTheStart) {
+    for (EndOfPathInstruction end :
+         {EndOfPathInstruction::Loop, EndOfPathInstruction::Reverse, EndOfPathInstruction::Stop}) {
+        for (float d : {kNaN, kInf, -kInf}) {
+            SCOPED_TRACE(d);
+            EXPECT_EQ(path.GetPointAtDistance(d, end), path.GetPointAtDistance(0.0f, end));
+            EXPECT_EQ(path.GetNormalAtDistance(d, end), path.GetNormalAtDistance(0.0f, end));
+            EXPECT_EQ(path.GetPointAtTime(d, end), path.GetPointAtTime(0.0f, end));
+            EXPECT_TRUE(IsFinite(path.GetDirectionAtDistance(d, end)));
+        }
+    }
+    // A bike whose position went NaN still gets a distance on the path.
+    const float along = path.GetClosestDistanceAlongPath({kNaN, 0.0f, kNaN});
+    EXPECT_GE(along, 0.0f);
+    EXPECT_LT(along, path.length());
+}
+
+TEST(VertexPathLimitsTest, NonFiniteGeometryGivesAnEmptyPathOfLengthZero) {
+    engine::LogCapture log;
+    for (float bad : {kNaN, kInf, 1e38f}) {
+        SCOPED_TRACE(bad);
+        const VertexPath path(engine::testing::MakeOvalBezier(bad, 20.0f), 0.5f);
+        EXPECT_EQ(path.length(), 0.0f);
+        EXPECT_LE(path.NumPoints(), 3);
+        EXPECT_EQ(path.GetPointAtDistance(5.0f), Vector3::zero());
+        EXPECT_TRUE(IsFinite(path.GetClosestPointOnPath({1.0f, 0.0f, 1.0f})));
+    }
+    EXPECT_TRUE(log.ContainsSubstring("the path's points are not finite"));
+}
+
+TEST(VertexPathLimitsTest, AHugeButFinitePathIsSampledMoreCoarselyNotWithoutBound) {
+    engine::LogCapture log;
+    // 1e11 units of straight at 0.5 spacing would be 8e11 vertices (tens of terabytes).
+    const VertexPath path(engine::testing::MakeOvalBezier(18.0f, 1e11f), 0.5f);
+    EXPECT_LE(path.NumPoints(), 1 << 20);
+    EXPECT_GT(path.length(), 3e11f);
+    EXPECT_TRUE(IsFinite(path.GetPointAtDistance(1e10f)));
+    EXPECT_TRUE(log.ContainsSubstring("is too many; sampling 1048576 instead"));
 }
 
 }  // namespace
