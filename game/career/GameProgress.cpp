@@ -70,8 +70,10 @@ void GameProgress::LoadProgress() {
     }
     if (text->empty()) return;  // an enciphered empty text: no data
 
+    SaveFileFault::RefusedValues refused("Game progress", FilePath());
     std::optional<LevelProgressListSerializable> root =
         LevelProgressListSerializable::FromJson(*text, &why);
+    refused.Finish();
     if (!root) {
         SaveFileFault::Report("Game progress", FilePath(), why);
         return;

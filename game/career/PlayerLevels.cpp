@@ -1,6 +1,7 @@
 #include "game/career/PlayerLevels.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/DataRead.h"
 #include "game/career/PlayerEvents.h"
 #include "game/services/UserPreferences.h"
 #include "game/economy/LootBoxTypeExtensions.h"
@@ -72,8 +73,8 @@ std::optional<LevelUpSummary> PlayerLevels::PayLevelUps(
         summary.lastLootboxType = GetRandomLootboxForReward(reward);
         if (LootBoxesManager* boxes = LootBoxesManager::instance())
             boxes->AddLootBoxToInventory(summary.lastLootboxType);
-        summary.money += reward.money;
-        summary.gems += reward.gems;
+        summary.money = engine::DataRead::SaturatingAdd(summary.money, reward.money);
+        summary.gems = engine::DataRead::SaturatingAdd(summary.gems, reward.gems);
     }
     summary.lootboxesCount = static_cast<int32_t>(paid.size());
     if (const PlayerXp* xp = Experience()) summary.newLevel = xp->currentLevel;

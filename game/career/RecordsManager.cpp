@@ -66,8 +66,10 @@ void RecordsManager::LoadLocalRecords() {
 
     std::string why;
     std::optional<LocalRecordsSerialize> root;
+    SaveFileFault::RefusedValues refused("Local records", path);
     if (const std::optional<std::string> json = DES::DecryptFromBase64(*text, DESKey(), &why))
         root = LocalRecordsSerialize::FromJson(*json, &why);
+    refused.Finish();
     if (!root) {
         SaveFileFault::Report("Local records", path, why);
         return;

@@ -1,5 +1,6 @@
 #include "game/economy/PlayerCurrency.h"
 
+#include "engine/core/DataRead.h"
 #include "engine/core/Runtime.h"
 #include "game/services/UserPreferences.h"
 #include "game/core/GameplayActions.h"
@@ -60,18 +61,18 @@ void PlayerCurrency::SetGems(int32_t value) {
 }
 
 void PlayerCurrency::AddMoney(int32_t value, bool silence) {
-    SetMoney(Money() + value);
+    SetMoney(engine::DataRead::SaturatingAdd(Money(), value));
     if (!silence) OnMoneyValueChanged().Invoke(Money());
 }
 
 void PlayerCurrency::AddGems(int32_t value, bool silence) {
-    SetGems(Gems() + value);
+    SetGems(engine::DataRead::SaturatingAdd(Gems(), value));
     if (!silence) OnGemsValueChanged().Invoke(Gems());
 }
 
 bool PlayerCurrency::ConsumeMoney(int32_t value, bool silence) {
     if (!Data() || Money() < value) return false;
-    SetMoney(Money() - value);
+    SetMoney(engine::DataRead::SaturatingSub(Money(), value));
     if (!silence) OnMoneyValueChanged().Invoke(Money());
     Trackers::GameplayActions::OnMoneySpent(value);
     return true;
@@ -79,7 +80,7 @@ bool PlayerCurrency::ConsumeMoney(int32_t value, bool silence) {
 
 bool PlayerCurrency::ConsumeGems(int32_t value, bool silence) {
     if (!Data() || Gems() < value) return false;
-    SetGems(Gems() - value);
+    SetGems(engine::DataRead::SaturatingSub(Gems(), value));
     if (!silence) OnGemsValueChanged().Invoke(Gems());
     return true;
 }
@@ -87,7 +88,8 @@ bool PlayerCurrency::ConsumeGems(int32_t value, bool silence) {
 void PlayerCurrency::AddCards(SkinRarity rarity, int32_t count) {
     UserPreferences* prefs = UserPreferences::instance();
     if (!prefs) return;
-    if (int32_t* counter = CardsCounter(prefs->playerData, rarity)) *counter += count;
+    if (int32_t* counter = CardsCounter(prefs->playerData, rarity))
+        *counter = engine::DataRead::SaturatingAdd(*counter, count);
     prefs->Save();
 }
 
@@ -101,6 +103,6 @@ bool PlayerCurrency::TryConsumeCards(SkinRarity rarity, int32_t number) {
     PlayerData* data = Data();
     int32_t* counter = data ? CardsCounter(*data, rarity) : nullptr;
     if (!counter || *counter < number) return false;
-    *counter -= number;
+    *counter = engine::DataRead::SaturatingSub(*counter, number);
     return true;
 }

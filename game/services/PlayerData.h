@@ -63,7 +63,10 @@ public:
     const Trackers::GameplayEventsProgressTracker& EventsProgress() const { return eventsProgress; }
 
     // Adds to experience.currentExp; levels are PlayerLevels' work.
-    void AddExp(int32_t exp) { experience.currentExp += exp; }
+    // Saturates at the int limits: a save may hold any value.
+    void AddExp(int32_t exp) {
+        experience.currentExp = engine::DataRead::SaturatingAdd(experience.currentExp, exp);
+    }
 
     // The compact JSON text (no white space, keys in member order).
     std::string ToJson() const;

@@ -56,7 +56,9 @@ void UserPreferences::Load() {
     std::string why;
     const std::optional<std::string> json = DES::DecryptFromBase64(*text, DESKey(), &why);
     std::optional<PlayerData> loaded;
+    SaveFileFault::RefusedValues refused("User Preferences", path);
     if (json) loaded = PlayerData::FromJson(*json, &why);
+    refused.Finish();
     if (!loaded) {
         SaveFileFault::Report("User Preferences", path, why);
         return;

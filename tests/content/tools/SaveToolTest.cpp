@@ -107,6 +107,25 @@ TEST(SaveToolTest, FilesThatCannotBeShownExitWithOne) {
     EXPECT_NE(r.err.find("not valid JSON"), std::string::npos) << r.err;
 }
 
+TEST(SaveToolTest, ADeeplyNestedSaveIsRefusedNotPrintedRecursively) {
+    // 100,000 levels under a key the game does not know: printing it indented used to recurse
+    // once per level and overflow the stack.
+    engine::testing::World world;
+    const std::string deep =
+        "{\"money\":5,\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(world.dataDir() / "userPreferences.dat",
+                                                  *DES::EncryptToBase64(deep, "qr7t2wz9")));
+    Result r = RunTool(world, {"show", "--pretty"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, deep + "\n");  // shown as it is
+    EXPECT_NE(r.err.find("nests deeper than 64 levels"), std::string::npos) << r.err;
+
+    r = RunTool(world, {"write", "player"}, deep);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("nests deeper than 64 levels; nothing written"), std::string::npos)
+        << r.err;
+}
+
 TEST(SaveToolTest, UnusableInputWritesNothing) {
     engine::testing::World world;
     for (const char* input : {"", "{\"money\":", "[1,2]", "42"}) {

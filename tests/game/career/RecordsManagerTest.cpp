@@ -100,4 +100,28 @@ TEST(RecordsManagerTest, UnreadableFileLeavesNoRecordsAndIsKept) {
     }
 }
 
+TEST(RecordsManagerTest, ATimeBeyondFloatRangeIsRefusedLoggedAndTheFileKept) {
+    // 1e39 would read as infinity, be written back as null and lose every record after it.
+    engine::testing::World world;
+    const std::string content = *DES::EncryptToBase64(
+        R"({"localRecords":[{"levelId":1,"record":1e39},{"levelId":2,"record":61.5}]})",
+        "gxp6o2cj");
+    ASSERT_TRUE(engine::FileUtil::WriteFileAtomic(RecordsPath(world), content));
+
+    RecordsManager* records = RecordsManager::instance();
+    ASSERT_EQ(records->localRecords().size(), 2u);
+    EXPECT_EQ(records->GetRecord(1).Record(), 0.0f);
+    EXPECT_EQ(records->GetRecord(2).Record(), 61.5f);
+    EXPECT_TRUE(world.log().ContainsSubstring(
+        "key 'localRecords[0].record': 1e+39 is not a finite number that fits"));
+    // The file as it was stays readable beside the one the game goes on with.
+    EXPECT_EQ(engine::FileUtil::ReadFile(engine::FileUtil::BadCopyPath(RecordsPath(world))),
+              content);
+    EXPECT_EQ(engine::FileUtil::ReadFile(RecordsPath(world)), content);
+
+    records->SetRecord(1, 70.0f);
+    EXPECT_EQ(FileJson(world),
+              R"({"localRecords":[{"levelId":1,"record":70.0},{"levelId":2,"record":61.5}]})");
+}
+
 }  // namespace

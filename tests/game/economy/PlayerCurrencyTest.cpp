@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/testing/World.h"
@@ -129,6 +130,28 @@ TEST(PlayerCurrencyTest, ARarityNumberThatIsNoneHasNoCounter) {
     EXPECT_FALSE(PlayerCurrency::TryConsumeCards(invalid, 0));
     const PlayerData& data = UserPreferences::instance()->playerData;
     EXPECT_EQ(data.cardsSkinNormal + data.cardsSkinSpecial + data.cardsSkinLegendary, 1);
+}
+
+TEST(PlayerCurrencyTest, BalancesFromASaveNearTheLimitsSaturateInsteadOfOverflowing) {
+    engine::testing::World world;
+    PlayerData& data = UserPreferences::instance()->playerData;
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    data.money = kMax - 5;
+    PlayerCurrency::AddMoney(100);
+    EXPECT_EQ(PlayerCurrency::Money(), kMax);
+    data.gems = kMin + 1;
+    PlayerCurrency::AddGems(-10);
+    EXPECT_EQ(PlayerCurrency::Gems(), kMin);
+    data.money = kMax;
+    EXPECT_TRUE(PlayerCurrency::ConsumeMoney(-50));  // a negative price pays out, capped
+    EXPECT_EQ(PlayerCurrency::Money(), kMax);
+    data.cardsSkinNormal = kMax;
+    PlayerCurrency::AddCards(SkinRarity::Normal, 3);
+    EXPECT_EQ(PlayerCurrency::GetCardsCount(SkinRarity::Normal), kMax);
+    data.experience.currentExp = kMax - 1;
+    data.AddExp(kMax);
+    EXPECT_EQ(data.experience.currentExp, kMax);
 }
 
 }  // namespace
