@@ -22,17 +22,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "game/bike/BikeController.h"
 #include "game/career/DataManager.h"
+#include "game/core/StadiumEquation.h"
 #include "game/modes/TestingModeGameController.h"
-#include "game/services/UserPreferences.h"
-#include "game/opponents/AIManager.h"
 #include "game/opponents/AIData.h"
 #include "game/opponents/AIGameplayData.h"
-#include "game/bike/BikeController.h"
+#include "game/opponents/AIManager.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
-#include "game/core/StadiumEquation.h"
 #include "game/race/StadiumGameController.h"
+#include "game/services/UserPreferences.h"
 
 namespace content {
 
@@ -120,8 +120,8 @@ SimRace RaceSimulator::RunRace(int race) const {
     // Four distinct bots of the roster, drawn from the race's seed.
     std::vector<int> roster = Roster();
     for (size_t i = 0; i + 1 < roster.size(); ++i)
-        std::swap(roster[i], roster[static_cast<size_t>(engine::Random::Range(static_cast<int>(i),
-                                                                              static_cast<int>(roster.size())))]);
+        std::swap(roster[i], roster[static_cast<size_t>(engine::Random::Range(
+                                 static_cast<int>(i), static_cast<int>(roster.size())))]);
     const bool withPlayer = options_.playerModel == "simple";
     const float startRoll = engine::Random::value();
 
@@ -188,13 +188,16 @@ SimRace RaceSimulator::RunRace(int race) const {
                 const bool inSlot = slot >= 0 && slot < StadiumGameController::bikesCount;
                 rider.player = inSlot && slot == mode->playerSlot;
                 rider.bot = inSlot ? botOfSlot[static_cast<size_t>(slot)] : -1;
-                rider.name = rider.player ? "Player" : inSlot ? nameOfSlot[static_cast<size_t>(slot)] : "";
+                rider.name = rider.player ? "Player"
+                             : inSlot     ? nameOfSlot[static_cast<size_t>(slot)]
+                                          : "";
                 rider.place = participant.place;
                 rider.lapTimes = participant.lapsTimes;
                 rider.total = participant.TotalRaceTime();
                 if (inSlot) {
                     rider.disqualified = mode->disqualifications[static_cast<size_t>(slot)];
-                    if (const BikeController* bike = mode->Bike(slot)) rider.position = bike->transform().position();
+                    if (const BikeController* bike = mode->Bike(slot))
+                        rider.position = bike->transform().position();
                 }
                 result.riders.push_back(std::move(rider));
             }

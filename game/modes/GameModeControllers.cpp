@@ -21,10 +21,15 @@ constexpr ModeControllerTable kGameModeControllers = {{
     {GameMode::Testing, &InstallTesting},
     {GameMode::LocalMultiplayer, nullptr},
 }};
-static_assert(ModeControllerTableIsOrdered(kGameModeControllers), "one entry per GameMode, by number");
+static_assert(ModeControllerTableIsOrdered(kGameModeControllers),
+              "one entry per GameMode, by number");
 
 }  // namespace
 
-const ModeControllerTable& GameModeControllers() { return kGameModeControllers; }
+const ModeControllerTable& GameModeControllers() {
+    return kGameModeControllers;
+}
 
-void RegisterGameModes() { ModeControllerRegistry::Fill(kGameModeControllers); }
+void RegisterGameModes() {
+    ModeControllerRegistry::Fill(kGameModeControllers);
+}

@@ -5,15 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "game/bike/BikeController.h"
+#include "game/bike/TrackWatch.h"
 #include "game/core/GameObservers.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/BikeAI.h"
-#include "game/bike/BikeController.h"
 #include "game/race/CountDownTimer.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/Timer.h"
-#include "game/bike/TrackWatch.h"
 #include "game/race/TrackWatchManager.h"
 
 void TestingModeGameController::Initialize(StadiumGameController& controller) {
@@ -38,8 +38,8 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
                 autopilot.aiData.aiID = kAutopilotBotID;
                 autopilot.aiName = "AUTOPILOT";
                 BikeAI::SteerAsComputer(*bike, controller.insideStadiumEquation.get(),
-                                        controller.outsideStadiumEquation.get(), controller.pathCreator.get(),
-                                        autopilot);
+                                        controller.outsideStadiumEquation.get(),
+                                        controller.pathCreator.get(), autopilot);
             }
         } else if (hasBot) {
             bike = controller.CreateAIBike(slot, race.GetBot(slot));
@@ -54,15 +54,18 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
         created.push_back(bike);
         result.participants.AddParticipant(bike->ParticipantID(), bike->IsLocalPlayer(), skin);
     }
-    if (BikeController* local = Bike(playerSlot)) controller.InitializeTachometer(local->GetPlayerStatistics());
+    if (BikeController* local = Bike(playerSlot))
+        controller.InitializeTachometer(local->GetPlayerStatistics());
     controller.InitializeTrackWatchManager(created);
 }
 
 void TestingModeGameController::OnEnable() {
-    lapHandler_ = engine::Delegate<void(BikeController&)>::Bind<&TestingModeGameController::OnLapFinished>(this);
-    disqualificationHandler_ =
-        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<&TestingModeGameController::OnDisqualified>(
+    lapHandler_ =
+        engine::Delegate<void(BikeController&)>::Bind<&TestingModeGameController::OnLapFinished>(
             this);
+    disqualificationHandler_ =
+        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<
+            &TestingModeGameController::OnDisqualified>(this);
     GameObservers::OnLapFinishedByPlayer() += lapHandler_;
     GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
 }
@@ -91,7 +94,8 @@ void TestingModeGameController::BeginCountdown() {
     StadiumGameController* controller = stadiumController.get();
     if (!controller || raceStarted) return;
     if (controller->countdownTimerTemplate) {
-        engine::GameObject& go = engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
+        engine::GameObject& go =
+            engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
         if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
             countdown->Initialize([this] { StartRace(); });
             return;
@@ -114,7 +118,9 @@ void TestingModeGameController::StartRace() {
     for (int slot = 0; slot < kRiders; ++slot) {
         BikeController* bike = Bike(slot);
         if (!bike) continue;
-        const float delay = rules.levelStartDelays && !bike->IsLocalPlayer() ? engine::Random::Range(delays.x, delays.y) : 0.0f;
+        const float delay = rules.levelStartDelays && !bike->IsLocalPlayer()
+                                ? engine::Random::Range(delays.x, delays.y)
+                                : 0.0f;
         if (delay > 0.0f)
             StartCoroutine(StartEngineAfter(slot, delay));
         else
@@ -129,7 +135,8 @@ void TestingModeGameController::StartRace() {
 engine::Coroutine TestingModeGameController::StartEngineAfter(int slot, float seconds) {
     co_await engine::WaitForSeconds(seconds);
     BikeController* bike = Bike(slot);
-    if (bike && !raceFinished && !disqualifications[static_cast<size_t>(slot)]) bike->engineRunning = true;
+    if (bike && !raceFinished && !disqualifications[static_cast<size_t>(slot)])
+        bike->engineRunning = true;
 }
 
 float TestingModeGameController::RaceTime() const {
@@ -169,12 +176,14 @@ void TestingModeGameController::OnLapFinished(BikeController& bike) {
     }
 }
 
-void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform, DisqualificationType type) {
+void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform,
+                                               DisqualificationType type) {
     if (!raceStarted || raceFinished) return;
     for (int slot = 0; slot < kRiders; ++slot) {
         BikeController* bike = Bike(slot);
         const size_t i = static_cast<size_t>(slot);
-        if (!bike || &bike->transform() != &bikeTransform || finished[i] || disqualifications[i]) continue;
+        if (!bike || &bike->transform() != &bikeTransform || finished[i] || disqualifications[i])
+            continue;
         disqualifications[i] = type;
         bike->engineRunning = false;
         if (bike->IsLocalPlayer()) {
@@ -218,11 +227,13 @@ void TestingModeGameController::FinishRace() {
     std::vector<RaceParticipantData*> order(static_cast<size_t>(participants.Count()), nullptr);
     for (auto& entry : participants) {
         RaceParticipantData& data = entry.second;
-        if (data.place >= 1 && data.place <= participants.Count()) order[static_cast<size_t>(data.place - 1)] = &data;
+        if (data.place >= 1 && data.place <= participants.Count())
+            order[static_cast<size_t>(data.place - 1)] = &data;
     }
     auto isDisqualified = [&](const RaceParticipantData& data) {
         const int slot = data.participantIndex;
-        return slot >= 0 && slot < kRiders && disqualifications[static_cast<size_t>(slot)].has_value();
+        return slot >= 0 && slot < kRiders &&
+               disqualifications[static_cast<size_t>(slot)].has_value();
     };
     int place = 1;
     for (bool disqualifiedPass : {false, true})

@@ -36,7 +36,7 @@ public:
     engine::Ref<StadiumGameController> stadiumController;
     float countdownSeconds = 4.0f;  // without a countdown template, seconds of game time to "GO"
     // Taken from the race's RaceData by Initialize.
-    int playerSlot = -1;      // the slot of the player's bike; -1 for none
+    int playerSlot = -1;  // the slot of the player's bike; -1 for none
     TestingRaceRules rules;
 
     std::array<engine::Ref<BikeController>, kRiders> bikes;  // by start slot

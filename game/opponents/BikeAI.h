@@ -67,7 +67,8 @@ public:
     // tuning when the bike has none) is handed the equations, the track path and the rider,
     // and takes the rider's racing line.
     static BikeAI& SteerAsComputer(BikeController& bike, StadiumEquation* insideEquation,
-                                   StadiumEquation* outsideEquation, engine::PathCreator* pathCreator,
+                                   StadiumEquation* outsideEquation,
+                                   engine::PathCreator* pathCreator,
                                    const AIGameplayData& gameplayData);
 
     void SteerLeft();

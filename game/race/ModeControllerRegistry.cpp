@@ -14,7 +14,8 @@ const ModeControllerTable*& Filled() {
 }  // namespace
 
 void ModeControllerRegistry::Fill(const ModeControllerTable& table) {
-    assert(ModeControllerTableIsOrdered(table) && "list every GameMode once, in the enumeration's order");
+    assert(ModeControllerTableIsOrdered(table) &&
+           "list every GameMode once, in the enumeration's order");
     const ModeControllerTable*& filled = Filled();
     if (filled && filled != &table) {
         // A caller trying to swap in its own controllers: it would change every later race.
@@ -24,7 +25,9 @@ void ModeControllerRegistry::Fill(const ModeControllerTable& table) {
     filled = &table;
 }
 
-bool ModeControllerRegistry::IsFilled() { return Filled() != nullptr; }
+bool ModeControllerRegistry::IsFilled() {
+    return Filled() != nullptr;
+}
 
 ModeControllerInstaller ModeControllerRegistry::Find(GameMode mode) {
     const ModeControllerTable* table = Filled();

@@ -25,8 +25,8 @@ enum class PlayerModel : int32_t {
 // The bot-testing race's own rules (GameMode::Testing), which the practice, speedway-sim, the
 // bench and the tests each choose for their races.
 struct TestingRaceRules {
-    int32_t laps = 0;           // laps to ride; 0 for the race controller's lap limit
-    float timeLimit = 600.0f;   // seconds of race time before the race is called
+    int32_t laps = 0;          // laps to ride; 0 for the race controller's lap limit
+    float timeLimit = 600.0f;  // seconds of race time before the race is called
     // Computer riders start their engines after a random delay in the level's botsDelay
     // range, as in a career race; otherwise every engine starts at "GO".
     bool levelStartDelays = false;

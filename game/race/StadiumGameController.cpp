@@ -9,35 +9,35 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/paths/PathCreator.h"
-#include "game/career/RaceReward.h"
 #include "engine/input/Input.h"
-#include "game/core/GameObservers.h"
-#include "game/core/StringFormater.h"
-#include "game/services/AnalyticsController.h"
-#include "game/services/UserPreferences.h"
-#include "game/economy/DriverSkinsController.h"
-#include "game/services/AudioController.h"
-#include "game/rules/LevelsHelper.h"
+#include "engine/paths/PathCreator.h"
 #include "engine/paths/RoadMeshCreator.h"
-#include "game/opponents/AIGameplayData.h"
-#include "game/opponents/BikeAI.h"
 #include "game/bike/BikeController.h"
-#include "game/race/CameraFollowing.h"
-#include "game/race/CheckpointsController.h"
-#include "game/race/RaceData.h"
-#include "game/race/RaceResult.h"
-#include "game/core/StadiumEquation.h"
-#include "game/race/StartingLine.h"
 #include "game/bike/Tachometer.h"
 #include "game/bike/TrackWatch.h"
-#include "game/race/TrackWatchManager.h"
+#include "game/career/RaceReward.h"
+#include "game/core/GameObservers.h"
+#include "game/core/StadiumEquation.h"
+#include "game/core/StringFormater.h"
+#include "game/economy/DriverSkinsController.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/CameraFollowing.h"
+#include "game/race/CheckpointsController.h"
 #include "game/race/ModeControllerRegistry.h"
+#include "game/race/RaceData.h"
+#include "game/race/RaceResult.h"
+#include "game/race/StartingLine.h"
 #include "game/race/TimeController.h"
+#include "game/race/TrackWatchManager.h"
 #include "game/race/UI_Input.h"
+#include "game/rules/LevelsHelper.h"
 #include "game/scenery/LightningPreset.h"
 #include "game/scenery/PathPerfectAlign.h"
 #include "game/scenery/ShadingAdditionalData.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/AudioController.h"
+#include "game/services/UserPreferences.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void StadiumGameController::Awake() {
         tachometer = piece.GetComponentInChildren<Tachometer>(true);
     }
 
-    if (ModeControllerInstaller install = ModeControllerRegistry::Find(Race().gameMode)) install(*this);
+    if (ModeControllerInstaller install = ModeControllerRegistry::Find(Race().gameMode))
+        install(*this);
 
     const std::string& preset = Race().levelData.lightingPreset;
     if (shadingData && !preset.empty())

@@ -14,8 +14,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "game/core/LevelType.h"
 #include "game/core/InterfaceRef.h"
+#include "game/core/LevelType.h"
 #include "game/economy/ItemInfo.h"
 #include "game/race/ILevelTypePanelFactory.h"
 

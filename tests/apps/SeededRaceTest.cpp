@@ -58,20 +58,23 @@ std::string RaceLines(const std::string& output) {
 class SeededRaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("speedway-seeded-test-" + std::to_string(::getpid()));
+        dataDir =
+            fs::temp_directory_path() / ("speedway-seeded-test-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
     }
     void TearDown() override { fs::remove_all(dataDir); }
 
     // The headless practice with the computer on the player's bike, in this test's data folder.
     std::string Practice(int seed) const {
-        return RaceOutcome(Output("env -u DISPLAY -u WAYLAND_DISPLAY '" + Program("speedway").string() +
-                               "' --headless --autopilot --scene Stadium_001 --frames 2400 --seed " +
-                               std::to_string(seed) + " --data-dir '" + dataDir.string() + "'"));
+        return RaceOutcome(
+            Output("env -u DISPLAY -u WAYLAND_DISPLAY '" + Program("speedway").string() +
+                   "' --headless --autopilot --scene Stadium_001 --frames 2400 --seed " +
+                   std::to_string(seed) + " --data-dir '" + dataDir.string() + "'"));
     }
     static std::string Simulated(int seed) {
-        return RaceLines(Output("'" + Program("speedway-sim").string() + "' --races 2 --laps 2 --level 1 --json " +
-                             "--player-model simple --seed " + std::to_string(seed)));
+        return RaceLines(Output("'" + Program("speedway-sim").string() +
+                                "' --races 2 --laps 2 --level 1 --json " +
+                                "--player-model simple --seed " + std::to_string(seed)));
     }
 
     fs::path dataDir;
@@ -83,11 +86,13 @@ TEST_F(SeededRaceTest, ThePracticeWithOneSeedIsTheSameRaceInEveryRun) {
     ASSERT_NE(first.find("Practice race on Stadium_001:\n  1. "), std::string::npos) << first;
     ASSERT_NE(first.find("(you)"), std::string::npos) << first;
     for (int rider = 0; rider < 4; ++rider)
-        EXPECT_NE(first.find("Rider " + std::to_string(rider) + " ends at (0x"), std::string::npos) << first;
+        EXPECT_NE(first.find("Rider " + std::to_string(rider) + " ends at (0x"), std::string::npos)
+            << first;
     // The second run finds the first one's files in the data folder: its roster is not dealt
     // on from them.
     EXPECT_EQ(Practice(7), first);
-    EXPECT_FALSE(fs::exists(dataDir / "ai_dat.dat")) << "a seeded run keeps the roster's counters in memory";
+    EXPECT_FALSE(fs::exists(dataDir / "ai_dat.dat"))
+        << "a seeded run keeps the roster's counters in memory";
     EXPECT_NE(Practice(8), first);
 }
 

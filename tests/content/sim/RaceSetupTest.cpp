@@ -83,7 +83,8 @@ TEST(RaceSetupTest, RacesOneAfterTheOtherInOneProcessEachRunByTheirOwnChoices) {
         ASSERT_NE(bike, nullptr);
         EXPECT_EQ(bike->IsLocalPlayer(), slot == 2);
         ASSERT_NE(bike->GetComponent<BikeAI>(), nullptr);  // the bots and the autopilot
-        const std::string expected = slot == 2 ? "AUTOPILOT" : a.botsData[static_cast<size_t>(slot)].aiName;
+        const std::string expected =
+            slot == 2 ? "AUTOPILOT" : a.botsData[static_cast<size_t>(slot)].aiName;
         EXPECT_EQ(bike->GetComponent<BikeAI>()->GetAIGameplayData().aiName, expected);
     }
     ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 200.0));
@@ -100,7 +101,8 @@ TEST(RaceSetupTest, RacesOneAfterTheOtherInOneProcessEachRunByTheirOwnChoices) {
     EXPECT_EQ(controller->GetComponent<TestingModeGameController>(), nullptr);
     EXPECT_TRUE(engine::FindObjectsOfType<BikeController>().empty());
     EXPECT_EQ(controller->GetLapLimit(), 1);
-    const LightningPreset* evening = engine::Assets::Get<LightningPreset>(b.levelData.lightingPreset);
+    const LightningPreset* evening =
+        engine::Assets::Get<LightningPreset>(b.levelData.lightingPreset);
     const LightningPreset* day = engine::Assets::Get<LightningPreset>(a.levelData.lightingPreset);
     ASSERT_TRUE(evening && day);
     ASSERT_NE(evening->toonPrimaryColor, day->toonPrimaryColor);
@@ -125,11 +127,13 @@ TEST(RaceSetupTest, RacesOneAfterTheOtherInOneProcessEachRunByTheirOwnChoices) {
         BikeController* bike = mode->Bike(slot);
         ASSERT_NE(bike, nullptr);
         EXPECT_FALSE(bike->IsLocalPlayer());
-        EXPECT_EQ(bike->GetComponent<BikeAI>()->GetAIGameplayData().aiName, c.botsData[static_cast<size_t>(slot)].aiName);
+        EXPECT_EQ(bike->GetComponent<BikeAI>()->GetAIGameplayData().aiName,
+                  c.botsData[static_cast<size_t>(slot)].aiName);
     }
     ASSERT_TRUE(world.RunUntil([&] { return mode->raceStarted; }, 10.0));
     world.RunSeconds(1.0);
-    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(mode->Bike(slot)->engineRunning) << slot;  // no start delays
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(mode->Bike(slot)->engineRunning) << slot;  // no start delays
 }
 
 }  // namespace

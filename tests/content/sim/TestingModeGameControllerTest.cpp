@@ -124,7 +124,8 @@ TEST(TestingModeGameControllerTest, ThePlayersPlaceRewardFromTheWorldEndsUpInThe
     const int32_t exp = prefs->playerData.experience.currentExp;
 
     // The autopilot steers the player's bike (motorID 1) as a computer rider would.
-    TestingModeGameController* mode = LoadRace("Stadium_001", {.laps = 2, .player = PlayerModel::Autopilot});
+    TestingModeGameController* mode =
+        LoadRace("Stadium_001", {.laps = 2, .player = PlayerModel::Autopilot});
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 400.0));
     ASSERT_TRUE(mode->finished[0]) << "the scripted player did not finish";

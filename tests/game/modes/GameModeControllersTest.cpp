@@ -24,12 +24,14 @@ constexpr ModeControllerTable kSwapped = {{
     {GameMode::Testing, nullptr},
     {GameMode::LocalMultiplayer, nullptr},
 }};
-static_assert(!ModeControllerTableIsOrdered(kSwapped), "a table out of the enumeration's order is caught");
+static_assert(!ModeControllerTableIsOrdered(kSwapped),
+              "a table out of the enumeration's order is caught");
 
 // A race controller set up, as a scene builder does, for the given race record.
 StadiumGameController& SetUpRace(RaceData& race) {
     engine::Runtime::current().BeginAwakeBatch();
-    auto& controller = engine::GameObject::Create("RaceController").AddComponent<StadiumGameController>();
+    auto& controller =
+        engine::GameObject::Create("RaceController").AddComponent<StadiumGameController>();
     controller.raceData = &race;
     engine::Runtime::current().EndAwakeBatch();
     return controller;
@@ -68,7 +70,8 @@ TEST(GameModeControllersTest, TheRaceAddsTheControllerOfItsOwnModeAndASecondTabl
     }};
     ModeControllerRegistry::Fill(kOther);
     EXPECT_TRUE(world.log().ContainsSubstring("registered once"));
-    EXPECT_EQ(ModeControllerRegistry::Find(GameMode::Testing), GameModeControllers()[static_cast<size_t>(GameMode::Testing)].install);
+    EXPECT_EQ(ModeControllerRegistry::Find(GameMode::Testing),
+              GameModeControllers()[static_cast<size_t>(GameMode::Testing)].install);
     EXPECT_EQ(ModeControllerRegistry::Find(GameMode::StoryMode),
               GameModeControllers()[static_cast<size_t>(GameMode::StoryMode)].install);
     EXPECT_NE(SetUpRace(testing).GetComponent<TestingModeGameController>(), nullptr);
