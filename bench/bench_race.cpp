@@ -66,7 +66,6 @@ void UseTestingMode() {
     RaceData race;
     race.gameMode = GameMode::Testing;
     race.playerModel = PlayerModel::None;
-    race.seed = 1;
     race.testing.laps = 100000;
     race.testing.timeLimit = 1.0e9f;
     RaceData::Shared() = std::move(race);
