@@ -12,6 +12,7 @@ namespace content {
 using engine::Color;
 using engine::Mathf;
 using engine::Vector2;
+using engine::Vector4;
 
 namespace {
 
@@ -30,9 +31,11 @@ float Hash(int x, int y, uint32_t salt = 0) {
     return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0xFFFFFF);
 }
 
-std::shared_ptr<engine::Sprite> Finish(const PixelCanvas& c, const std::string& name) {
-    auto sprite = engine::Sprite::Create(
-        c.ToTexture(name), {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())}, {0.5f, 0.5f}, 100.0f);
+std::shared_ptr<engine::Sprite> Finish(const PixelCanvas& c, const std::string& name,
+                                       engine::Vector4 border = {}) {
+    auto sprite = engine::Sprite::Create(c.ToTexture(name),
+                                         {0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())},
+                                         {0.5f, 0.5f}, 100.0f, border);
     sprite->name = name;
     return sprite;
 }
@@ -49,6 +52,18 @@ void Badge(PixelCanvas& c, Color colour) {
     c.Fill(sdf::Circle(m, 88), Tint(colour, 0.55f));
     c.FillVertical(sdf::Circle(m, 82), Shade(colour, 0.7f), Tint(colour, 0.2f), 14, 178);
     c.Fill(sdf::Intersect(sdf::Circle(m, 76), sdf::Ellipse({96, 150}, {58, 26})), Alpha(kWhite, 0.16f));
+}
+
+// The modal window: the game's panel look, opaque, so nothing of the screen under it shows
+// through its words. Nine-sliced.
+std::shared_ptr<engine::Sprite> ModalWindow() {
+    PixelCanvas c(128, 128);
+    const Sdf box = sdf::RoundRect({64, 66}, {58, 58}, 22);
+    const Color fill{0.1f, 0.14f, 0.26f, 1};
+    c.Shadow(box, {0, -4}, 6, {0, 0, 0, 0.5f});
+    c.FillVertical(box, Shade(fill, 0.85f), Tint(fill, 0.08f), 8, 124);
+    c.Outline(sdf::Offset(box, -2), 3, {0.45f, 0.6f, 0.9f, 0.9f});
+    return Finish(c, "panel_modal", {40, 40, 40, 40});
 }
 
 std::shared_ptr<engine::Sprite> NoInternet() {
@@ -253,6 +268,7 @@ struct Entry {
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries = {
+        {"panel_modal", ModalWindow},
         {"icon_no_internet", NoInternet},
         {"icon_server_problem", ServerProblem},
         {"icon_privacy", Privacy},

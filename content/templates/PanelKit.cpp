@@ -42,7 +42,7 @@ engine::RectTransform& Window(engine::Transform& parent, Vector2 size) {
     engine::RectTransform& window =
         engine::RectTransform::CreatePinned("Window", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     engine::Image& frame = window.gameObject().AddComponent<engine::Image>();
-    frame.sprite = Art::Sprite("panel");
+    frame.sprite = Art::Sprite("panel_modal");
     frame.type = engine::Image::Type::Sliced;
     frame.raycastTarget = true;
     return window;

@@ -335,8 +335,9 @@ void BuildHouseBanner(GameObject& root) {
     bike.color = kRiderColours[0];
     engine::RectTransform& tilt = bike.rectTransform();
     tilt.transform().SetLocalEulerAngles({0, 0, -70});
-    Label(strip.transform(), "Text", TextIdentifiers::Id("HouseAd_Banner"), {40, 0}, {820, 90}, 44, kBodyColour, true,
-          26);
+    // One line: the box is too low for two, so a long text shrinks instead of wrapping.
+    Label(strip.transform(), "Text", TextIdentifiers::Id("HouseAd_Banner"), {40, 0}, {820, 60}, 44, kBodyColour, true,
+          22);
 }
 
 engine::Template Named(const char* name, std::function<void(GameObject&)> build) {

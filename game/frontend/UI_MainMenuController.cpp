@@ -14,6 +14,7 @@
 #include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/net/ConnectionTracker.h"
 #include "game/net/ConnectionValidator.h"
+#include "game/services/RODO.h"
 #include "game/services/AdsController.h"
 #include "game/services/AudioController.h"
 #include "game/services/ErrorsPanelsFactory.h"
@@ -76,7 +77,9 @@ void UI_MainMenuController::OnDisable() {
 void UI_MainMenuController::Start() {
     SwitchMenu(CurrentMenu());
     CheckLevelUps();
-    // Once per run, and only after the privacy consent (the controller sees to both).
+    // Consent first where it is asked (a fresh player in the Union sees the panel over the
+    // menu); advertising then starts once per run, and only after the consent.
+    RODO::TryOpenRODOPanel();
     if (AdsController* ads = AdsController::instance()) ads->InitializeAds();
 }
 

@@ -81,6 +81,7 @@ protected:
     }
 
     void Open() {
+        UserPreferences::instance()->playerData.RODOAccepted = true;  // no privacy notice over the menu
         ASSERT_TRUE(world().runtime().LoadSceneImmediate("MainMenu"));
         // The cover's fades are not what these pictures show; they would only cost frames.
         FindObjectOfType<UI_MainMenuCover>()->animationTime = 0.0f;

@@ -9,19 +9,17 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/Scenes.h"
 #include "content/templates/Panels.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlBackend.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "content/art/Art.h"
-#include "content/art/PanelArt.h"
 #include "game/core/LanguageController.h"
+#include "game/frontend/UI_MainMenuCover.h"
 #include "game/rules/GameEndPermissions.h"
 #include "game/services/AdsController.h"
 #include "game/services/ErrorsPanelsFactory.h"
@@ -75,26 +73,18 @@ protected:
         Application::SetSystemLocale("en", "US");
         content::Panels::Register();
         content::Panels::EnsureErrorsPanelsFactory();
-        UserPreferences::instance();
-        BuildMenuBackdrop();
+        UserPreferences::instance()->playerData.RODOAccepted = true;
+        drawer->drawing = false;
+        OpenMenu();
+        drawer->drawing = true;
     }
 
-    // What lies under a panel in the game: a screen of the stadium at night.
-    static void BuildMenuBackdrop() {
-        RectTransform& root = RectTransform::Create("Backdrop");
-        root.gameObject().AddComponent<Canvas>().sortingOrder = -10;
-        root.gameObject().AddComponent<CanvasScaler>();
-        RectTransform& sky = RectTransform::Create("Sky", &root.transform());
-        sky.anchorMin = {0, 0};
-        sky.anchorMax = {1, 1};
-        sky.SetSizeDelta({0, 0});
-        sky.gameObject().AddComponent<Image>().sprite = content::Art::Sprite("promo_backdrop");
-        RectTransform& stadium =
-            RectTransform::CreatePinned("Stadium", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                        {content::PromoTrack::kWidth * 2.2f, content::PromoTrack::kHeight * 2.2f});
-        Image& image = stadium.gameObject().AddComponent<Image>();
-        image.sprite = content::Art::Sprite("promo_track");
-        image.preserveAspect = true;
+    // What lies under a panel in the game: the main menu, settled.
+    void OpenMenu() {
+        content::RegisterScenes();
+        ASSERT_TRUE(world().runtime().LoadSceneImmediate("MainMenu"));
+        if (auto* cover = FindObjectOfType<UI_MainMenuCover>()) cover->animationTime = 0.0f;
+        world().RunFrames(3);
     }
 
     // Shows the panel in every shape and language; `open` makes it and runs it to the moment
@@ -156,6 +146,7 @@ protected:
 
 TEST_F(PanelsRenderTest, ConsentPanel) {
     Application::SetSystemLocale("en", "PL");
+    UserPreferences::instance()->playerData.RODOAccepted = false;
     RenderEverywhere(
         "consent", "RODO_Info/Window",
         [&] {

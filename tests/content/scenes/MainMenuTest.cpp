@@ -85,6 +85,7 @@ protected:
         UserPreferences* prefs = UserPreferences::instance();
         prefs->playerData.experience.currentLevel = p.level;
         prefs->playerData.experience.currentExp = p.exp;
+        prefs->playerData.RODOAccepted = true;  // a Polish player has agreed to the privacy notice
         prefs->Save();
     }
 

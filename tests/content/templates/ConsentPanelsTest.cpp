@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/scenes/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/LanguageController.h"
@@ -110,6 +111,9 @@ TEST_F(ConsentTest, RefusingQuitsTheGameAndLeavesNoSaveBehind) {
     Tap(std::string(kConsent) + "/Window/DisagreeButton");
     EXPECT_TRUE(engine::Application::isQuitting());
     EXPECT_TRUE(world.runtime().quitRequested());
+    // The saves a quitting game makes (on quit, on losing the focus) write nothing either.
+    world.RunFrames(2);
+    engine::Application::NotifyPause(true);
     EXPECT_FALSE(fs::exists(SaveFile()));
     EXPECT_FALSE(fs::exists(AnalyticsLog::FilePath())) << "not even the panel's own analytics event";
     EXPECT_FALSE(AdsController::instance()->initialized);
@@ -200,6 +204,25 @@ TEST_F(ConsentTest, ThePrivacyMenuOpensThePolicySwitchesAnalyticsAndClosesOnBack
     RODO::OpenPrivacyMenu();
     world.RunSeconds(0.5);
     EXPECT_EQ(TextAt(menu + "/Window/AnalyticsState"), "OFF") << "the switch is remembered";
+}
+
+TEST_F(ConsentTest, TheMainMenuAsksAFreshPlayerInTheUnionBeforeAdvertisingStarts) {
+    Locale("pl", "PL");
+    content::RegisterScenes();
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate("MainMenu"));
+    world.RunSeconds(1.5);
+    ASSERT_TRUE(Exists(kConsent));
+    EXPECT_FALSE(AdsController::instance()->initialized);
+    EXPECT_FALSE(fs::exists(SaveFile()));
+
+    Tap(std::string(kConsent) + "/Window/AgreeButton");
+    EXPECT_EQ(NetworkInitializations(), 1);
+    EXPECT_TRUE(SavedConsent());
+
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate("MainMenu"));  // back from a race
+    world.RunSeconds(1.5);
+    EXPECT_FALSE(Exists(kConsent)) << "asked once";
+    EXPECT_EQ(NetworkInitializations(), 1);
 }
 
 }  // namespace
