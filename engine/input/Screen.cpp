@@ -8,24 +8,21 @@
 namespace engine {
 
 namespace {
-struct ScreenSize {
+struct ScreenSettings {
     int width = 1920, height = 1080;
+    bool fullScreen = false;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::function<bool(bool)> fullScreenHandler;
 };
 // Used before a runtime exists; each runtime starts from it.
-ScreenSize g_startup;
+ScreenSettings g_startup;
 
 struct ScreenState {
-    ScreenSize size = g_startup;
+    ScreenSettings settings = g_startup;
 };
 
-bool g_fullScreen = false;
-std::function<bool(bool)>& FullScreenHandler() {
-    static std::function<bool(bool)> handler;
-    return handler;
-}
-
-ScreenSize& Current() {
-    if (Runtime* rt = Runtime::currentOrNull()) return rt->RunState<ScreenState>().size;
+ScreenSettings& Current() {
+    if (Runtime* rt = Runtime::currentOrNull()) return rt->RunState<ScreenState>().settings;
     return g_startup;
 }
 }  // namespace
@@ -38,21 +35,31 @@ int Screen::height() {
 }
 
 void Screen::SetResolution(int width, int height) {
-    ScreenSize& s = Current();
+    ScreenSettings& s = Current();
     s.width = std::max(width, 1);
     s.height = std::max(height, 1);
 }
 
 bool Screen::fullScreen() {
-    return g_fullScreen;
+    return Current().fullScreen;
 }
 
 void Screen::SetFullScreen(bool on) {
-    g_fullScreen = FullScreenHandler() ? FullScreenHandler()(on) : on;
+    ScreenSettings& s = Current();
+    s.fullScreen = s.fullScreenHandler ? s.fullScreenHandler(on) : on;
 }
 
 void Screen::SetFullScreenHandler(std::function<bool(bool)> handler) {
-    FullScreenHandler() = std::move(handler);
+    Current().fullScreenHandler = std::move(handler);
+}
+
+int Screen::sleepTimeout() {
+    return Current().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    Current().sleepTimeout =
+        timeout == SleepTimeout::NeverSleep ? SleepTimeout::NeverSleep : SleepTimeout::SystemSetting;
 }
 
 }  // namespace engine

@@ -1,14 +1,21 @@
-// The size of the screen (or window) in pixels. Per engine run; the window sets it when it
-// opens or resizes, tests set it to try other shapes. Default 1920 x 1080.
+// The size of the screen (or window) in pixels, and the display rules a game asks of the
+// platform. Per engine run; the window sets the size when it opens or resizes, tests set it to
+// try other shapes. Default 1920 x 1080, windowed, the system's sleep setting.
 //
 // Full screen is the window's: the program that opens one installs a handler that switches
-// it; without a handler (headless runs, tests) only the flag changes. Process-wide.
+// it; without a handler (headless runs, tests) only the flag changes. The sleep timeout is
+// applied by the window at each event poll.
 #pragma once
 #include <functional>
 
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;     // the screen stays on while the game runs
+    static constexpr int SystemSetting = -2;  // the device's own dimming and sleep
+};
 
 struct Screen {
     static int width();
@@ -21,6 +28,10 @@ struct Screen {
     static void SetFullScreen(bool on);
     // Returns whether the window is full screen after the request; empty: no window.
     static void SetFullScreenHandler(std::function<bool(bool)> handler);
+
+    // SleepTimeout::NeverSleep or SleepTimeout::SystemSetting.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
 };
 
 }  // namespace engine

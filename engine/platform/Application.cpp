@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,7 @@ struct AppState {
     bool focused = true;
     bool quitting = false;
     int targetFps = 60;
+    int vSyncCount = -1;
     Event<bool> focus;
 };
 
@@ -197,7 +200,26 @@ bool Application::isMobilePlatform() {
 
 int Application::androidApiLevel() { return 0; }
 
+bool Application::IsWebAddress(const std::string& url) {
+    auto starts = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    if (!starts("http://") && !starts("https://")) return false;
+    // Nothing a handler could read as a second argument or a command.
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
 void Application::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Debug::LogWarning("Not opening '" + url + "': only http and https web addresses are opened");
+        return;
+    }
     S().opened.push_back(url);
     Debug::Log("Opening URL: " + url);
     if (S().openUrlEnabled && SDL_OpenURL(url.c_str()) != 0)
@@ -215,6 +237,8 @@ void Application::Quit() {
 bool Application::isQuitting() { return S().quitting; }
 int Application::targetFrameRate() { return S().targetFps; }
 void Application::SetTargetFrameRate(int fps) { S().targetFps = fps; }
+int Application::vSyncCount() { return S().vSyncCount; }
+void Application::SetVSyncCount(int count) { S().vSyncCount = count < 0 ? -1 : count; }
 
 void Application::NotifyPause(bool paused) {
     if (S().paused == paused) return;
@@ -246,6 +270,7 @@ void Application::ResetForTests() {
     s.paused = false;
     s.focused = true;
     s.quitting = false;
+    s.vSyncCount = -1;
     s.focus.Clear();
 }
 

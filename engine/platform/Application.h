@@ -43,8 +43,11 @@ struct Application {
     static bool isMobilePlatform();
     static int androidApiLevel();  // 0 off Android
 
-    // Opens a web address in the system browser (never in headless runs); remembered for tests.
+    // Opens a web address with the desktop's handler (SDL_OpenURL; never a shell, never in
+    // headless runs); remembered for tests. Only http and https addresses without spaces or
+    // control characters are opened: anything else is logged and refused.
     static void OpenURL(const std::string& url);
+    static bool IsWebAddress(const std::string& url);
     static const std::vector<std::string>& openedURLs();
     static void SetOpenURLEnabled(bool on);
 
@@ -54,6 +57,10 @@ struct Application {
 
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // Swap interval the game asks of the window: 0 off, 1 every vertical blank; -1 (the
+    // default) keeps the window's own choice. The window applies it at its next event poll.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
 
     // Background and foreground: sends OnApplicationPause(paused) to active behaviours, then
     // NotifyFocus(!paused).

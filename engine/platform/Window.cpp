@@ -71,6 +71,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     std::unique_ptr<Window> w(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
     // Desktop GL first, then GL ES (or the other way round); each with MSAA, then without it
@@ -121,7 +122,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
 
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    w->swapInterval_ = options.vsync ? 1 : 0;
+    SDL_GL_SetSwapInterval(w->swapInterval_);
+    w->fullscreen_ = (SDL_GetWindowFlags(w->window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    Screen::SetFullScreen(w->fullscreen_);
+    w->windowedW_ = options.width;
+    w->windowedH_ = options.height;
+    w->screenSaverOff_ = !SDL_IsScreenSaverEnabled();
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     w->samples_ = samples;
@@ -144,6 +151,10 @@ Window::~Window() {
 
 void Window::RefreshSize(SdlInputSource* input) {
     SDL_GetWindowSize(window_, &width_, &height_);
+    if (!fullscreen_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+        windowedW_ = width_;
+        windowedH_ = height_;
+    }
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     Screen::SetResolution(drawableW_, drawableH_);
     if (input) input->SetWindowSize(width_, height_);
@@ -194,8 +205,36 @@ void Window::HandleEvent(const SDL_Event& e, SdlInputSource* input) {
 
 void Window::PollEvents(SdlInputSource* input) {
     if (input) input->SetWindowSize(width_, height_);
+    ApplyDisplayRules(input);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e, input);
+}
+
+void Window::ApplyDisplayRules(SdlInputSource* input) {
+    const bool full = Screen::fullScreen();
+    if (full != fullscreen_) {
+        if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullscreen_ = full;
+            Debug::LogFormat("Window {}", full ? "fullscreen" : "back in a window");
+        } else {
+            Debug::LogWarningFormat("The window could not {} fullscreen: {}",
+                                    full ? "go" : "leave", SDL_GetError());
+            Screen::SetFullScreen(fullscreen_);  // what the window really is
+        }
+        RefreshSize(input);
+    }
+    if (const int vsync = Application::vSyncCount(); vsync >= 0) {
+        const int interval = vsync > 0 ? 1 : 0;
+        if (interval != swapInterval_) {
+            SDL_GL_SetSwapInterval(interval);
+            swapInterval_ = interval;
+        }
+    }
+    const bool neverSleep = Screen::sleepTimeout() == SleepTimeout::NeverSleep;
+    if (neverSleep != screenSaverOff_) {
+        neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        screenSaverOff_ = neverSleep;
+    }
 }
 
 void Window::SwapBuffers() {

@@ -1,8 +1,9 @@
 // The game window: an SDL2 window with an OpenGL 3.3 core context (OpenGL ES 3.0 when the
 // desktop profile is refused), 4x multisampling when the driver offers it and renders in
 // hardware. Opening it sets
-// engine::Screen to the drawable size; PollEvents keeps Screen in step with resizes and hands
-// every event to the input source. Nothing here runs in headless builds and tests unless a
+// engine::Screen to the drawable size; PollEvents keeps Screen in step with resizes, applies
+// the display rules the game set (Screen's fullscreen and sleep timeout, Application's vsync
+// count) and hands every event to the input source. Nothing here runs in headless builds and tests unless a
 // window is opened on purpose.
 #pragma once
 #include <memory>
@@ -19,6 +20,7 @@ struct WindowOptions {
     std::string title = "Speedway";
     int width = 960, height = 540;  // window points; 540 x 960 makes a portrait phone shape
     bool resizable = true;
+    bool fullscreen = false;  // the desktop's resolution, no borders
     bool hidden = false;  // tests draw without showing anything
     // Samples asked for first; 0 is the fallback. kAutoMsaa: 4, except on software rasterisers
     // (llvmpipe, softpipe), where every sample is shaded and blended on the CPU and 4x costs
@@ -48,6 +50,10 @@ public:
     void SwapBuffers();
 
     bool closeRequested() const { return closeRequested_; }
+    bool isFullscreen() const { return fullscreen_; }
+    // The size in points the window had when last not fullscreen (what a next run reopens at).
+    int windowedWidth() const { return windowedW_; }
+    int windowedHeight() const { return windowedH_; }
     // Size in window points and in drawable pixels (they differ on high-density screens).
     int width() const { return width_; }
     int height() const { return height_; }
@@ -70,12 +76,17 @@ public:
 private:
     Window() = default;
     void RefreshSize(SdlInputSource* input);
+    void ApplyDisplayRules(SdlInputSource* input);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::shared_ptr<int> token_;
     int width_ = 0, height_ = 0, drawableW_ = 0, drawableH_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;
     int samples_ = 0;
+    int swapInterval_ = 0;
+    bool fullscreen_ = false;
+    bool screenSaverOff_ = false;
     bool gles_ = false;
     bool software_ = false;
     bool closeRequested_ = false;
