@@ -4,7 +4,8 @@
 //
 //   StatisticsReloadAction::Source() = [] { return &Globals::instance()->reloadStatistics; };
 //
-// Per engine run; without a source a manager loads only when created or asked to.
+// Per engine run; without a source a manager loads only when created or asked to. The owner
+// clears the source when it goes, so Find never hands out its dead event.
 #pragma once
 #include <functional>
 

@@ -74,8 +74,9 @@ protected:
 
     void OnDestroy() override {
         // The action outlives scenes (its owner survives loads); the handler would read as
-        // empty once this object is gone, but leave no dead entries behind.
-        if (subscribedTo_) subscribedTo_->Remove(ReloadHandler());
+        // empty once this object is gone, but leave no dead entries behind. At the end of a
+        // run the owner may have gone first: then there is no action left to leave.
+        if (subscribedTo_ && StatisticsReloadAction::Find() == subscribedTo_) subscribedTo_->Remove(ReloadHandler());
         subscribedTo_ = nullptr;
         Singleton<TManager>::OnDestroy();
     }
