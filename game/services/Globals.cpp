@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameLanguage.h"
 #include "game/core/GameSettings.h"
+#include "game/services/FullscreenSwitch.h"
 #include "game/services/StatisticsReloadAction.h"
 
 namespace {
@@ -32,9 +34,11 @@ void Globals::SetSeedRandomFromClock(bool on) {
 void Globals::Awake() {
     GameLanguage::GetSystemLanguageForDevice();
 
-    // The engine has no switches for vertical synchronisation or the screen's sleep; only
-    // the frame rate is set.
+    // Display rules: no vertical synchronisation, 60 frames per second paced by the loop, and
+    // the screen never dims or sleeps while the game runs.
+    engine::Application::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(60);
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 
     if (engine::Runtime::current().RunState<GlobalsRunState>().seedRandomFromClock) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -53,4 +57,12 @@ void Globals::Awake() {
     BackManager* manager = engine::FindObjectOfType<BackManager>(true);
     if (!manager) manager = &gameObject().AddComponent<BackManager>();
     backManager = manager;
+
+    // F11 everywhere, beside the back key.
+    if (!engine::FindObjectOfType<FullscreenSwitch>(true)) gameObject().AddComponent<FullscreenSwitch>();
+}
+
+void Globals::OnDestroy() {
+    StatisticsReloadAction::Source() = nullptr;
+    Singleton<Globals>::OnDestroy();
 }

@@ -1,6 +1,7 @@
 // Global settings and cross-scene state, created at start and kept for the whole run. When
-// created it reads the device language, sets the display rules (60 frames per second), seeds
-// the shared random generator from the clock and adds the BackManager to its own object.
+// created it reads the device language, sets the display rules (vsync off, 60 frames per
+// second, the screen never sleeps), seeds the shared random generator from the clock and adds
+// the BackManager (and the F11 FullscreenSwitch) to its own object.
 // Web addresses come from GameSettings.
 #pragma once
 #include <memory>
@@ -46,4 +47,5 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };
