@@ -6,6 +6,7 @@
 
 #include "content/art/MenuSprites.h"
 #include "content/art/PanelArt.h"
+#include "content/art/StartUpArt.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 
@@ -411,6 +412,7 @@ const std::vector<std::string>& ArtSpriteNames() {
         for (const Entry& e : Entries()) n.emplace_back(e.name);
         for (const std::string& panelSprite : PanelArtSpriteNames()) n.push_back(panelSprite);
         for (const std::string& menu : MenuSpriteNames()) n.push_back(menu);
+        for (const std::string& startUp : StartUpSpriteNames()) n.push_back(startUp);
         return n;
     }();
     return names;
@@ -420,6 +422,7 @@ std::shared_ptr<engine::Sprite> BuildArtSprite(std::string_view name) {
     for (const Entry& e : Entries())
         if (name == e.name) return e.build();
     if (auto panel = BuildPanelArtSprite(name)) return panel;
+    if (auto startUp = BuildStartUpSprite(name)) return startUp;
     return BuildMenuSprite(name);
 }
 

@@ -234,8 +234,15 @@ Sdf Text(std::string_view text, Vector2 origin, float height, float thickness) {
 }  // namespace sdf
 
 PixelCanvas::PixelCanvas(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), clipX1_(width_), clipY1_(height_),
       pixels_(static_cast<size_t>(width_ * height_), Color::clear()) {}
+
+void PixelCanvas::SetClip(int x0, int y0, int x1, int y1) {
+    clipX0_ = std::clamp(x0, 0, width_);
+    clipY0_ = std::clamp(y0, 0, height_);
+    clipX1_ = std::clamp(x1, clipX0_, width_);
+    clipY1_ = std::clamp(y1, clipY0_, height_);
+}
 
 void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     const float a = Mathf::Clamp01(c.a * coverage);
@@ -248,8 +255,8 @@ void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
 }
 
 void PixelCanvas::FillWith(const Sdf& shape, const std::function<Color(Vector2)>& paint) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+    for (int y = clipY0_; y < clipY1_; ++y)
+        for (int x = clipX0_; x < clipX1_; ++x) {
             const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float coverage = Mathf::Clamp01(0.5f - shape(p));
             if (coverage > 0.0f) Blend(x, y, paint(p), coverage);
@@ -274,8 +281,8 @@ void PixelCanvas::Outline(const Sdf& shape, float width, Color color) {
 
 void PixelCanvas::Shadow(const Sdf& shape, Vector2 offset, float blur, Color color) {
     blur = std::max(blur, 1.0f);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+    for (int y = clipY0_; y < clipY1_; ++y)
+        for (int x = clipX0_; x < clipX1_; ++x) {
             const Vector2 p{static_cast<float>(x) + 0.5f - offset.x, static_cast<float>(y) + 0.5f - offset.y};
             const float t = Mathf::Clamp01(0.5f - shape(p) / blur);
             Blend(x, y, color, t * t * (3.0f - 2.0f * t));

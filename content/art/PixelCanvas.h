@@ -64,6 +64,11 @@ public:
     // Any per-pixel colour inside the shape.
     void FillWith(const Sdf& shape, const std::function<engine::Color(engine::Vector2)>& paint);
 
+    // Later drawing touches only the pixels in [x0, x1) x [y0, y1), so small shapes on a large
+    // canvas cost only their own area; ResetClip draws on the whole canvas again.
+    void SetClip(int x0, int y0, int x1, int y1);
+    void ResetClip() { SetClip(0, 0, width_, height_); }
+
     engine::Color At(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
     std::shared_ptr<engine::Texture2D> ToTexture(std::string name) const;
 
@@ -71,6 +76,7 @@ private:
     void Blend(int x, int y, engine::Color c, float coverage);
     // Bounding rows/columns worth visiting: the whole canvas (shapes are cheap enough).
     int width_, height_;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;
     std::vector<engine::Color> pixels_;
 };
 

@@ -100,7 +100,7 @@ TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle
         EXPECT_EQ(s->rect().width, static_cast<float>(t.width()));
         // Round shapes: nothing painted in the very corners. Backdrops and bars cover theirs.
         const auto& menuFullBleed = content::FullBleedSpriteNames();
-        const bool fullBleed = name == "promo_backdrop" ||
+        const bool fullBleed = name == "promo_backdrop" || name == "startup_backdrop" ||
                                std::find(menuFullBleed.begin(), menuFullBleed.end(), name) != menuFullBleed.end();
         for (auto [x, y] : {std::pair{0, 0}, {t.width() - 1, 0}, {0, t.height() - 1}, {t.width() - 1, t.height() - 1}})
             EXPECT_EQ(t.GetPixel(x, y).a < 0.05f, !fullBleed) << "corner " << x << "," << y;
