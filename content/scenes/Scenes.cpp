@@ -4,6 +4,7 @@
 #include "content/scenes/SandboxScene.h"
 #include "content/templates/Panels.h"
 #include "content/scenes/StadiumScene.h"
+#include "content/scenes/StartUpScenes.h"
 #include "engine/core/Runtime.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Sandbox", BuildSandboxScene);
     RegisterStadiumScenes();
     RegisterMenuScenes();
+    RegisterStartUpScenes();
 }
 
 }  // namespace content
