@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Random.h"
 #include "game/career/DataManager.h"
 #include "game/modes/TestingModeGameController.h"
@@ -30,6 +31,9 @@
 #include "game/services/UserPreferences.h"
 #include "game/economy/SkinsManager.h"
 #include "game/services/AudioController.h"
+#include "game/services/BackManager.h"
+#include "game/services/LoadingCanvasController.h"
+#include "game/core/SceneNames.h"
 #include "game/opponents/AIManager.h"
 #include "game/bike/BikeController.h"
 #include "game/race/CameraFollowing.h"
@@ -202,6 +206,7 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
 }
 
 void PracticeRace::Awake() {
+    driveTutorial = engine::SceneManager::GetActiveScene().name() == SceneNames::StadiumTutorial;
     controller = GetComponent<StadiumGameController>();
     mode = GetComponent<TestingModeGameController>();
     if (!controller) return;
@@ -220,6 +225,22 @@ void PracticeRace::Awake() {
 void PracticeRace::Start() {
     if (mode)
         mode->OnRaceFinished += engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
+}
+
+void PracticeRace::OnEnable() {
+    if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
+}
+
+void PracticeRace::OnDisable() {
+    for (BackManager* manager : engine::FindObjectsOfType<BackManager>(true)) manager->UnregisterObject(this);
+}
+
+void PracticeRace::OnBackAction() {
+    if (restartRequested) return;
+    restartRequested = true;
+    LoadingCanvasController::LoadScene(std::string(SceneNames::MainMenu));
+    // No main menu in this build: stay and let the key try again.
+    if (!engine::SceneManager::HasScene(std::string(SceneNames::MainMenu))) restartRequested = false;
 }
 
 void PracticeRace::OnDestroy() {
@@ -249,6 +270,11 @@ void PracticeRace::Update() {
 
 void PracticeRace::OnRaceFinished() {
     if (AudioController* audio = AudioController::Instance()) audio->SetGameAudio(false);
+    if (driveTutorial)
+        if (UserPreferences* prefs = UserPreferences::instance(); prefs && !prefs->playerData.finishedDriveTutorial) {
+            prefs->playerData.finishedDriveTutorial = true;
+            prefs->Save();
+        }
     ShowStandings();
 }
 
@@ -284,15 +310,24 @@ void PracticeRace::ShowStandings() {
                                  : StringFormater::FormatSecondsWithMilliseconds(row.total));
     engine::Debug::Log(log);
     engine::Ref<PracticeRace> self = this;
-    content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [self] {
+    engine::GameObject& panel = content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [self] {
         if (self) self->RaceAgain();
     });
+    if (driveTutorial)
+        if (engine::Transform* label = panel.transform().Find("RaceAgain/Label"))
+            if (auto* text = label->gameObject().GetComponent<engine::Text>())
+                text->text = Localized("Prize_Continue", "CONTINUE");
 }
 
 void PracticeRace::RaceAgain() {
     if (restartRequested) return;
     restartRequested = true;
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    if (driveTutorial) {
+        LoadingCanvasController::LoadScene(std::string(SceneNames::MainMenu));
+        if (!engine::SceneManager::HasScene(std::string(SceneNames::MainMenu))) restartRequested = false;
+        return;
+    }
+    LoadingCanvasController::ReloadCurrentSecene();
 }
 
 }  // namespace content

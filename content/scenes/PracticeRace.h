@@ -12,7 +12,11 @@
 // stay as they are.
 //
 // Keys: Left / Right arrows steer, Up arrow or Space revs the engine on the tachometer before
-// the start (the on-screen shifter does the same), Enter races again at the end.
+// the start (the on-screen shifter does the same), Enter races again at the end, and the back
+// key (Escape) leaves the race for the main menu.
+//
+// In "Stadium_Tutorial" the practice is the drive tutorial: finishing it marks the tutorial
+// done in the save, and the button under the standings goes on to the main menu.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,6 +25,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/input/KeyCode.h"
+#include "game/services/IBackAction.h"
 
 namespace engine {
 class Scene;
@@ -59,7 +64,7 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& descri
 // The flow around the mode on the race controller's object: the throttle key before the
 // start, the standings at the end and the restart. It finds the controller, the mode and the
 // riders' names when it wakes.
-class PracticeRace : public engine::Behaviour {
+class PracticeRace : public engine::Behaviour, public IBackAction {
 public:
     engine::Ref<StadiumGameController> controller;
     engine::Ref<TestingModeGameController> mode;
@@ -70,16 +75,21 @@ public:
     engine::KeyCode raceAgainKey = engine::KeyCode::Return;
     bool standingsShown = false;
     bool restartRequested = false;
+    bool driveTutorial = false;  // the practice in the tutorial stadium
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 
     void ShowStandings();
-    // Loads this scene again (once).
+    // Loads this scene again (once), or after the drive tutorial goes on to the main menu.
     void RaceAgain();
+    // The back key: to the main menu (once).
+    void OnBackAction() override;
 
 private:
     void OnRaceFinished();

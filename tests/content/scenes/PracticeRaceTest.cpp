@@ -251,8 +251,8 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     // Racing again builds the scene anew: a fresh race at its start, no standings.
     engine::Ref<StadiumGameController> old = p.controller;
     ASSERT_TRUE(engine::testing::Tap("GAME_ROOM_UI/Standings/RaceAgain"));
-    world.RunFrames(4);
-    EXPECT_FALSE(old);
+    // Behind the loading screen when its template is registered, else at the end of the frame.
+    EXPECT_TRUE(world.RunUntil([&] { return !old; }, 3.0));
     Practice again = Find();
     ASSERT_NE(again.mode, nullptr);
     EXPECT_FALSE(again.mode->raceStarted);
