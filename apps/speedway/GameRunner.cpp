@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StopSignals.h"
@@ -33,6 +34,10 @@
 #include "engine/audio/openal/OpenALBackend.h"
 #include "game/bike/BikeController.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SceneNames.h"
+#include "game/frontend/LoadingSceneController.h"
+#include "game/services/DisplaySettings.h"
+#include "game/services/Globals.h"
 #include "game/tracking/GameplayTracker.h"
 
 namespace speedway {
@@ -78,6 +83,34 @@ void LogRiders() {
         const engine::Vector3 p = bike->transform().position();
         Debug::LogFormat("Rider {} ends at ({:a}, {:a}, {:a})", bike->ParticipantID(), p.x, p.y, p.z);
     }
+}
+
+constexpr WindowShape kDefaultWindow{1280, 720};
+
+// The window of an interactive run opens as the last one was left (size and fullscreen);
+// --window asks for a size, windowed, and that is remembered. A screenshot run takes only
+// what the command line says, so the same command gives the same picture.
+std::unique_ptr<engine::Window> OpenGameWindow(const Options& options) {
+    const bool interactive = options.screenshot.empty();
+    engine::WindowOptions wo;
+    WindowShape shape = options.window.value_or(kDefaultWindow);
+    if (interactive && !options.window) {
+        if (const auto stored = DisplaySettings::StoredWindowSize()) shape = {stored->width, stored->height};
+        wo.fullscreen = DisplaySettings::StoredFullscreen();
+    }
+    wo.width = shape.width;
+    wo.height = shape.height;
+    auto window = engine::Window::Open(wo);
+    if (!window) return window;
+    // Fullscreen switches (F11, the options) reach this window from here on.
+    engine::Window* opened = window.get();
+    engine::Screen::SetFullScreenHandler([opened](bool on) { return opened->SetFullscreen(on); });
+    engine::Screen::SetFullScreen(window->isFullscreen());
+    if (interactive && options.window) {
+        DisplaySettings::SetFullscreen(false);
+        DisplaySettings::StoreWindowSize({shape.width, shape.height});
+    }
+    return window;
 }
 
 // The windowed run: SDL events into the input system, the GL backend drawing. Runs until the
@@ -133,11 +166,30 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     Debug::LogFormat("Ran {} frames in the window ({:.2f} s of game time)", frames,
                      engine::Time::time());
     LogRiders();
+    if (!shot) DisplaySettings::StoreWindowSize({window.windowedWidth(), window.windowedHeight()});
+    engine::Screen::SetFullScreenHandler({});
     engine::RenderSystem::Get().SetBackend(nullptr);
     return shotOk ? 0 : 1;
 }
 
 }  // namespace
+
+std::string HelpText() {
+    content::RegisterScenes();
+    content::InstallPracticeScenes();
+    std::string text = Usage() + "\nScenes (--scene NAME):\n  " + std::string(SceneNames::LoadingScene) +
+                       "  the game's start: the nickname on a first run, then the drive tutorial, then the main menu\n";
+    std::string line;
+    for (const std::string& name : engine::SceneManager::SceneNames()) {
+        if (name == SceneNames::LoadingScene) continue;
+        if (!line.empty() && line.size() + name.size() > 88) {
+            text += "  " + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : "  ") + name;
+    }
+    return text + "  " + line + "\n";
+}
 
 int RunGame(const Options& options) {
     // First: SDL installs handlers of its own for these unless some are there already.
@@ -172,10 +224,13 @@ int RunGame(const Options& options) {
     const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::Random::InitState(seed);
 
-    // Opened before the runtime so that the backend, which the runtime owns, goes first.
+    // Declared before the runtime so that the runtime, which owns the GL backend, goes first.
     std::unique_ptr<engine::Window> window;
+    engine::Runtime runtime;
+    // A seed on the command line stays the seed: the managers do not reseed from the clock.
+    if (options.seed) Globals::SetSeedRandomFromClock(false);
     if (wantWindow) {
-        window = engine::Window::Open({});
+        window = OpenGameWindow(options);
         if (!window && !options.screenshot.empty()) {
             std::fprintf(
                 stderr,
@@ -184,14 +239,17 @@ int RunGame(const Options& options) {
         }
     }
 
-    engine::Runtime runtime;
     content::Panels::EnsureErrorsPanelsFactory();
     // Lifetime statistics count from the first scene of the run, whichever it is.
     Trackers::GameplayTracker::ForRun();
     content::EnablePracticeRaces();
     content::SetPracticeAutopilot(options.autopilot);
     if (options.seed) content::SetPracticeSeed(*options.seed);
+    // The start scene makes the managers itself; a scene opened directly gets them here.
+    if (options.scene != SceneNames::LoadingScene) LoadingSceneController::ObtainManagers();
     if (window) {
+        // Web pages open in the desktop's browser only when a player is at the window.
+        engine::Application::SetOpenURLEnabled(options.screenshot.empty());
         Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
         if (!runtime.LoadSceneImmediate(options.scene)) return 1;
         return RunWindowed(options, *window, runtime);

@@ -14,9 +14,16 @@
 
 namespace speedway {
 
+// A window's size in points, from "--window 1280x720".
+struct WindowShape {
+    int width = 0, height = 0;
+    bool operator==(const WindowShape&) const = default;
+};
+inline constexpr int kMinimumWindowSide = 240, kMaximumWindowSide = 16384;
+
 struct Options {
     bool headless = false;
-    std::string scene = "Sandbox";
+    std::string scene = "LoadingScene";
     int frames = 600;                   // frames of 1/60 s to run headless
     bool framesGiven = false;           // --frames was given: a windowed run stops after them too
     std::string dataDir = {};           // empty: SPEEDWAY_DATA_DIR, else the system's folder
@@ -24,6 +31,7 @@ struct Options {
     std::string screenshot = {};        // PNG to write after the last frame; empty for none
     std::vector<std::string> settings = {};  // "key=value" overrides of the game's settings
     bool autopilot = false;              // the computer steers the player's bike
+    std::optional<WindowShape> window = {};  // empty: the size the last run left, or 1280 x 720
     bool help = false;
 };
 
@@ -33,9 +41,11 @@ struct ParsedOptions {
     bool ok() const { return error.empty(); }
 };
 
-inline constexpr std::array<engine::OptionSpec, 9> kOptionSpecs{{
+inline constexpr std::array<engine::OptionSpec, 10> kOptionSpecs{{
     {.name = "headless", .help = "run without window or sound on a fixed clock"},
-    {.name = "scene", .valueName = "NAME", .help = "scene to load (default Sandbox)"},
+    {.name = "scene", .valueName = "NAME", .help = "scene to open directly (default LoadingScene, the game's start)"},
+    {.name = "window", .valueName = "WxH",
+     .help = "window size in points, e.g. 1280x720 or 720x1280 (remembered for the next run)"},
     {.name = "frames", .valueName = "N",
      .help = "frames of 1/60 s to run, then stop (default 600 headless; a window runs on)"},
     {.name = "data-dir", .valueName = "DIR",
@@ -50,6 +60,16 @@ inline constexpr std::array<engine::OptionSpec, 9> kOptionSpecs{{
 }};
 
 inline std::string Usage() { return engine::CommandLine::Usage("speedway", kOptionSpecs); }
+
+// "1280x720" (or "1280X720"); empty when it is not two whole numbers within the limits.
+inline std::optional<WindowShape> ParseWindowShape(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = engine::CommandLine::ParseInteger(text.substr(0, x), kMinimumWindowSide, kMaximumWindowSide);
+    const auto h = engine::CommandLine::ParseInteger(text.substr(x + 1), kMinimumWindowSide, kMaximumWindowSide);
+    if (!w || !h) return std::nullopt;
+    return WindowShape{static_cast<int>(*w), static_cast<int>(*h)};
+}
 
 inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     using engine::CommandLine;
@@ -89,6 +109,12 @@ inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     if (auto v = cl.Value("screenshot")) {
         if (v->empty()) return fail("option '--screenshot' needs a file name");
         o.screenshot = *v;
+    }
+    if (auto v = cl.Value("window")) {
+        o.window = ParseWindowShape(*v);
+        if (!o.window)
+            return fail("option '--window' needs WIDTHxHEIGHT, each from " + std::to_string(kMinimumWindowSide) +
+                        " to " + std::to_string(kMaximumWindowSide) + ", not '" + *v + "'");
     }
     for (const std::string& v : cl.Values("set")) {
         const size_t eq = v.find('=');

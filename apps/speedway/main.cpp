@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(speedway::Usage().c_str(), stdout);
+        std::fputs(speedway::HelpText().c_str(), stdout);
         return 0;
     }
     return speedway::RunGame(parsed.options);

@@ -47,9 +47,15 @@ TEST(SpeedwayProgramTest, ExitCodesAndMessages) {
     ASSERT_TRUE(fs::exists(ProgramPath()))
         << "build the speedway program first (" << ProgramPath() << ")";
     const std::vector<ProgramCase> cases = {
-        {"--help", 0, {"usage: speedway [options]", "--scene NAME"}},
-        {"--headless --frames 300 --seed 7", 0,
+        {"--help", 0,
+         {"usage: speedway [options]", "--scene NAME", "--window WxH", "Scenes (--scene NAME):",
+          "LoadingScene", "SelectAvatarAndNicknameScene", "Stadium_Tutorial", "Sandbox"}},
+        // A fresh data folder starts at the nickname, behind the loading screen.
+        {"--headless --frames 120 --seed 7", 0,
+         {"Scene 'LoadingScene'", "Loading scene 'SelectAvatarAndNicknameScene'", "Ran 120 frames"}},
+        {"--headless --scene Sandbox --frames 300 --seed 7", 0,
          {"Orbiter completed lap 1", "Ran 300 frames", "random seed 7"}},
+        {"--window 100x100", 2, {"option '--window' needs WIDTHxHEIGHT, each from 240 to 16384, not '100x100'"}},
         {"--frames 10", 0, {"No display", "running headless", "Ran 10 frames"}},
         // The practice race headless, the computer steering the player's bike to the standings.
         {"--headless --autopilot --scene Stadium_001 --frames 3000 --seed 7", 0,

@@ -113,7 +113,7 @@ TEST_F(WindowTest, ProgramWritesItsLastFrameAsPng) {
         << "build the speedway program first (" << ProgramPath() << ")";
     const fs::path shot = world().dataDir() / "shot.png";
     const std::string command =
-        "'" + ProgramPath().string() + "' --frames 3 --seed 1 --data-dir '" +
+        "'" + ProgramPath().string() + "' --window 640x360 --frames 3 --seed 1 --data-dir '" +
         (world().dataDir() / "data").string() + "' --screenshot '" + shot.string() + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
@@ -129,8 +129,8 @@ TEST_F(WindowTest, ProgramWritesItsLastFrameAsPng) {
     unsigned char* data = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
     ASSERT_TRUE(data) << output;
     stbi_image_free(data);
-    EXPECT_EQ(w, 960);
-    EXPECT_EQ(h, 540);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 360);
 }
 
 std::string RunProgram(const std::string& arguments) {
