@@ -125,7 +125,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     w->swapInterval_ = options.vsync ? 1 : 0;
     SDL_GL_SetSwapInterval(w->swapInterval_);
     w->fullscreen_ = (SDL_GetWindowFlags(w->window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    Screen::SetFullScreen(w->fullscreen_);
     w->windowedW_ = options.width;
     w->windowedH_ = options.height;
     w->screenSaverOff_ = !SDL_IsScreenSaverEnabled();
@@ -210,19 +209,19 @@ void Window::PollEvents(SdlInputSource* input) {
     while (SDL_PollEvent(&e)) HandleEvent(e, input);
 }
 
-void Window::ApplyDisplayRules(SdlInputSource* input) {
-    const bool full = Screen::fullScreen();
-    if (full != fullscreen_) {
-        if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-            fullscreen_ = full;
-            Debug::LogFormat("Window {}", full ? "fullscreen" : "back in a window");
-        } else {
-            Debug::LogWarningFormat("The window could not {} fullscreen: {}",
-                                    full ? "go" : "leave", SDL_GetError());
-            Screen::SetFullScreen(fullscreen_);  // what the window really is
-        }
-        RefreshSize(input);
+bool Window::SetFullscreen(bool on) {
+    if (on == fullscreen_) return fullscreen_;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+        Debug::LogFormat("Window {}", on ? "fullscreen" : "back in a window");
+    } else {
+        Debug::LogWarningFormat("The window could not {} fullscreen: {}", on ? "go" : "leave", SDL_GetError());
     }
+    RefreshSize(nullptr);
+    return fullscreen_;
+}
+
+void Window::ApplyDisplayRules(SdlInputSource*) {
     if (const int vsync = Application::vSyncCount(); vsync >= 0) {
         const int interval = vsync > 0 ? 1 : 0;
         if (interval != swapInterval_) {

@@ -2,8 +2,9 @@
 // desktop profile is refused), 4x multisampling when the driver offers it and renders in
 // hardware. Opening it sets
 // engine::Screen to the drawable size; PollEvents keeps Screen in step with resizes, applies
-// the display rules the game set (Screen's fullscreen and sleep timeout, Application's vsync
-// count) and hands every event to the input source. Nothing here runs in headless builds and tests unless a
+// the display rules the game set (Screen's sleep timeout, Application's vsync count) and hands
+// every event to the input source. Fullscreen is switched with SetFullscreen, which the
+// program hands Screen as its fullscreen handler. Nothing here runs in headless builds and tests unless a
 // window is opened on purpose.
 #pragma once
 #include <memory>
@@ -72,6 +73,9 @@ public:
     // Sets the window size in points (as a user's resize would) and updates Screen. Swaps
     // the buffers once, so the frame drawn next has the new size.
     void SetSize(int width, int height);
+    // Fullscreen at the desktop's resolution, or back to the window; true when the window is
+    // fullscreen afterwards (a refused switch is logged and changes nothing).
+    bool SetFullscreen(bool on);
 
 private:
     Window() = default;

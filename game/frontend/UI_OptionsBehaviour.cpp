@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/LanguageController.h"
 #include "game/services/AudioController.h"
+#include "game/services/DisplaySettings.h"
 #include "game/services/Globals.h"
 #include "game/services/RODO.h"
 
@@ -127,7 +128,7 @@ void UI_OptionsBehaviour::OnSoundButton() {
 }
 
 void UI_OptionsBehaviour::OnFullscreenButton() {
-    engine::Screen::SetFullScreen(!engine::Screen::fullScreen());
+    DisplaySettings::ToggleFullscreen();  // remembered for the next run, as F11 is
     isFullscreenOn = engine::Screen::fullScreen();
     ShowSwitches();
 }

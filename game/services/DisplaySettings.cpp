@@ -9,7 +9,8 @@ bool DisplaySettings::IsFullscreen() {
 
 void DisplaySettings::SetFullscreen(bool on) {
     engine::Screen::SetFullScreen(on);
-    engine::PlayerPrefs::SetInt(FullscreenKey, on ? 1 : 0);
+    // What the window really became, so a refused switch is not remembered.
+    engine::PlayerPrefs::SetInt(FullscreenKey, engine::Screen::fullScreen() ? 1 : 0);
 }
 
 void DisplaySettings::ToggleFullscreen() {
