@@ -123,17 +123,22 @@ std::shared_ptr<engine::Sprite> RateStars() {
         const float fade = 1.0f - Mathf::Clamp01(std::sqrt(dx * dx + dy * dy));
         return Color{1.0f, 0.78f, 0.3f, 0.32f * fade * fade};
     });
+    // Five stars on a gentle arch, the middle one largest; drawn as one shape so the shadow,
+    // rim and gradient are one pass each.
+    Sdf stars, shine;
     for (int i = 0; i < 5; ++i) {
         const float k = static_cast<float>(i) - 2.0f;
         const float size = 46.0f - std::abs(k) * 5.0f;
         const Vector2 at{256 + k * 96, 92 - std::abs(k) * std::abs(k) * 7.0f};
         const Sdf star = sdf::Offset(sdf::Star(at, size, size * 0.45f), 3);
-        c.Shadow(star, {0, -4}, 5, kShadow);
-        c.Fill(sdf::Offset(star, 4), rim);
-        c.FillVertical(star, Shade(gold, 0.85f), Tint(gold, 0.45f), at.y - size, at.y + size);
-        c.Fill(sdf::Intersect(sdf::Offset(star, -7), [y = at.y + size * 0.15f](Vector2 p) { return y - p.y; }),
-               Alpha(kWhite, 0.3f));
+        const Sdf top = sdf::Intersect(sdf::Offset(star, -7), [y = at.y + size * 0.15f](Vector2 p) { return y - p.y; });
+        stars = stars ? sdf::Union(stars, star) : star;
+        shine = shine ? sdf::Union(shine, top) : top;
     }
+    c.Shadow(stars, {0, -4}, 5, kShadow);
+    c.Fill(sdf::Offset(stars, 4), rim);
+    c.FillVertical(stars, Shade(gold, 0.85f), Tint(gold, 0.45f), 46, 140);
+    c.Fill(shine, Alpha(kWhite, 0.3f));
     for (Vector2 p : {Vector2{60, 160}, Vector2{452, 150}, Vector2{160, 24}, Vector2{360, 20}})
         c.Fill(sdf::Star(p, 13, 3, 4), Alpha(kWhite, 0.9f));
     return Finish(c, "rate_stars");

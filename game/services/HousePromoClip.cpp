@@ -30,7 +30,10 @@ float PopOut(float t) {
 
 void HousePromoClip::Awake() {
     if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
-    if (closeButton) closeButton->onClick += [this] { Close(); };
+    if (closeButton)
+        closeButton->onClick += [self = engine::Ref<HousePromoClip>(this)] {
+            if (HousePromoClip* clip = self.get()) clip->Close();
+        };
     Show(0.0f);
 }
 
