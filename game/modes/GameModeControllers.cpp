@@ -1,7 +1,12 @@
 #include "game/modes/GameModeControllers.h"
 
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "game/career/WorldsData.h"
 #include "game/modes/StoryModeGameController.h"
+#include "game/opponents/AIManager.h"
 #include "game/modes/TestingModeGameController.h"
+#include "game/modes/TrainingGameController.h"
 #include "game/race/StadiumGameController.h"
 
 namespace {
@@ -10,13 +15,17 @@ void InstallStoryMode(StadiumGameController& controller) {
     controller.gameObject().AddComponent<StoryModeGameController>().Initialize(controller);
 }
 
+void InstallTraining(StadiumGameController& controller) {
+    controller.gameObject().AddComponent<TrainingGameController>().Initialize(controller);
+}
+
 void InstallTesting(StadiumGameController& controller) {
     controller.gameObject().AddComponent<TestingModeGameController>().Initialize(controller);
 }
 
 constexpr ModeControllerTable kGameModeControllers = {{
     {GameMode::StoryMode, &InstallStoryMode},
-    {GameMode::Training, nullptr},
+    {GameMode::Training, &InstallTraining},
     {GameMode::Tutorial, nullptr},
     {GameMode::Testing, &InstallTesting},
     {GameMode::LocalMultiplayer, nullptr},
@@ -25,6 +34,27 @@ static_assert(ModeControllerTableIsOrdered(kGameModeControllers),
               "one entry per GameMode, by number");
 
 }  // namespace
+
+bool SetUpLevelRace(int levelID, GameMode mode, PlayerModel playerModel) {
+    const WorldsData* worlds = engine::Assets::Get<WorldsData>(WorldsData::ResourcePath);
+    const WorldData* world = worlds ? worlds->GetWorldOfLevel(levelID) : nullptr;
+    const LevelData* level = world ? world->GetLevelWithId(levelID) : nullptr;
+    if (!level) {
+        engine::Debug::LogError("No career race: no world holds level " + std::to_string(levelID));
+        return false;
+    }
+    RaceData race;
+    race.gameMode = mode;
+    race.world = *world;
+    race.levelData = *level;
+    race.playerModel = playerModel;
+    if (mode == GameMode::StoryMode)
+        if (AIManager* roster = AIManager::instance())
+            for (const auto& bot : roster->GetAIForWorld(*level, StadiumGameController::bikesCount - 1))
+                if (bot) race.botsData.push_back(*bot);
+    RaceData::Shared() = std::move(race);
+    return true;
+}
 
 const ModeControllerTable& GameModeControllers() {
     return kGameModeControllers;

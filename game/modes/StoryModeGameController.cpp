@@ -1,8 +1,9 @@
 #include "game/modes/StoryModeGameController.h"
 
+#include "game/modes/GameModeControllers.h"
+
 #include <vector>
 
-#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -13,12 +14,10 @@
 #include "game/career/GameProgress.h"
 #include "game/career/RaceReward.h"
 #include "game/career/RecordsManager.h"
-#include "game/career/WorldsData.h"
 #include "game/core/GameObservers.h"
 #include "game/core/GameplayActions.h"
 #include "game/economy/SkinsManager.h"
 #include "game/opponents/AIGameplayData.h"
-#include "game/opponents/AIManager.h"
 #include "game/opponents/BikeAI.h"
 #include "game/race/CountDownTimer.h"
 #include "game/race/RaceData.h"
@@ -39,23 +38,7 @@ constexpr int kAutopilotBotID = 1;         // the rider the autopilot rides as
 }  // namespace
 
 bool StoryModeGameController::SetUpRace(int levelID, PlayerModel playerModel) {
-    const WorldsData* worlds = engine::Assets::Get<WorldsData>(WorldsData::ResourcePath);
-    const WorldData* world = worlds ? worlds->GetWorldOfLevel(levelID) : nullptr;
-    const LevelData* level = world ? world->GetLevelWithId(levelID) : nullptr;
-    if (!level) {
-        engine::Debug::LogError("No career race: no world holds level " + std::to_string(levelID));
-        return false;
-    }
-    RaceData race;
-    race.gameMode = GameMode::StoryMode;
-    race.world = *world;
-    race.levelData = *level;
-    race.playerModel = playerModel;
-    if (AIManager* roster = AIManager::instance())
-        for (const auto& bot : roster->GetAIForWorld(*level, kRiders - 1))
-            if (bot) race.botsData.push_back(*bot);
-    RaceData::Shared() = std::move(race);
-    return true;
+    return SetUpLevelRace(levelID, GameMode::StoryMode, playerModel);
 }
 
 void StoryModeGameController::Initialize(StadiumGameController& controller) {

@@ -3,6 +3,7 @@
 // and starts the countdown when the banner has gone.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "game/core/LevelType.h"
 
@@ -14,4 +15,7 @@ public:
     // banner for that type.
     virtual bool ShowLevelTypePanel(LevelType levelType, int laps,
                                     std::function<void()> onPanelClosed) = 0;
+    // The training's finish panel with the time ridden, formatted for the player. A HUD
+    // without one shows nothing; the training still ends.
+    virtual void ShowTrainingFinishPanel(const std::string& raceTime) { (void)raceTime; }
 };

@@ -45,7 +45,8 @@ TEST(GameModeControllersTest, TheRaceAddsTheControllerOfItsOwnModeAndASecondTabl
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
     for (const GameModeNameEntry& entry : kAllGameModes)
         EXPECT_EQ(ModeControllerRegistry::Find(entry.mode) != nullptr,
-                  entry.mode == GameMode::Testing || entry.mode == GameMode::StoryMode)
+                  entry.mode == GameMode::Testing || entry.mode == GameMode::StoryMode ||
+                      entry.mode == GameMode::Training)
             << entry.name;
     EXPECT_EQ(ModeControllerRegistry::Find(static_cast<GameMode>(99)), nullptr);
 

@@ -1,0 +1,162 @@
+#include "game/modes/TrainingGameController.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/bike/BikeController.h"
+#include "game/core/GameObservers.h"
+#include "game/core/StringFormater.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/CountDownTimer.h"
+#include "game/race/ILevelTypePanelFactory.h"
+#include "game/race/RaceData.h"
+#include "game/race/StadiumGameController.h"
+#include "game/race/Timer.h"
+#include "game/services/AudioController.h"
+
+namespace {
+
+constexpr float kCountdownSeconds = 4.0f;  // without a countdown template, game seconds to "GO"
+constexpr int kAutopilotBotID = 1;
+
+}  // namespace
+
+void TrainingGameController::Initialize(StadiumGameController& controller) {
+    stadiumController = controller;
+    InitializeGame();
+    BeginRace();
+}
+
+void TrainingGameController::InitializeGame() {
+    SpawnLocalPlayer();
+    InitializeTrackWatchManager();
+}
+
+void TrainingGameController::SpawnLocalPlayer() {
+    StadiumGameController& controller = *stadiumController;
+    BikeController* bike = controller.CreatePlayerBike(0);
+    spawnedBikes[0] = bike;
+    if (!bike) return;
+    if (controller.Race().playerModel == PlayerModel::Autopilot) {
+        AIGameplayData autopilot;
+        autopilot.aiData.aiID = kAutopilotBotID;
+        autopilot.aiName = "AUTOPILOT";
+        BikeAI::SteerAsComputer(*bike, controller.insideStadiumEquation.get(),
+                                controller.outsideStadiumEquation.get(), controller.pathCreator.get(),
+                                autopilot);
+    }
+    controller.InitializeTachometer(bike->GetPlayerStatistics());
+}
+
+void TrainingGameController::InitializeTrackWatchManager() {
+    std::vector<BikeController*> bikes;
+    if (BikeController* bike = PlayerBike()) bikes.push_back(bike);
+    stadiumController->InitializeTrackWatchManager(bikes);
+}
+
+void TrainingGameController::BeginRace() {
+    StadiumGameController& controller = *stadiumController;
+    if (controller.countdownTimerTemplate) {
+        engine::GameObject& go = engine::Instantiate(controller.countdownTimerTemplate, controller._gameRoomUI.get());
+        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
+            engine::Ref<TrainingGameController> self = this;
+            countdown->Initialize([self] {
+                if (self) self->OnRaceStart();
+            });
+            return;
+        }
+    }
+    StartCoroutine(CountdownWithoutTemplate());
+}
+
+engine::Coroutine TrainingGameController::CountdownWithoutTemplate() {
+    co_await engine::WaitForSeconds(kCountdownSeconds);
+    OnRaceStart();
+}
+
+void TrainingGameController::OnEnable() {
+    lapHandler_ = engine::Delegate<void(BikeController&)>::Bind<&TrainingGameController::OnLapFinishedByPlayer>(this);
+    disqualificationHandler_ =
+        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<
+            &TrainingGameController::OnDisqualification>(this);
+    if (raceFinished) return;
+    GameObservers::OnLapFinishedByPlayer() += lapHandler_;
+    GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
+    listening_ = true;
+}
+
+void TrainingGameController::OnDisable() { RemoveListeners(); }
+
+void TrainingGameController::RemoveListeners() {
+    if (!listening_) return;
+    listening_ = false;
+    GameObservers::OnLapFinishedByPlayer().Remove(lapHandler_);
+    GameObservers::OnPlayerDisqualified().Remove(disqualificationHandler_);
+}
+
+void TrainingGameController::Start() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller) return;
+    if (Timer* clock = controller->timer.get()) clock->Reset();
+    controller->ResetUI();
+}
+
+void TrainingGameController::OnRaceStart() {
+    StadiumGameController* controller = stadiumController.get();
+    if (!controller || raceStarted || raceFinished) return;
+    raceStarted = true;
+    if (Timer* clock = controller->timer.get()) clock->Run();
+    BikeController* bike = PlayerBike();
+    if (bike) controller->RunEngine(*bike);
+    if (bike && controller->IsPerfectTachometerRotation()) bike->ApplyBoost();
+    controller->OnRaceStart();
+    GameObservers::OnRaceStart().Invoke();
+    engine::Tween::PlayByTag("on_race_begin");
+}
+
+void TrainingGameController::OnLapFinishedByPlayer(BikeController& bike) {
+    if (!raceStarted || raceFinished || bike.gameObject().tag != kPlayerTag) return;
+    const int limit = stadiumController->GetLapLimit();
+    const int c = currentLap;
+    if (limit == c + 1) GameObservers::UIEvents::OnPlayerLastLap().Invoke();
+    if (limit == c) OnRaceFinished();
+    currentLap = c + 1;
+    GameObservers::UIEvents::FinishedLapsChanged().Invoke(std::min(c + 1, limit), limit);
+}
+
+void TrainingGameController::OnRaceFinished() {
+    if (raceFinished) return;
+    raceFinished = true;
+    StadiumGameController& controller = *stadiumController;
+    AudioController* audio = AudioController::Instance();
+    if (audio) audio->SetGameFilterEnabled(true);
+    if (Timer* clock = controller.timer.get()) clock->Stop();
+    if (BikeController* bike = PlayerBike()) bike->SetEngineRunning(false);
+    RemoveListeners();
+    SpawnResultPanel();
+    if (audio) audio->SetGameAudio(false);
+}
+
+void TrainingGameController::SpawnResultPanel() {
+    finishTimeText = StringFormater::FormatSecondsWithMilliseconds(RaceTime());
+    if (ILevelTypePanelFactory* panels = stadiumController->raceResultPanelsFactory.get())
+        panels->ShowTrainingFinishPanel(finishTimeText);
+}
+
+void TrainingGameController::OnDisqualification(engine::Transform& driver, DisqualificationType type) {
+    if (raceFinished || driver.gameObject().tag != kPlayerTag) return;
+    if (BikeController* bike = PlayerBike()) bike->ToggleEngine();
+    GameObservers::OnLocalPlayerDisqualified().Invoke(type);
+    if (AudioController* audio = AudioController::Instance()) audio->SetGameAudio(false);
+    RemoveListeners();
+    OnRaceFinished();
+}
+
+float TrainingGameController::RaceTime() const {
+    StadiumGameController* controller = stadiumController.get();
+    Timer* clock = controller ? controller->timer.get() : nullptr;
+    return clock ? clock->Time() : 0.0f;
+}
