@@ -1,26 +1,10 @@
 #include "game/career/CountryDataParser.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "game/core/IniNumbers.h"
 #include "game/core/IniText.h"
 
-namespace {
-
-// A whole decimal number ("12", "-3"); `fallback` for anything else ("1.5", "0x10", "").
-long WholeNumber(const INIReader& reader, const std::string& section, const std::string& key,
-                 long fallback) {
-    const std::string text = reader.Get(section, key, "");
-    if (text.empty()) return fallback;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    return (errno == 0 && end && *end == '\0') ? value : fallback;
-}
-
-}  // namespace
 
 std::vector<CountryData> CountryDataParser::ParseCountryData(std::string_view path) {
     const std::optional<std::string> text = engine::Resources::LoadText(path);
@@ -30,6 +14,7 @@ std::vector<CountryData> CountryDataParser::ParseCountryData(std::string_view pa
 
 std::vector<CountryData> CountryDataParser::ParseCountryDataText(std::string_view text) {
     const std::unique_ptr<INIReader> reader = IniText::Open(text);
+    const engine::DataRead::Source source("Levels/CountriesData");
     const std::string colorKey(COLOR_SCHEME_ID_KEY), nameKey(COUNTRY_NAME_KEY),
         multiplierKey(REWARD_MULTIPLIER_KEY);
     std::vector<CountryData> countries;
@@ -41,10 +26,12 @@ std::vector<CountryData> CountryDataParser::ParseCountryDataText(std::string_vie
             engine::Debug::Log("Section: " + section + " has corrupted keys, STOPPING");
             break;
         }
+        // Whole numbers: a colour scheme index and a multiplier of the world's rewards small
+        // enough that multiplied money stays far from the integer limit. -1 when unusable.
         countries.emplace_back(
-            n, static_cast<int32_t>(WholeNumber(*reader, section, colorKey, -1)),
+            n, IniNumbers::GetInt32(*reader, section, colorKey, -1, {0, 1000}),
             reader->Get(section, nameKey, ""),
-            static_cast<float>(WholeNumber(*reader, section, multiplierKey, -1)));
+            static_cast<float>(IniNumbers::GetInt32(*reader, section, multiplierKey, -1, {1, 1000})));
     }
     return countries;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataRead.h"
+
 namespace Trackers {
 
 // One counter.
@@ -48,10 +50,8 @@ template <class Json>
 void from_json(const Json& j, GameplayEventProgress& p) {
     p = GameplayEventProgress{};
     if (!j.is_object()) return;
-    if (auto it = j.find("eventType"); it != j.end() && it->is_string())
-        p.eventType = it->template get<std::string>();
-    if (auto it = j.find("Progress"); it != j.end() && it->is_number())
-        p.Progress = static_cast<float>(it->template get<double>());
+    engine::DataRead::Field(j, "eventType", p.eventType);
+    engine::DataRead::Field(j, "Progress", p.Progress);  // never beyond float range
 }
 
 template <class Json>

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/DataRead.h"
+
 enum class LevelType : int32_t {
     DEFAULT = 0,  // unset
     BASIC = 100,
@@ -49,8 +51,10 @@ inline void to_json(nlohmann::json& j, LevelType type) {
 }
 inline void from_json(const nlohmann::json& j, LevelType& type) {
     if (j.is_number_integer()) {
-        type = static_cast<LevelType>(j.get<int32_t>());
-        return;
+        if (const auto n = engine::DataRead::Number<int32_t>(j)) {
+            type = static_cast<LevelType>(*n);
+            return;
+        }
     }
     if (j.is_string())
         if (auto known = LevelTypeFromName(j.get<std::string>())) {
