@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataRead.h"
+
 namespace {
 
 std::optional<nlohmann::json> ParseObject(std::string_view text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    // An answer from the network is outside input: parsed under the nesting limit.
+    std::optional<nlohmann::json> json = engine::DataRead::Parse(text);
+    if (!json || !json->is_object()) return std::nullopt;
     return json;
 }
 
