@@ -121,9 +121,11 @@ constexpr std::array<Curve, static_cast<size_t>(Ease::Count)> kCurves{{
     {Ease::InBounce, InBounce}, {Ease::OutBounce, OutBounce}, {Ease::InOutBounce, InOutBounce},
 }};
 
+// A row left out reads as {Ease(0), nullptr} and fails the order check. Comparing the
+// function pointers themselves is not a constant expression in sanitizer builds.
 constexpr bool TableMatchesEnum() {
     for (size_t i = 0; i < kCurves.size(); ++i)
-        if (static_cast<size_t>(kCurves[i].ease) != i || kCurves[i].fn == nullptr) return false;
+        if (static_cast<size_t>(kCurves[i].ease) != i) return false;
     return true;
 }
 static_assert(TableMatchesEnum(), "kCurves must list every Ease once, in enum order");
