@@ -20,6 +20,17 @@ class Subject {
 public:
     using Callback = engine::Delegate<void(Args...)>;
 
+    Subject() = default;
+    // A copy takes the callbacks, never the walks of a Rise under way on the original.
+    Subject(const Subject& o) : _observers(o._observers) {}
+    Subject& operator=(const Subject& o) {
+        if (this != &o) {
+            RemoveAllObservers();
+            _observers = o._observers;
+        }
+        return *this;
+    }
+
     // Appends the callback unless an equal one (same target and method) is already there.
     void Register(Callback callback) {
         for (const Callback& c : _observers)
@@ -31,25 +42,28 @@ public:
     void Unregister(const Callback& callback) {
         for (size_t i = 0; i < _observers.size(); ++i) {
             if (_observers[i] == callback) {
-                _observers.erase(_observers.begin() + static_cast<std::ptrdiff_t>(i));
+                EraseAt(i);
                 return;
             }
         }
     }
 
     // Walks from the newest entry to the oldest. An empty entry (its target object was
-    // destroyed) is dropped at that position instead of being called.
+    // destroyed) is dropped at that position instead of being called. Each callback runs at
+    // most once per Rise, whatever the callbacks unregister on the way; one registered during
+    // a Rise runs from the next one.
     void Rise(Args... args) {
-        size_t i = _observers.size();
-        while (i > 0) {
-            --i;
-            // A callback removed more than itself: continue from the new end.
-            if (i >= _observers.size()) {
-                i = _observers.size();
-                continue;
-            }
+        Walk walk{_observers.size(), walks_};
+        walks_ = &walk;
+        struct Done {
+            Subject* s;
+            Walk* w;
+            ~Done() { s->walks_ = w->outer; }
+        } done{this, &walk};
+        while (walk.next > 0) {
+            const size_t i = --walk.next;
             if (_observers[i].empty()) {
-                _observers.erase(_observers.begin() + static_cast<std::ptrdiff_t>(i));
+                EraseAt(i);
                 continue;
             }
             // Call a copy: the callback may unregister itself and free the stored one.
@@ -58,12 +72,29 @@ public:
         }
     }
 
-    void RemoveAllObservers() { _observers.clear(); }
+    void RemoveAllObservers() {
+        _observers.clear();
+        for (Walk* w = walks_; w; w = w->outer) w->next = 0;
+    }
 
     size_t Count() const { return _observers.size(); }
 
 private:
+    // A Rise under way (nested ones chain outwards): `next` counts the entries below the one
+    // being called, those still to visit. Removing one of them moves the count down, so the
+    // walk neither repeats an entry that slid down nor skips one.
+    struct Walk {
+        size_t next;
+        Walk* outer;
+    };
+    void EraseAt(size_t i) {
+        _observers.erase(_observers.begin() + static_cast<std::ptrdiff_t>(i));
+        for (Walk* w = walks_; w; w = w->outer)
+            if (i < w->next) --w->next;
+    }
+
     std::vector<Callback> _observers;
+    Walk* walks_ = nullptr;
 };
 
 }  // namespace Observable

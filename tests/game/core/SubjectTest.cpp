@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,13 +52,10 @@ TEST(SubjectTest, CallbackMayUnregisterItselfDuringRise) {
     engine::Delegate<void()> a([&] { order.push_back('A'); });
     engine::Delegate<void()> c([&] { order.push_back('C'); });
     engine::Delegate<void()> b;
-    // Captures a copy of itself made after construction, so it can find its own entry.
-    auto self = std::make_shared<engine::Delegate<void()>>();
-    b = engine::Delegate<void()>([&, self] {
-        subject.Unregister(*self);
+    b = engine::Delegate<void()>([&] {
+        subject.Unregister(b);
         order.push_back('B');  // still runs with its captures after leaving the list
     });
-    *self = b;
 
     subject.Register(a);
     subject.Register(b);
@@ -66,6 +64,73 @@ TEST(SubjectTest, CallbackMayUnregisterItselfDuringRise) {
     subject.Rise();
     EXPECT_EQ(order, (std::vector<char>{'C', 'B', 'A', 'C', 'A'}));
     EXPECT_EQ(subject.Count(), 2u);
+}
+
+// A, B and C registered in that order; one of them changes the list while it is called.
+// Every callback runs at most once per Rise, and none still registered is passed over.
+TEST(SubjectTest, ChangesDuringARiseCallEachRemainingCallbackOnce) {
+    struct Case {
+        const char* what;
+        char actor;
+        const char* action;  // letters: "-X" unregisters X, "+D" registers D, "*" removes all
+        const char* firstRise;
+        const char* secondRise;
+    };
+    const Case cases[] = {
+        {"the newest unregisters the oldest", 'C', "-A", "CB", "CB"},
+        {"the newest unregisters itself and the oldest", 'C', "-C-A", "CB", "B"},
+        {"the middle one unregisters the oldest and the newest", 'B', "-A-C", "CB", "B"},
+        {"the middle one unregisters the one after it in the walk", 'B', "-A", "CB", "CB"},
+        {"the newest removes everything", 'C', "*", "C", ""},
+        {"a callback registered during a Rise runs from the next", 'C', "+D", "CBA", "DCBA"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Observable::Subject<> subject;
+        std::string order;
+        std::map<char, engine::Delegate<void()>> callbacks;
+        bool acted = false;
+        for (char name : std::string("ABCD")) {
+            callbacks[name] = engine::Delegate<void()>([&, name] {
+                order += name;
+                if (name != test.actor || acted) return;
+                acted = true;
+                for (const char* op = test.action; *op; ++op) {
+                    if (*op == '*') subject.RemoveAllObservers();
+                    if (*op == '-') subject.Unregister(callbacks[*++op]);
+                    if (*op == '+') subject.Register(callbacks[*++op]);
+                }
+            });
+        }
+        for (char name : std::string("ABC")) subject.Register(callbacks[name]);
+        subject.Rise();
+        EXPECT_EQ(order, test.firstRise);
+        order.clear();
+        subject.Rise();
+        EXPECT_EQ(order, test.secondRise);
+    }
+}
+
+TEST(SubjectTest, ANestedRiseLeavesTheOuterWalkWhole) {
+    Observable::Subject<> subject;
+    std::string order;
+    bool nested = false;
+    engine::Delegate<void()> a([&] { order += 'A'; });
+    engine::Delegate<void()> b([&] { order += 'B'; });
+    engine::Delegate<void()> c([&] {
+        order += 'C';
+        if (nested) return;
+        nested = true;
+        subject.Unregister(b);  // the outer walk has B still to visit
+        order += '(';
+        subject.Rise();
+        order += ')';
+    });
+    subject.Register(a);
+    subject.Register(b);
+    subject.Register(c);
+    subject.Rise();
+    EXPECT_EQ(order, "C(CA)A");
 }
 
 class Listener : public engine::Behaviour {
