@@ -69,7 +69,7 @@ TEST_F(LootBoxUnlockWithGameServerTest, AReachableServerStartsTheUnlockingAndThe
     EXPECT_TRUE(*reached);
     EXPECT_EQ(boxes()[0].state, State::TimeUnboxing);
     EXPECT_EQ(boxes()[1].state, State::MoneyUboxing);
-    EXPECT_EQ(lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes[0].state,
+    EXPECT_EQ(lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes[0].state,
               State::TimeUnboxing);
 
     LootBoxUnboxingTimer& timer =
@@ -88,7 +88,7 @@ TEST_F(LootBoxUnlockWithGameServerTest, AReachableServerStartsTheUnlockingAndThe
     const std::optional<std::vector<LootboxOpenResult>> opened = manager.OpenLootboxAtSlot(1);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->size(), 1u);
-    EXPECT_EQ(lootboxtest::SavedRecord().howManyTimesOpenedLootBoxTypes.GetHowManyTimesOpened(
+    EXPECT_EQ(lootboxtest::SavedRecord(world).howManyTimesOpenedLootBoxTypes.GetHowManyTimesOpened(
                   LootBoxType::COMMON),
               1u);
 }

@@ -67,7 +67,7 @@ TEST_F(LootBoxPrizesTest, EachKindReachesTheSavedRecord) {
     EXPECT_EQ(prizes.AddPrizeToPlayer(ItemInfo(ItemType::CARD_LEGENDARY, 100, 3, 0)),
               std::optional<bool>(true));
 
-    const PlayerData saved = lootboxtest::SavedRecord();
+    const PlayerData saved = lootboxtest::SavedRecord(world);
     EXPECT_EQ(saved.experience.currentExp, before.experience.currentExp + 40);
     EXPECT_EQ(saved.experience.currentLevel, before.experience.currentLevel)
         << "levels rise in the menu";
@@ -86,13 +86,13 @@ TEST_F(LootBoxPrizesTest, ANamedSkinIsUnlockedOnceThenPaysItsAlternativeMoney) {
     const ItemInfo owned(ItemType::CONST_SKIN, 100, 1, 300, Skin("Helmet_Owned"));
     ASSERT_TRUE(owned.skin);
     EXPECT_EQ(prizes.AddPrizeToPlayer(owned), std::optional<bool>(false));
-    EXPECT_EQ(lootboxtest::SavedRecord().money, money + 300);
+    EXPECT_EQ(lootboxtest::SavedRecord(world).money, money + 300);
     EXPECT_EQ(moneyEvents, 0);
 
     const ItemInfo fresh(ItemType::CONST_SKIN, 100, 1, 500, Skin("Helmet_New"));
     EXPECT_EQ(prizes.AddPrizeToPlayer(fresh), std::optional<bool>(true));
     EXPECT_TRUE(fresh.skin->isUnlocked);
-    EXPECT_EQ(lootboxtest::SavedRecord().unlockedSkinsNames,
+    EXPECT_EQ(lootboxtest::SavedRecord(world).unlockedSkinsNames,
               (std::vector<std::string>{"Helmet_Owned", "Helmet_New"}));
     EXPECT_EQ(player().money, money + 300) << "a new skin pays no money";
     EXPECT_EQ(prizes.AddPrizeToPlayer(fresh), std::optional<bool>(false))

@@ -108,7 +108,7 @@ TEST_F(LootBoxSlotsTest, BoxesFillSlots1To4Then0AndASixthIsLost) {
     EXPECT_EQ(tries, expected);
 
     const std::vector<LootBoxInInventory> saved =
-        lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes;
+        lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes;
     ASSERT_EQ(saved.size(), 5u);
     const int32_t slots[] = {1, 3, 2, 4, 0};
     for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(saved[i].slotId, slots[i]);
@@ -118,7 +118,7 @@ TEST_F(LootBoxSlotsTest, BoxesFillSlots1To4Then0AndASixthIsLost) {
     EXPECT_TRUE(manager().RemoveLootBoxFromInventory(3));
     EXPECT_FALSE(manager().RemoveLootBoxFromInventory(3));
     EXPECT_EQ(manager().GetFreeSlotId(), 3);
-    EXPECT_EQ(lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes.size(), 4u);
+    EXPECT_EQ(lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes.size(), 4u);
 }
 
 TEST_F(LootBoxSlotsTest, OneBoxUnlocksAtATimeAndTheOthersWaitUntilItIsReady) {
@@ -131,7 +131,7 @@ TEST_F(LootBoxSlotsTest, OneBoxUnlocksAtATimeAndTheOthersWaitUntilItIsReady) {
     EXPECT_EQ(boxes()[0].openingsCountWhenClickedToUnbox, 7u);
     EXPECT_FALSE(boxes()[0].unboxingBeginTime.empty());
     EXPECT_FALSE(manager().BeginUnboxing(boxes()[1])) << "a waiting box cannot start";
-    EXPECT_EQ(lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes[0].state,
+    EXPECT_EQ(lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes[0].state,
               State::TimeUnboxing);
 
     LootBoxUnboxingTimer& timer = NewTimer();
@@ -147,7 +147,7 @@ TEST_F(LootBoxSlotsTest, OneBoxUnlocksAtATimeAndTheOthersWaitUntilItIsReady) {
     EXPECT_FALSE(timer.counting);
     EXPECT_EQ(States(),
               (std::vector<State>{State::ReadyToOpen, State::TimeLocked, State::TimeLocked}));
-    EXPECT_EQ(lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes[0].state,
+    EXPECT_EQ(lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes[0].state,
               State::ReadyToOpen);
     timer.TimeElapsed(1.0);
     EXPECT_EQ(unlocked, 1) << "unregistered once done";
@@ -201,7 +201,7 @@ TEST_F(LootBoxSlotsTest, AnUnreadableOrFutureStartTimeRestartsTheUnlockingFromNo
         EXPECT_TRUE(world.log().ContainsSubstring("unlocking starts again from now"));
         EXPECT_NE(boxes()[0].unboxingBeginTime, c.beginTime);
         EXPECT_EQ(States(), (std::vector<State>{State::TimeUnboxing, State::MoneyUboxing}));
-        EXPECT_EQ(lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes[0].unboxingBeginTime,
+        EXPECT_EQ(lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes[0].unboxingBeginTime,
                   boxes()[0].unboxingBeginTime)
             << "the repaired time is saved";
 
@@ -252,7 +252,7 @@ TEST_F(LootBoxSlotsTest, SkipPaysTheOpenPriceForTheShareOfTimeLeft) {
     EXPECT_EQ(PlayerCurrency::Money(), 0);
     EXPECT_EQ(spentReports, 30);
     EXPECT_EQ(box.state, State::ReadyToOpen);
-    EXPECT_EQ(lootboxtest::SavedRecord().money, 0);
+    EXPECT_EQ(lootboxtest::SavedRecord(world).money, 0);
     EXPECT_FALSE(manager().SkipUnlockingLootBox(box, 900.7)) << "only an unlocking box is skipped";
 }
 
@@ -279,7 +279,7 @@ TEST_F(LootBoxSlotsTest, AWaitingBoxOpensForItsFullPrice) {
     EXPECT_TRUE(manager().OpenLootBoxWithMoney(boxes()[0]));
     EXPECT_EQ(PlayerCurrency::Money(), 20);
     EXPECT_EQ(boxes()[0].state, State::ReadyToOpen);
-    EXPECT_EQ(lootboxtest::SavedRecord().lootBoxesInInventory.lootBoxes[0].state,
+    EXPECT_EQ(lootboxtest::SavedRecord(world).lootBoxesInInventory.lootBoxes[0].state,
               State::ReadyToOpen);
 }
 
@@ -303,7 +303,7 @@ TEST_F(LootBoxSlotsTest, OpeningFromASlotConsumesTheReadyBoxAndCountsIt) {
     EXPECT_EQ((*results)[0].granted, std::optional<bool>(true));
     EXPECT_EQ(PlayerCurrency::Money(), money + 10);
 
-    const PlayerData saved = lootboxtest::SavedRecord();
+    const PlayerData saved = lootboxtest::SavedRecord(world);
     ASSERT_EQ(saved.lootBoxesInInventory.lootBoxes.size(), 1u);
     EXPECT_EQ(saved.lootBoxesInInventory.lootBoxes[0].slotId, 2);
     EXPECT_EQ(saved.howManyTimesOpenedLootBoxTypes.GetHowManyTimesOpened(LootBoxType::COMMON), 5u);
@@ -388,7 +388,7 @@ TEST_F(LootBoxShopTest, ABundleOpensItsBoxesInOrderAndQueuesThem) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Info, "Lootboxes TO Open: 3"));
     EXPECT_TRUE(player().howManyTimesOpenedLootBoxTypes.list.empty())
         << "shop boxes are not counted";
-    EXPECT_EQ(lootboxtest::SavedRecord().money, 202);
+    EXPECT_EQ(lootboxtest::SavedRecord(world).money, 202);
 
     // A single offer opens one box of its type, after what is still queued.
     LootBoxInfo single = *manager().GetLootBoxInfoOfType(LootBoxType::COMMON);

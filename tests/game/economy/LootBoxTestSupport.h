@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/Resources.h"
@@ -17,6 +18,7 @@
 #include "game/services/UserPreferences.h"
 #include "game/core/LootBoxType.h"
 #include "game/economy/LootBoxesLoader.h"
+#include "tests/game/economy/EconomyTestSupport.h"
 
 namespace lootboxtest {
 
@@ -64,15 +66,12 @@ private:
     std::filesystem::path root_;
 };
 
-// The record as the save file holds it now.
-inline PlayerData SavedRecord() {
-    UserPreferences& prefs = *UserPreferences::instance();
-    const PlayerData live = prefs.playerData;
-    prefs.playerData = PlayerData{};
-    prefs.Load();
-    PlayerData saved = prefs.playerData;
-    prefs.playerData = live;
-    return saved;
+// The record as the save file holds it now. Read from the file: the live record, and any
+// reference a test holds into it, stays as it is.
+inline PlayerData SavedRecord(const engine::testing::World& world) {
+    std::optional<PlayerData> saved = economy_test::ReadSave(world);
+    EXPECT_TRUE(saved) << "no readable save in " << world.dataDir();
+    return saved.value_or(PlayerData{});
 }
 
 // A game server that is down: a loopback port that is bound but never listens, so every
