@@ -10,7 +10,6 @@
 #include "game/core/GameLanguage.h"
 #include "game/core/GameSettings.h"
 #include "game/services/FullscreenSwitch.h"
-#include "game/services/StatisticsReloadAction.h"
 
 namespace {
 
@@ -47,12 +46,6 @@ void Globals::Awake() {
         engine::Random::InitState(static_cast<uint32_t>(ms));
     }
 
-    // Statistics managers (race layer) reload on this action; they cannot include the front end.
-    StatisticsReloadAction::Source() = [] {
-        Globals* g = Globals::instance();
-        return g ? &g->reloadStatistics : nullptr;
-    };
-
     // One BackManager for the run: the one already made, else a new one on this object.
     BackManager* manager = engine::FindObjectOfType<BackManager>(true);
     if (!manager) manager = &gameObject().AddComponent<BackManager>();
@@ -62,7 +55,3 @@ void Globals::Awake() {
     if (!engine::FindObjectOfType<FullscreenSwitch>(true)) gameObject().AddComponent<FullscreenSwitch>();
 }
 
-void Globals::OnDestroy() {
-    StatisticsReloadAction::Source() = nullptr;
-    Singleton<Globals>::OnDestroy();
-}

@@ -47,5 +47,4 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 };

@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "game/core/IniText.h"
 #include "game/core/Singleton.h"
-#include "game/services/UserPreferences.h"
 #include "game/core/IniNumbers.h"
+#include "game/services/Globals.h"
+#include "game/services/UserPreferences.h"
 #include "game/stats/StatisticField.h"
-#include "game/services/StatisticsReloadAction.h"
 
 template <class TManager, class TStatistics>
 class StatisticsManager : public Singleton<TManager> {
@@ -66,18 +68,15 @@ protected:
         const auto all = TStatistics::Fields();
         fields.assign(all.begin(), all.end());
         LoadPlayerStatistics();
-        if (engine::Event<>* action = StatisticsReloadAction::Find()) {
-            *action += ReloadHandler();
-            subscribedTo_ = action;
-        }
+        // The action of the Globals made so far in this run; a manager made without one loads
+        // only when created or asked to. Globals may go first at shutdown: the subscription
+        // then reads empty.
+        if (Globals* globals = engine::FindObjectOfType<Globals>(true))
+            reload_ = globals->reloadStatistics.Subscribe(ReloadHandler());
     }
 
     void OnDestroy() override {
-        // The action outlives scenes (its owner survives loads); the handler would read as
-        // empty once this object is gone, but leave no dead entries behind. At the end of a
-        // run the owner may have gone first: then there is no action left to leave.
-        if (subscribedTo_ && StatisticsReloadAction::Find() == subscribedTo_) subscribedTo_->Remove(ReloadHandler());
-        subscribedTo_ = nullptr;
+        reload_.Reset();
         Singleton<TManager>::OnDestroy();
     }
 
@@ -91,5 +90,5 @@ private:
             this);
     }
 
-    engine::Event<>* subscribedTo_ = nullptr;
+    engine::Subscription reload_;  // to Globals::reloadStatistics
 };

@@ -15,7 +15,6 @@
 #include "game/frontend/BackActionTrigger.h"
 #include "game/services/BackManager.h"
 #include "game/services/Globals.h"
-#include "game/services/StatisticsReloadAction.h"
 
 namespace {
 
@@ -135,8 +134,6 @@ TEST_F(BackNavigationTest, GlobalsHoldTheirDefaultsAndTheAddressSettings) {
     EXPECT_FALSE(globals->analyticsBackendReady);
     EXPECT_EQ(globals->rivalryUnlockLevel, 6);
     EXPECT_FALSE(globals->reloadStatistics.HasHandlers());
-    EXPECT_EQ(StatisticsReloadAction::Find(), &globals->reloadStatistics)
-        << "the race layer's statistics managers reload on the global action";
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
 }
 

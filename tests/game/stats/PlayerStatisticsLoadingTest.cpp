@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "game/services/Globals.h"
 #include "game/services/UserPreferences.h"
 #include "game/stats/PlayerBaseStatisticsManager.h"
 #include "game/stats/PlayerStatistics.h"
-#include "game/services/StatisticsReloadAction.h"
 #include "tests/game/race/RaceTestFiles.h"
 
 namespace {
@@ -16,10 +16,11 @@ class PlayerStatisticsLoadingTest : public ::testing::Test {
 protected:
     engine::testing::World world;
     racetest::ResourcesFolder files{world};
-    engine::Event<> reloadAction;
+    Globals* globals = nullptr;  // made first, so it also goes first when the world ends
 
     void SetUp() override {
-        StatisticsReloadAction::Source() = [this] { return &reloadAction; };
+        Globals::SetSeedRandomFromClock(false);
+        globals = Globals::instance();
         files.Write("TutorialPlayerStatistics", "[MaximalVelocity]\nvalue = 8\n");
     }
     void SetTutorialFinished(bool finished) {
@@ -71,7 +72,7 @@ TEST_F(PlayerStatisticsLoadingTest, AValueBeyondItsRangeKeepsTheValueLoadedBefor
     for (const char* bad : {"1e300", "-1e300", "inf", "nan", "1e39"}) {
         SCOPED_TRACE(bad);
         files.Write("BasePlayerStatistics", std::string("[MaximalVelocity]\nvalue = ") + bad + "\n");
-        reloadAction.Invoke();
+        globals->reloadStatistics.Invoke();
         EXPECT_FLOAT_EQ(manager->GetStatistics().MaximalVelocity.Value(), 30.0f);
         EXPECT_TRUE(world.log().ContainsSubstring("'BasePlayerStatistics', key 'MaximalVelocity.value'"));
     }
@@ -85,7 +86,7 @@ TEST_F(PlayerStatisticsLoadingTest, TutorialFileUntilTheReloadAfterTheTutorial) 
 
     SetTutorialFinished(true);  // the flag alone changes nothing
     EXPECT_FLOAT_EQ(manager->GetStatistics().MaximalVelocity.Value(), 8.0f);
-    reloadAction.Invoke();
+    globals->reloadStatistics.Invoke();
     EXPECT_FLOAT_EQ(manager->GetStatistics().MaximalVelocity.Value(), 30.0f);
 }
 
@@ -99,9 +100,20 @@ TEST_F(PlayerStatisticsLoadingTest, MissingFileGivesZerosWithoutALogLine) {
 
 TEST_F(PlayerStatisticsLoadingTest, DestroyedManagerLeavesTheReloadAction) {
     auto* manager = PlayerBaseStatisticsManager::instance();
-    EXPECT_EQ(reloadAction.Count(), 1u);
+    EXPECT_EQ(globals->reloadStatistics.Count(), 1u);
     engine::Object::DestroyImmediate(&manager->gameObject());
-    EXPECT_EQ(reloadAction.Count(), 0u);
+    EXPECT_EQ(globals->reloadStatistics.Count(), 0u);
+}
+
+TEST_F(PlayerStatisticsLoadingTest, GlobalsMayGoBeforeTheManager) {
+    auto* manager = PlayerBaseStatisticsManager::instance();
+    engine::Ref<PlayerBaseStatisticsManager> alive(manager);
+    // The reload action goes with its owner; the manager's own end must not reach for it.
+    engine::Object::DestroyImmediate(&globals->gameObject());
+    ASSERT_TRUE(alive);
+    EXPECT_FLOAT_EQ(manager->GetStatistics().MaximalVelocity.Value(), 8.0f);
+    engine::Object::DestroyImmediate(&manager->gameObject());
+    EXPECT_FALSE(alive);
 }
 
 }  // namespace
