@@ -63,6 +63,7 @@ const std::vector<MaterialPreset>& Presets() {
 // The per-runtime cache.
 class ArtCache : public engine::System {
 public:
+    static constexpr engine::SystemKind kind = engine::SystemKind::Data;
     template <class T, class Build>
     std::shared_ptr<T> Get(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name,
                            const char* kind, Build build) {

@@ -24,6 +24,7 @@ public:
 
 class AudioSystem : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Audio;
     AudioSystem();
     ~AudioSystem() override;
 

@@ -46,7 +46,7 @@ Runtime::~Runtime() {
             if (Behaviour* b = behaviours_[i]) b->OnApplicationQuit();
     }
     shuttingDown_ = true;
-    for (auto& s : systems_) s->OnShutdown();
+    ForEachSystem([](System& s) { s.OnShutdown(); });
     for (auto& s : scenes_) UnloadScene(*s);
     UnloadScene(*persistent_);
     for (auto& t : tasks_)
@@ -54,7 +54,13 @@ Runtime::~Runtime() {
     tasks_.clear();
     scenes_.clear();
     persistent_.reset();
-    while (!systems_.empty()) systems_.pop_back();
+    // In reverse order; a system is out of the index before its destructor runs.
+    while (!systems_.empty()) {
+        std::unique_ptr<System> last = std::move(systems_.back().system);
+        systems_.pop_back();
+        std::erase_if(systemIndex_, [&](const auto& entry) { return entry.second == last.get(); });
+        last.reset();
+    }
     runState_.clear();
     g_current = nullptr;
 }
@@ -65,6 +71,45 @@ Runtime& Runtime::current() {
 }
 
 Runtime* Runtime::currentOrNull() { return g_current; }
+
+// ---- systems --------------------------------------------------------------------------------
+
+System* Runtime::FindSystemOfType(std::type_index type) const {
+    auto it = systemIndex_.find(type);
+    return it == systemIndex_.end() ? nullptr : it->second;
+}
+
+System& Runtime::AddSystem(std::unique_ptr<System> system, SystemKind kind, std::type_index type) {
+    const int rank = SystemRank(kind);
+    assert(rank >= 0 && "A system's kind must be one that kSystemOrder ranks");
+    assert((kind == SystemKind::Data ||
+            std::none_of(systems_.begin(), systems_.end(),
+                         [&](const SystemEntry& e) { return e.kind == kind; })) &&
+           "Each SystemKind but Data names one system: add a kind to kSystemOrder instead");
+    // After the systems of the same rank: only Data systems share one, and they do no work.
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [&](const SystemEntry& e) { return SystemRank(e.kind) > rank; });
+    System& added = *system;
+    systems_.insert(at, SystemEntry{kind, std::move(system)});
+    systemIndex_[type] = &added;
+    return added;
+}
+
+std::vector<SystemKind> Runtime::SystemKinds() const {
+    std::vector<SystemKind> kinds;
+    for (const SystemEntry& e : systems_) kinds.push_back(e.kind);
+    return kinds;
+}
+
+template <class F>
+void Runtime::ForEachSystem(F&& f) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        System* s = systems_[i].system.get();
+        f(*s);
+        // Systems are only ever inserted while the runtime runs: find this one again.
+        while (i < systems_.size() && systems_[i].system.get() != s) ++i;
+    }
+}
 
 Scene& Runtime::sceneForNewObjects() { return building_ ? *building_ : activeScene(); }
 
@@ -94,7 +139,7 @@ void Runtime::Frame(double realSeconds) {
     const double capped = std::min(realSeconds, static_cast<double>(t.maximumDeltaTime));
     t.deltaTime = static_cast<float>(capped * t.timeScale);
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+    ForEachSystem([](System& s) { s.OnInput(); });
     RunPendingStarts();
 
     t.accumulator += t.deltaTime;
@@ -112,16 +157,16 @@ void Runtime::Frame(double realSeconds) {
         if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
     }
     ResumeCoroutines(false);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterCoroutines();
+    ForEachSystem([](System& s) { s.OnAfterCoroutines(); });
     for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
         Behaviour* b = lateUpdaters_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    ForEachSystem([](System& s) { s.OnRender(); });
     ProcessDestroys();
     ProcessSceneChange();
     CompactRegistry();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndFrame();
+    ForEachSystem([](System& s) { s.OnEndFrame(); });
 }
 
 void Runtime::FixedStep() {
@@ -134,7 +179,8 @@ void Runtime::FixedStep() {
         Behaviour* b = fixedUpdaters_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(t.fixedDeltaTime);
+    const float step = t.fixedDeltaTime;
+    ForEachSystem([step](System& s) { s.OnFixedStep(step); });
     ResumeCoroutines(true);
     t.inFixedStep = false;
 }
@@ -336,7 +382,7 @@ void Runtime::DestroyComponentNow(Component& c) {
         if (b->awoken_) b->OnDestroy();
         UnregisterBehaviour(*b);
     }
-    for (auto& s : systems_) s->OnComponentDestroyed(c);
+    ForEachSystem([&c](System& s) { s.OnComponentDestroyed(c); });
     c.KillToken();
     auto it = std::find_if(go.components_.begin(), go.components_.end(),
                            [&](auto& p) { return p.get() == &c; });
@@ -372,7 +418,7 @@ void Runtime::DestroyGameObjectNow(GameObject& root) {
     }
     for (GameObject* go : all)
         for (auto& c : go->components_) {
-            for (auto& s : systems_) s->OnComponentDestroyed(*c);
+            ForEachSystem([&c](System& s) { s.OnComponentDestroyed(*c); });
         }
     if (Transform* p = root.transform().parent()) std::erase(p->children_, &root.transform());
     root.transform().parent_ = nullptr;

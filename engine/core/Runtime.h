@@ -2,9 +2,11 @@
 // deferred destroys and the subsystems. Tests make a fresh one per case (testing::World);
 // the game makes one for its run.
 #pragma once
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -43,20 +45,23 @@ public:
 
     TimeState& time() { return time_; }
 
-    // Subsystems, created on first use and kept for the runtime's life, in creation order.
+    // Subsystems, created on first use and kept for the runtime's life. They run in the order
+    // of kSystemOrder (engine/core/System.h), not in the order they were first asked for.
     template <class T>
     T& GetSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
-        systems_.push_back(std::make_unique<T>());
-        systemIndex_[typeid(T)] = systems_.size() - 1;
-        return static_cast<T&>(*systems_.back());
+        static_assert(std::is_base_of_v<System, T>, "GetSystem makes engine::System types");
+        static_assert(requires { { T::kind } -> std::convertible_to<SystemKind>; },
+                      "A system names its place in the frame: static constexpr SystemKind kind "
+                      "(kSystemOrder ranks the kinds)");
+        if (System* found = FindSystemOfType(typeid(T))) return static_cast<T&>(*found);
+        return static_cast<T&>(AddSystem(std::make_unique<T>(), T::kind, typeid(T)));
     }
     template <class T>
     T* FindSystem() {
-        auto it = systemIndex_.find(typeid(T));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+        return static_cast<T*>(FindSystemOfType(typeid(T)));
     }
+    // The kinds of the systems made so far, in the order they run.
+    std::vector<SystemKind> SystemKinds() const;
 
     // Per-run state that would be a static in other engines (singleton bookkeeping, hubs):
     // one default-constructed T per runtime, gone with it.
@@ -121,6 +126,13 @@ private:
         double at;
     };
 
+    System* FindSystemOfType(std::type_index type) const;
+    System& AddSystem(std::unique_ptr<System> system, SystemKind kind, std::type_index type);
+    // Calls f on every system in order; a system made during a call runs from the next phase
+    // if its place is before the one being called, else in this one.
+    template <class F>
+    void ForEachSystem(F&& f);
+
     void RunPendingStarts();
     void FixedStep();
     void CallAwakeAndEnable(GameObject& go);
@@ -162,8 +174,12 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> pendingOps_;
     int asyncFramesLeft_ = 0;
 
-    std::vector<std::unique_ptr<System>> systems_;
-    std::unordered_map<std::type_index, size_t> systemIndex_;
+    struct SystemEntry {
+        SystemKind kind;
+        std::unique_ptr<System> system;
+    };
+    std::vector<SystemEntry> systems_;  // in kSystemOrder
+    std::unordered_map<std::type_index, System*> systemIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runState_;
     uint64_t structureVersion_ = 0;
     bool quitRequested_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
@@ -64,10 +63,6 @@ bool InputSystem::IsIgnored(int fingerId) const {
 }
 
 void InputSystem::Update() {
-    const long long frame = Runtime::current().time().frameCount;
-    if (frame == lastFrame_) return;
-    lastFrame_ = frame;
-
     for (auto& k : keys_) k.down = k.up = false;
     for (auto& b : buttons_) b.down = b.up = false;
     scroll_ = {};

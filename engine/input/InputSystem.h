@@ -16,13 +16,13 @@ class ScriptedInput;
 
 class InputSystem : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Input;
     InputSystem();
     ~InputSystem() override;
 
+    // Applies this frame's events. Input runs first among the systems (kSystemOrder), so every
+    // other system reads this frame's state.
     void OnInput() override { Update(); }
-    // Applies this frame's events; runs once per frame however often it is called, so other
-    // systems can make sure the state is fresh before they read it.
-    void Update();
 
     void AddSource(std::shared_ptr<InputSource> source);
     void RemoveSource(const InputSource* source);
@@ -62,6 +62,7 @@ public:
     int compositionSelection() const { return compositionSelection_; }
 
 private:
+    void Update();
     struct ButtonState {
         bool held = false, down = false, up = false;
     };
@@ -91,7 +92,6 @@ private:
     std::vector<InputEvent> pending_;
     std::vector<std::shared_ptr<InputSource>> sources_;
     std::shared_ptr<ScriptedInput> scripted_;
-    long long lastFrame_ = -1;
 };
 
 }  // namespace engine

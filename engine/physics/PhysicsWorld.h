@@ -29,6 +29,7 @@ struct BodyProxy;
 
 class PhysicsWorld final : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Physics;
     PhysicsWorld();
     ~PhysicsWorld() override;
 

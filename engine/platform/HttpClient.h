@@ -46,6 +46,7 @@ const char* HttpResultKindName(HttpResultKind kind);
 
 class HttpClient : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Http;
     static constexpr float kDefaultTimeoutSeconds = 10.0f;  // used when a caller passes <= 0
     static constexpr size_t kMaxBodyBytes = 8u << 20;       // larger answers fail as NetworkError
 

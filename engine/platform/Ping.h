@@ -59,6 +59,7 @@ std::unique_ptr<PingSource> MakeIcmpPingSource();
 
 class Ping : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Ping;
     static constexpr float kDefaultTimeoutSeconds = 4.0f;  // used when a caller passes <= 0
 
     Ping();

@@ -33,6 +33,7 @@ protected:
 
 class RenderSystem : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Render;
     RenderSystem();
     ~RenderSystem() override;
 

@@ -29,6 +29,7 @@ struct TweenSpec {
 
 class TweenSystem final : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Tweens;
     TweenSystem();
 
     Tween Create(TweenSpec def);

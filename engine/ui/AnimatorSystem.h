@@ -11,6 +11,7 @@ class Animator;
 
 class AnimatorSystem : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::Animators;
     void Add(Animator& a);
     void Remove(Animator& a);
     void OnAfterCoroutines() override;

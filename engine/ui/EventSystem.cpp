@@ -95,8 +95,8 @@ const PointerEventData* EventSystem::GetPointer(int pointerId) const {
 }
 
 void EventSystem::OnInput() {
-    InputSystem& input = Runtime::current().GetSystem<InputSystem>();
-    input.Update();
+    // The input system runs before this one in the frame (kSystemOrder): its state is fresh.
+    const InputSystem& input = Runtime::current().GetSystem<InputSystem>();
 
     if (!sendPointerEvents) {
         for (auto& [id, p] : pointers_) {

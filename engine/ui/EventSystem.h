@@ -20,6 +20,7 @@ namespace engine {
 
 class EventSystem : public System {
 public:
+    static constexpr SystemKind kind = SystemKind::UiEvents;
     static EventSystem& current();
 
     bool sendPointerEvents = true;     // off: pointers reach no UI (pressed ones are released)
