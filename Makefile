@@ -8,7 +8,7 @@ ifneq ($(CCACHE),)
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
 endif
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test test-sanitize bench clean
 
 setup:
 	@scripts/setup
@@ -25,8 +25,18 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
+# of their own (CI runs this after `make test`). A report of either fails its test.
+SANITIZE_BUILD ?= build-asan
+test-sanitize: setup
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DSPEEDWAY_WERROR=$${SPEEDWAY_WERROR:-ON} \
+	  -DSPEEDWAY_SANITIZE=address,undefined -DSPEEDWAY_BUILD_BENCH=OFF $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900
+
 bench: build
 	@scripts/run-bench $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
