@@ -21,6 +21,7 @@
 #include "game/career/GameProgress.h"
 #include "game/career/UI_PlayerLevel.h"
 #include "game/core/LanguageController.h"
+#include "game/core/SceneNames.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/frontend/BackActionListener.h"
@@ -31,6 +32,7 @@
 #include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/net/ConnectionTracker.h"
 #include "game/services/Globals.h"
+#include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
 
 namespace content {
@@ -220,7 +222,7 @@ void BuildComingScene(std::string_view titleId, std::string_view infoId, std::st
     MenuCamera();
     RectTransform& canvas = m::MenuCanvas("ComingCanvas");
     m::Backdrop(canvas.transform());
-    auto back = [] { engine::SceneManager::LoadScene("MainMenu"); };
+    auto back = [] { LoadingCanvasController::LoadScene(std::string(SceneNames::MainMenu)); };
     canvas.gameObject().AddComponent<BackActionListener>().onBackAction += back;
 
     RectTransform& top = RectTransform::Create("TopPanel", &canvas.transform());
@@ -261,11 +263,11 @@ void StartMenuManagers() {
 }
 
 void RegisterMenuScenes() {
-    engine::SceneManager::RegisterScene("MainMenu", BuildMainMenuScene);
-    engine::SceneManager::RegisterScene("CharacterScene", [](engine::Scene&) {
+    engine::SceneManager::RegisterScene(std::string(SceneNames::MainMenu), BuildMainMenuScene);
+    engine::SceneManager::RegisterScene(std::string(SceneNames::CharacterScene), [](engine::Scene&) {
         BuildComingScene(Id("Menu_CharacterDevelopment"), Id("Placeholder_Character"), "icon_rider");
     });
-    engine::SceneManager::RegisterScene(UI_MainMenuController::kRivalryLobbyScene, [](engine::Scene&) {
+    engine::SceneManager::RegisterScene(std::string(SceneNames::LocalMultiplayerLobby), [](engine::Scene&) {
         BuildComingScene(Id("Rivalry_Title"), Id("Placeholder_Lobby"), "icon_rivalry");
     });
 }

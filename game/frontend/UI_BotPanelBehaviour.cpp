@@ -1,8 +1,11 @@
 #include "game/frontend/UI_BotPanelBehaviour.h"
 
-#include "engine/core/Scene.h"
+#include <string>
+
+#include "game/core/SceneNames.h"
 #include "game/frontend/UI_MainMenuController.h"
 #include "game/services/Globals.h"
+#include "game/services/LoadingCanvasController.h"
 
 void UI_BotPanelBehaviour::Awake() {
     ToggleGroup = {CareerButton, RivalryButton, ChestsButton};
@@ -51,5 +54,5 @@ void UI_BotPanelBehaviour::ChestsButtonPressed() {
 
 void UI_BotPanelBehaviour::CharacterButtonPressed() {
     if (mainMenuController) mainMenuController->SetLastVisitedWorld(nullptr);
-    engine::SceneManager::LoadScene("CharacterScene");
+    LoadingCanvasController::LoadScene(std::string(SceneNames::CharacterScene));
 }

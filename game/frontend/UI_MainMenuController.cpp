@@ -8,6 +8,7 @@
 #include "game/career/PlayerLevels.h"
 #include "game/career/UI_LevelUP.h"
 #include "game/career/WorldsData.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/ICountryMapMenu.h"
 #include "game/frontend/UI_BotPanelBehaviour.h"
 #include "game/frontend/UI_MainMenuCover.h"
@@ -18,6 +19,7 @@
 #include "game/services/AdsController.h"
 #include "game/services/AudioController.h"
 #include "game/services/ErrorsPanelsFactory.h"
+#include "game/services/LoadingCanvasController.h"
 #include "game/services/Globals.h"
 #include "game/services/UserPreferences.h"
 
@@ -181,7 +183,7 @@ void UI_MainMenuController::OpenRivalryMenu() {
             // Another tab was chosen meanwhile: that choice stands.
             if (self->menuChanges_ != asked) return;
             if (online) {
-                engine::SceneManager::LoadScene(kRivalryLobbyScene);
+                LoadingCanvasController::LoadScene(std::string(SceneNames::LocalMultiplayerLobby));
                 return;
             }
             self->ShowNoInternet();

@@ -29,7 +29,6 @@ class UI_TopPanelBehaviour;
 
 class UI_MainMenuController : public engine::Behaviour, public IBackAction {
 public:
-    static constexpr const char* kRivalryLobbyScene = "LocalMultiplayerLobby";
     static constexpr float kRivalryConnectionCheckSeconds = 2.0f;
 
     // Raised with the new value whenever CurrentMenu is set. Per run.

@@ -12,9 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LanguageController.h"
+#include "game/core/SceneNames.h"
 #include "game/services/AudioController.h"
 #include "game/services/DisplaySettings.h"
 #include "game/services/Globals.h"
+#include "game/services/LoadingCanvasController.h"
+#include "game/services/PlatformUtilities.h"
 #include "game/services/RODO.h"
 
 namespace {
@@ -134,23 +137,22 @@ void UI_OptionsBehaviour::OnFullscreenButton() {
 }
 
 void UI_OptionsBehaviour::OnRateButton() {
-    if (const Globals* globals = Globals::instance())
-        engine::Application::OpenURL(globals->rateAppLink_Android);
+    PlatformUtilities::OpenURL(PlatformUtilities::RateApplicationURL());
 }
 
 void UI_OptionsBehaviour::OnGamesButton() {
     if (const Globals* globals = Globals::instance())
-        engine::Application::OpenURL(globals->ourGamesLink_Android);
+        PlatformUtilities::OpenURL(globals->ourGamesLink_Android);
 }
 
 void UI_OptionsBehaviour::OnFacebookButton() {
     if (const Globals* globals = Globals::instance())
-        engine::Application::OpenURL(globals->fbFanpageLink);
+        PlatformUtilities::OpenURL(globals->fbFanpageLink);
 }
 
 void UI_OptionsBehaviour::OnTutorialButton() {
     if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
-    engine::SceneManager::LoadScene("Stadium_Tutorial");
+    LoadingCanvasController::LoadScene(std::string(SceneNames::StadiumTutorial));
 }
 
 void UI_OptionsBehaviour::OnPrivacyButton() {
@@ -158,5 +160,5 @@ void UI_OptionsBehaviour::OnPrivacyButton() {
 }
 
 void UI_OptionsBehaviour::OnNickButton() {
-    engine::SceneManager::LoadScene("SelectAvatarAndNicknameScene");
+    LoadingCanvasController::LoadScene(std::string(SceneNames::SelectAvatarAndNicknameScene));
 }

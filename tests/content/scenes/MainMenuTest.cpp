@@ -43,6 +43,7 @@
 #include "game/net/ConnectionTracker.h"
 #include "game/services/AudioController.h"
 #include "game/services/Globals.h"
+#include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
 #include "tests/support/UiLayoutWalk.h"
 
@@ -113,6 +114,17 @@ protected:
     void PressBack() {
         ui::TapKey(engine::KeyCode::Escape);
         world.RunFrames(2);
+    }
+
+    // The scene changes behind the loading screen; true once it is active and the screen gone.
+    bool InScene(const std::string& name) {
+        return world.RunUntil(
+            [&] {
+                const LoadingCanvasController* loading = LoadingCanvasController::Instance();
+                return engine::SceneManager::GetActiveScene().name() == name &&
+                       (!loading || loading->state() == LoadingCanvasController::LoadingState::Hidden);
+            },
+            5.0);
     }
 
     std::string ShownSubMenu() const {
@@ -281,9 +293,7 @@ TEST_F(RivalryConnectionTest, WithTheConnectionConfirmedTheLobbyLoads) {
     OpenConnected();
     Press(kTabs + "Rivalry");
     EXPECT_TRUE(menu->IsCheckingConnection());
-    ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "LocalMultiplayerLobby"; },
-                               3.0));
-    world.RunFrames(2);
+    ASSERT_TRUE(InScene("LocalMultiplayerLobby"));
     EXPECT_EQ(TextAt("ComingCanvas/TopPanel/Title"), "RIVALRY");
 }
 
@@ -439,8 +449,18 @@ TEST_F(MainMenuTest, OneOptionsPanelAtATimeWithThePrivacyMenuAndTheTutorialBehin
     EXPECT_NE(Find(kOptions + "Panel"), nullptr);
 
     Press(kOptions + "Panel/Buttons/Tutorial");
-    world.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_Tutorial");
+    EXPECT_TRUE(InScene("Stadium_Tutorial"));
+}
+
+TEST_F(MainMenuTest, TheNicknameButtonOpensTheNicknameSceneBehindTheLoadingScreen) {
+    Prepare({});
+    Open();
+    Press(std::string(kCanvas) + "/TopPanel/Options");
+    world.RunSeconds(0.5);
+    Press(kOptions + "Panel/Buttons/Nick");
+    ASSERT_NE(LoadingCanvasController::Instance(), nullptr);
+    EXPECT_NE(LoadingCanvasController::Instance()->state(), LoadingCanvasController::LoadingState::Hidden);
+    EXPECT_TRUE(InScene("SelectAvatarAndNicknameScene"));
 }
 
 // The back key answers the panel opened last: the options, then the country map (back to the
@@ -508,14 +528,11 @@ TEST_F(MainMenuTest, ReopensTheMenuAndCountryItWasLeftOn) {
     Press(kTabs + "Chests");
     WaitForCover();
     Press(kTabs + "Character");
-    world.RunFrames(2);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "CharacterScene");
+    ASSERT_TRUE(InScene("CharacterScene"));
     EXPECT_EQ(Globals::instance()->LastVisitedWorld, 0) << "the character button forgets the country";
-    world.RunFrames(2);
     EXPECT_EQ(TextAt("ComingCanvas/TopPanel/Title"), "RIDER");
     PressBack();
-    world.RunFrames(2);
-    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    ASSERT_TRUE(InScene("MainMenu"));
     menu = engine::FindObjectOfType<UI_MainMenuController>();
     cover = engine::FindObjectOfType<UI_MainMenuCover>();
     WaitForCover();
