@@ -31,6 +31,7 @@
 #include "game/services/UserPreferences.h"
 #include "game/economy/SkinsManager.h"
 #include "game/services/AudioController.h"
+#include "game/services/AnalyticsController.h"
 #include "game/services/BackManager.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/core/SceneNames.h"
@@ -274,6 +275,7 @@ void PracticeRace::OnRaceFinished() {
         if (UserPreferences* prefs = UserPreferences::instance(); prefs && !prefs->playerData.finishedDriveTutorial) {
             prefs->playerData.finishedDriveTutorial = true;
             prefs->Save();
+            AnalyticsController::TutorialRaceCompleted();
         }
     ShowStandings();
 }

@@ -102,9 +102,14 @@ void BuildNicknameScene(engine::Scene&) {
     AddCamera();
     RectTransform& canvas = ScreenCanvas(kNicknameCanvasName, 0);
     AddImage(Stretched("Backdrop", canvas.transform()), "startup_backdrop");
-    AddImage(Centred("Stadium", canvas.transform(), {0, -60}, {1500, 844}), "startup_stadium", false,
-             {0.55f, 0.6f, 0.8f, 0.35f})
-        .preserveAspect = true;
+    // On the ground of the screen, as wide as it allows: round the card in a landscape window,
+    // below it in a portrait one.
+    RectTransform& stadium = RectTransform::CreatePinned("Stadium", canvas.transform(), {0.5f, 0}, {0.5f, 0},
+                                                         {0, 20}, {1500, 844});
+    stadium.anchorMin = {0, 0};
+    stadium.anchorMax = {1, 0};
+    stadium.SetSizeDelta({-20, 844});
+    AddImage(stadium, "startup_stadium", false, {0.55f, 0.6f, 0.8f, 0.35f}).preserveAspect = true;
 
     engine::Text& title = Translated(Centred("Title", canvas.transform(), {0, 482}, {1040, 96}), "Nickname_Title",
                                      72, TextAnchor::MiddleCenter, kGoldText);
@@ -115,15 +120,16 @@ void BuildNicknameScene(engine::Scene&) {
     AddImage(Centred("Badge", canvas.transform(), {0, 318}, {230, 230}), "startup_helmet_badge");
 
     RectTransform& fieldRect = Centred(PickAvatarAndNicknameSceneController::kInputFieldName, canvas.transform(),
-                                       {0, 105}, {820, 140});
+                                       {0, 105}, {900, 140});
     engine::Image& fieldFace = AddImage(fieldRect, "startup_field", true);
     fieldFace.raycastTarget = true;
+    // One line at any size best fit picks: too low for two lines even at the smallest.
     RectTransform& fieldText = Stretched("Text", fieldRect.transform());
-    fieldText.SetSizeDelta({-70, -20});
-    engine::Text& typed = AddLabel(fieldText, 60, TextAnchor::MiddleCenter, kInk);
+    fieldText.SetSizeDelta({-50, -74});
+    engine::Text& typed = AddLabel(fieldText, 56, TextAnchor::MiddleCenter, kInk);
     typed.resizeTextForBestFit = true;
-    typed.resizeTextMinSize = 30;
-    typed.resizeTextMaxSize = 60;
+    typed.resizeTextMinSize = 29;
+    typed.resizeTextMaxSize = 56;
     auto& field = fieldRect.gameObject().AddComponent<engine::InputField>();
     field.textComponent = typed;
     field.targetGraphic = fieldFace;

@@ -8,6 +8,7 @@
 #include "game/core/LanguageController.h"
 #include "game/core/SceneNames.h"
 #include "game/economy/SkinsManager.h"
+#include "game/services/AnalyticsController.h"
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
@@ -51,9 +52,8 @@ void LoadingSceneController::ObtainManagers() {
 }
 
 void LoadingSceneController::Awake() {
-    if (startAnalyticsBackends) startAnalyticsBackends();
-    if (!checkAnalyticsBackend) return;
-    checkAnalyticsBackend([](bool ready, const std::string& status) {
+    AnalyticsController::StartBackends();
+    AnalyticsController::CheckEventsBackendReady([](bool ready, const std::string& status) {
         if (!ready) {
             engine::Debug::LogError("Analytics back end is not available: " + status);
             return;

@@ -1,10 +1,10 @@
-// The start scene's controller ("LoadingScene"): starts the analytics back ends, obtains the
-// long-lived managers in their fixed order, chooses the first real scene and counts the start.
+// The start scene's controller ("LoadingScene"): starts the analytics back ends (and asks the
+// events back end whether it is ready, Globals.analyticsBackendReady), obtains the long-lived
+// managers in their fixed order, chooses the first real scene and counts the start.
 //
 // First scene: "SelectAvatarAndNicknameScene" for a player without a nickname (empty or only
 // white space), else "MainMenu" once the drive tutorial is finished, else "Stadium_Tutorial".
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -18,13 +18,6 @@ class SkinsManager;
 
 class LoadingSceneController : public engine::Behaviour {
 public:
-    // The analytics layer's hooks, set with the scene: the back ends to start, and the
-    // asynchronous readiness check of the named-events back end, which answers once with
-    // (ready, status). Unset hooks are skipped.
-    using ReadinessAnswer = std::function<void(bool ready, const std::string& status)>;
-    std::function<void()> startAnalyticsBackends;
-    std::function<void(ReadinessAnswer)> checkAnalyticsBackend;
-
     engine::Ref<UserPreferences> userPreferences;
     engine::Ref<Globals> globals;
     engine::Ref<LanguageController> languageController;

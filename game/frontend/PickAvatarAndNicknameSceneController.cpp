@@ -10,9 +10,11 @@
 #include "game/frontend/LoadingSceneController.h"
 #include "game/frontend/NicknameMessagePanel.h"
 #include "game/frontend/ValidateNickname.h"
+#include "game/services/AdsController.h"
 #include "game/services/BackManager.h"
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
+#include "game/services/RODO.h"
 #include "game/services/UserPreferences.h"
 
 void PickAvatarAndNicknameSceneController::Start() {
@@ -33,7 +35,8 @@ void PickAvatarAndNicknameSceneController::Start() {
     } else {
         engine::Debug::LogError(std::string("The nickname scene has no input field named ") + kInputFieldName);
     }
-    if (initializeAds) initializeAds();
+    RODO::TryOpenRODOPanel();
+    if (AdsController* ads = AdsController::instance()) ads->InitializeAds();
 }
 
 void PickAvatarAndNicknameSceneController::OnEnable() {

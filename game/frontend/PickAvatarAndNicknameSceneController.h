@@ -5,10 +5,11 @@
 // once the drive tutorial is finished, else to "Stadium_Tutorial". Nothing is saved before a
 // nickname passes every rule.
 //
-// The back key returns without a change when the player has a nickname already (the options
-// opened the scene); on the first start there is nowhere to go back to.
+// When it starts it asks for the privacy consent where the device's region needs it (a first
+// start in the Union sees the consent panel over the scene) and starts advertising once the
+// consent allows. The back key returns without a change when the player has a nickname already
+// (the options opened the scene); on the first start there is nowhere to go back to.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -45,8 +46,6 @@ public:
     std::string inputNickname;
     bool playerNicknameAccepted = false;
     bool isAnyChange = false;
-    // Set with the scene: the advertising layer's set-up, run when the scene starts.
-    std::function<void()> initializeAds;
 
     // Bound to the input field's pointer click, the end of its editing and the ready button.
     void OnInputFieldPointerClick();

@@ -155,7 +155,11 @@ void LoadingCanvasController::Update() {
 }
 
 void LoadingCanvasController::OnActiveSceneChanged(const std::string&, engine::Scene& scene) {
-    if (scene.name() != SceneNames::LoadingScene && canvas && canvas->enabled()) {
+    if (scene.name() == SceneNames::LoadingScene && canvas && canvas->enabled()) {
+        // The start scene changes on by itself: the screen stays up for that change.
+        isLoading = false;
+        state_ = LoadingState::Waiting;
+    } else if (canvas && canvas->enabled()) {
         // The load's own routine ends by itself on its next frame; only the fade is ours now.
         // The new scene takes input at once, under the fading screen.
         isLoading = false;

@@ -25,6 +25,7 @@
 #include "game/core/SceneNames.h"
 #include "game/frontend/NicknameMessagePanel.h"
 #include "game/frontend/PickAvatarAndNicknameSceneController.h"
+#include "game/frontend/RODOInfoPanelController.h"
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
@@ -140,6 +141,24 @@ TEST_F(StartUpFlowTest, AFreshStartCountsTheRunAndOpensTheNicknameBehindTheLoadi
     EXPECT_EQ(Shown("NicknameCanvas/Ready/Label"), "READY");
     EXPECT_EQ(Shown("NicknameCanvas/Hint"), "Tap the field to type your nickname");
     EXPECT_EQ(SavedPlayer().playerName, "") << "nothing chosen, nothing saved";
+}
+
+TEST_F(StartUpFlowTest, AFirstStartInTheUnionAsksForConsentOverTheNickname) {
+    engine::Application::SetSystemLocale("pl", "PL");
+    Start();
+    ASSERT_TRUE(ArriveAt(SceneNames::SelectAvatarAndNicknameScene));
+    world.RunSeconds(1.5);
+    RODOInfoPanelController* consent = engine::FindObjectOfType<RODOInfoPanelController>();
+    ASSERT_NE(consent, nullptr);
+    // The panel answers the back key; the scene stays.
+    PressBack();
+    EXPECT_EQ(Active(), SceneNames::SelectAvatarAndNicknameScene);
+    EXPECT_NE(engine::FindObjectOfType<RODOInfoPanelController>(), nullptr);
+    // Refusing quits, and no nickname was ever saved.
+    consent->OnDisagreeButtonPressed();
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_EQ(SavedPlayer().playerName, "");
+    EXPECT_FALSE(SavedPlayer().RODOAccepted);
 }
 
 TEST_F(StartUpFlowTest, TheNicknameIsCheckedUpperCasedSavedAndLeadsToTheDriveTutorial) {

@@ -150,6 +150,21 @@ TEST_F(LoadingCanvasControllerTest, AReloadFadesAgainBehindTheSameScreen) {
     EXPECT_EQ(engine::FindObjectsOfType<LoadingCanvasController>(true).size(), 1u);
 }
 
+TEST_F(LoadingCanvasControllerTest, TheStartSceneKeepsTheScreenUpForTheChangeItMakes) {
+    if (!engine::SceneManager::HasScene("LoadingScene"))
+        engine::SceneManager::RegisterScene("LoadingScene", [](engine::Scene&) {});
+    LoadingCanvasController::LoadScene("LoadingScene");
+    ASSERT_TRUE(world.RunUntil([] { return Active() == "LoadingScene"; }, 3.0));
+    world.RunSeconds(2.0);
+    EXPECT_TRUE(Screen().canvas->enabled());
+    EXPECT_FLOAT_EQ(Alpha(), 1.0f);
+    EXPECT_FALSE(Screen().IsChangingScene());
+    // The start scene's own change goes ahead at once, without a fade in.
+    LoadingCanvasController::LoadScene(kTo);
+    EXPECT_EQ(Screen().state(), State::Loading);
+    ASSERT_TRUE(world.RunUntil([] { return Active() == kTo && Screen().state() == State::Hidden; }, 3.0));
+}
+
 TEST_F(LoadingCanvasControllerTest, ASecondLoadingScreenDestroysItself) {
     LoadingCanvasController::LoadScene(kTo);
     LoadingCanvasController* first = LoadingCanvasController::Instance();
