@@ -1,6 +1,7 @@
 #include "game/modes/StoryModeGameController.h"
 
 #include "game/modes/GameModeControllers.h"
+#include "game/modes/ModeRaceKit.h"
 
 #include <vector>
 
@@ -17,9 +18,6 @@
 #include "game/core/GameObservers.h"
 #include "game/core/GameplayActions.h"
 #include "game/economy/SkinsManager.h"
-#include "game/opponents/AIGameplayData.h"
-#include "game/opponents/BikeAI.h"
-#include "game/race/CountDownTimer.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
 #include "game/race/StadiumGameController.h"
@@ -29,13 +27,6 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
 #include "game/services/Globals.h"
-
-namespace {
-
-constexpr float kCountdownSeconds = 4.0f;  // without a countdown template, game seconds to "GO"
-constexpr int kAutopilotBotID = 1;         // the rider the autopilot rides as
-
-}  // namespace
 
 bool StoryModeGameController::SetUpRace(int levelID, PlayerModel playerModel) {
     return SetUpLevelRace(levelID, GameMode::StoryMode, playerModel);
@@ -58,14 +49,7 @@ void StoryModeGameController::InitializeGame() {
     BikeController* player = controller.CreatePlayerBike(localPlayerIndex);
     if (player) {
         spawnedBikes[static_cast<size_t>(localPlayerIndex)] = player;
-        if (race.playerModel == PlayerModel::Autopilot) {
-            AIGameplayData autopilot;
-            autopilot.aiData.aiID = kAutopilotBotID;
-            autopilot.aiName = "AUTOPILOT";
-            BikeAI::SteerAsComputer(*player, controller.insideStadiumEquation.get(),
-                                    controller.outsideStadiumEquation.get(),
-                                    controller.pathCreator.get(), autopilot);
-        }
+        if (race.playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *player);
         const SkinsManager* skins = SkinsManager::instance();
         participants.AddParticipant(localPlayerIndex, true,
                                     skins ? skins->GetRaceParticipantSkinData() : RaceParticipantSkinData{});
@@ -104,23 +88,7 @@ void StoryModeGameController::BeginRace() {
 void StoryModeGameController::SpawnCountdownTimer() {
     StadiumGameController* controller = stadiumController.get();
     if (!controller || raceStarted) return;
-    if (controller->countdownTimerTemplate) {
-        engine::GameObject& go =
-            engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
-        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
-            engine::Ref<StoryModeGameController> self = this;
-            countdown->Initialize([self] {
-                if (self) self->OnRaceStart();
-            });
-            return;
-        }
-    }
-    StartCoroutine(CountdownWithoutTemplate());
-}
-
-engine::Coroutine StoryModeGameController::CountdownWithoutTemplate() {
-    co_await engine::WaitForSeconds(kCountdownSeconds);
-    OnRaceStart();
+    ModeRaceKit::SpawnCountdown(*this, *controller, [this] { OnRaceStart(); });
 }
 
 void StoryModeGameController::OnEnable() {
@@ -306,11 +274,7 @@ engine::Coroutine StoryModeGameController::TryToGoToPrizeScene() {
     engine::SceneManager::LoadScene(kPrizeSceneName);
 }
 
-float StoryModeGameController::RaceTime() const {
-    StadiumGameController* controller = stadiumController.get();
-    Timer* clock = controller ? controller->timer.get() : nullptr;
-    return clock ? clock->Time() : 0.0f;
-}
+float StoryModeGameController::RaceTime() const { return ModeRaceKit::RaceTime(stadiumController.get()); }
 
 RaceData& StoryModeGameController::Race() const { return stadiumController->Race(); }
 

@@ -1,5 +1,7 @@
 #include "game/modes/TestingModeGameController.h"
 
+#include "game/modes/ModeRaceKit.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -33,14 +35,7 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
         RaceParticipantSkinData skin;
         if (slot == playerSlot) {
             bike = controller.CreatePlayerBike(slot);
-            if (bike && race.playerModel == PlayerModel::Autopilot) {
-                AIGameplayData autopilot;
-                autopilot.aiData.aiID = kAutopilotBotID;
-                autopilot.aiName = "AUTOPILOT";
-                BikeAI::SteerAsComputer(*bike, controller.insideStadiumEquation.get(),
-                                        controller.outsideStadiumEquation.get(),
-                                        controller.pathCreator.get(), autopilot);
-            }
+            if (bike && race.playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *bike);
         } else if (hasBot) {
             bike = controller.CreateAIBike(slot, race.GetBot(slot));
             skin = race.GetBot(slot).skinData;
@@ -93,20 +88,7 @@ void TestingModeGameController::Start() {
 void TestingModeGameController::BeginCountdown() {
     StadiumGameController* controller = stadiumController.get();
     if (!controller || raceStarted) return;
-    if (controller->countdownTimerTemplate) {
-        engine::GameObject& go =
-            engine::Instantiate(controller->countdownTimerTemplate, controller->_gameRoomUI.get());
-        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
-            countdown->Initialize([this] { StartRace(); });
-            return;
-        }
-    }
-    StartCoroutine(CountdownWithoutTemplate());
-}
-
-engine::Coroutine TestingModeGameController::CountdownWithoutTemplate() {
-    co_await engine::WaitForSeconds(countdownSeconds);
-    StartRace();
+    ModeRaceKit::SpawnCountdown(*this, *controller, [this] { StartRace(); }, countdownSeconds);
 }
 
 void TestingModeGameController::StartRace() {
@@ -139,11 +121,7 @@ engine::Coroutine TestingModeGameController::StartEngineAfter(int slot, float se
         bike->engineRunning = true;
 }
 
-float TestingModeGameController::RaceTime() const {
-    StadiumGameController* controller = stadiumController.get();
-    Timer* clock = controller ? controller->timer.get() : nullptr;
-    return clock ? clock->Time() : 0.0f;
-}
+float TestingModeGameController::RaceTime() const { return ModeRaceKit::RaceTime(stadiumController.get()); }
 
 int TestingModeGameController::LapLimit() const {
     if (rules.laps > 0) return rules.laps;

@@ -30,9 +30,6 @@ class TestingModeGameController : public engine::Behaviour {
 public:
     static constexpr int kRiders = StadiumGameController::bikesCount;
 
-    // The rider the autopilot rides as on the player's bike (its racing line and boost chance).
-    static constexpr int32_t kAutopilotBotID = 1;
-
     engine::Ref<StadiumGameController> stadiumController;
     float countdownSeconds = 4.0f;  // without a countdown template, seconds of game time to "GO"
     // Taken from the race's RaceData by Initialize.
@@ -74,7 +71,6 @@ public:
 
 private:
     void BeginCountdown();
-    engine::Coroutine CountdownWithoutTemplate();
     engine::Coroutine StartEngineAfter(int slot, float seconds);
     void OnLapFinished(BikeController& bike);
     void OnDisqualified(engine::Transform& bike, DisqualificationType type);

@@ -1,5 +1,7 @@
 #include "game/modes/TrainingGameController.h"
 
+#include "game/modes/ModeRaceKit.h"
+
 #include <string>
 #include <vector>
 
@@ -8,21 +10,11 @@
 #include "game/bike/BikeController.h"
 #include "game/core/GameObservers.h"
 #include "game/core/StringFormater.h"
-#include "game/opponents/AIGameplayData.h"
-#include "game/opponents/BikeAI.h"
-#include "game/race/CountDownTimer.h"
 #include "game/race/ILevelTypePanelFactory.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/Timer.h"
 #include "game/services/AudioController.h"
-
-namespace {
-
-constexpr float kCountdownSeconds = 4.0f;  // without a countdown template, game seconds to "GO"
-constexpr int kAutopilotBotID = 1;
-
-}  // namespace
 
 void TrainingGameController::Initialize(StadiumGameController& controller) {
     stadiumController = controller;
@@ -40,14 +32,7 @@ void TrainingGameController::SpawnLocalPlayer() {
     BikeController* bike = controller.CreatePlayerBike(0);
     spawnedBikes[0] = bike;
     if (!bike) return;
-    if (controller.Race().playerModel == PlayerModel::Autopilot) {
-        AIGameplayData autopilot;
-        autopilot.aiData.aiID = kAutopilotBotID;
-        autopilot.aiName = "AUTOPILOT";
-        BikeAI::SteerAsComputer(*bike, controller.insideStadiumEquation.get(),
-                                controller.outsideStadiumEquation.get(), controller.pathCreator.get(),
-                                autopilot);
-    }
+    if (controller.Race().playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *bike);
     controller.InitializeTachometer(bike->GetPlayerStatistics());
 }
 
@@ -58,23 +43,7 @@ void TrainingGameController::InitializeTrackWatchManager() {
 }
 
 void TrainingGameController::BeginRace() {
-    StadiumGameController& controller = *stadiumController;
-    if (controller.countdownTimerTemplate) {
-        engine::GameObject& go = engine::Instantiate(controller.countdownTimerTemplate, controller._gameRoomUI.get());
-        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
-            engine::Ref<TrainingGameController> self = this;
-            countdown->Initialize([self] {
-                if (self) self->OnRaceStart();
-            });
-            return;
-        }
-    }
-    StartCoroutine(CountdownWithoutTemplate());
-}
-
-engine::Coroutine TrainingGameController::CountdownWithoutTemplate() {
-    co_await engine::WaitForSeconds(kCountdownSeconds);
-    OnRaceStart();
+    ModeRaceKit::SpawnCountdown(*this, *stadiumController, [this] { OnRaceStart(); });
 }
 
 void TrainingGameController::OnEnable() {
@@ -155,8 +124,4 @@ void TrainingGameController::OnDisqualification(engine::Transform& driver, Disqu
     OnRaceFinished();
 }
 
-float TrainingGameController::RaceTime() const {
-    StadiumGameController* controller = stadiumController.get();
-    Timer* clock = controller ? controller->timer.get() : nullptr;
-    return clock ? clock->Time() : 0.0f;
-}
+float TrainingGameController::RaceTime() const { return ModeRaceKit::RaceTime(stadiumController.get()); }

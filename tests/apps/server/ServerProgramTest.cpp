@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -156,8 +157,10 @@ TEST_F(ServerProgramTest, ServesTheServerTimeAndStopsOnEitherSignal) {
                                j.at("target").get<std::string>() + " " +
                                std::to_string(j.at("status").get<int>()));
         }
-        EXPECT_EQ(requests, (std::vector<std::string>{"POST /UserRequests.php?t=19 200",
-                                                      "POST /GameRequest.php?t=4 200",
+        // Each is logged after its answer, by whichever worker served it: in any order.
+        std::sort(requests.begin(), requests.end());
+        EXPECT_EQ(requests, (std::vector<std::string>{"POST /GameRequest.php?t=4 200",
+                                                      "POST /UserRequests.php?t=19 200",
                                                       "POST /missing 404"}))
             << server.err();
     }

@@ -1,0 +1,54 @@
+#include "game/modes/ModeRaceKit.h"
+
+#include <utility>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/opponents/AIGameplayData.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/CountDownTimer.h"
+#include "game/race/StadiumGameController.h"
+#include "game/race/Timer.h"
+
+namespace ModeRaceKit {
+
+namespace {
+
+engine::Coroutine GoAfter(float seconds, std::function<void()> onGo) {
+    co_await engine::WaitForSeconds(seconds);
+    onGo();
+}
+
+}  // namespace
+
+void SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo,
+                    float seconds) {
+    if (controller.countdownTimerTemplate) {
+        engine::GameObject& go = engine::Instantiate(controller.countdownTimerTemplate, controller._gameRoomUI.get());
+        if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
+            engine::Ref<engine::Behaviour> alive = &owner;
+            countdown->Initialize([alive, onGo = std::move(onGo)] {
+                if (alive) onGo();
+            });
+            return;
+        }
+    }
+    // The coroutine lives on the owner, so it ends with it.
+    owner.StartCoroutine(GoAfter(seconds, std::move(onGo)));
+}
+
+float RaceTime(const StadiumGameController* controller) {
+    const Timer* clock = controller ? controller->timer.get() : nullptr;
+    return clock ? clock->Time() : 0.0f;
+}
+
+void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike) {
+    AIGameplayData autopilot;
+    autopilot.aiData.aiID = kAutopilotBotID;
+    autopilot.aiName = "AUTOPILOT";
+    BikeAI::SteerAsComputer(bike, controller.insideStadiumEquation.get(), controller.outsideStadiumEquation.get(),
+                            controller.pathCreator.get(), autopilot);
+}
+
+}  // namespace ModeRaceKit

@@ -1,0 +1,30 @@
+// What every mode controller does the same way with the race controller: the countdown
+// (from the HUD's template, or a plain wait without one), the race clock, and the autopilot
+// on the player's bike.
+#pragma once
+#include <functional>
+
+namespace engine {
+class Behaviour;
+}
+class BikeController;
+class StadiumGameController;
+
+namespace ModeRaceKit {
+
+// The rider the autopilot rides as on the player's bike (its racing line and boost chance).
+inline constexpr int kAutopilotBotID = 1;
+// Without a countdown template, game seconds from the countdown's start to "GO".
+inline constexpr float kCountdownSeconds = 4.0f;
+
+// Instantiates the race controller's countdown under the HUD and calls onGo at "GO"; without a
+// template, onGo runs `seconds` of game time later on `owner`'s coroutines. onGo is not called
+// once `owner` is gone.
+void SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo,
+                    float seconds = kCountdownSeconds);
+// The race clock's value in seconds; 0 without a controller or clock.
+float RaceTime(const StadiumGameController* controller);
+// Has the computer steer the player's bike, as RaceData's PlayerModel::Autopilot asks.
+void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike);
+
+}  // namespace ModeRaceKit
