@@ -222,7 +222,7 @@ std::shared_ptr<engine::Sprite> Shield() {
     const Sdf check = sdf::Polyline({{44, 66}, {58, 50}, {86, 84}}, 13);
     c.Fill(sdf::Offset(check, 3), Alpha(kInk, 0.6f));
     c.Fill(check, kWhite);
-    return Finish(c, "icon_privacy");
+    return Finish(c, "icon_shield");
 }
 
 std::shared_ptr<engine::Sprite> Pencil() {
@@ -457,11 +457,11 @@ const std::vector<Entry>& Entries() {
         {"icon_games", Gamepad},
         {"icon_social", Social},
         {"icon_tutorial", ChequeredFlag},
-        {"icon_privacy", Shield},
+        {"icon_shield", Shield},
         {"icon_nickname", Pencil},
-        {"icon_close",
+        {"icon_cross",
          [] {
-             return GlyphIcon("icon_close", sdf::Union(sdf::Segment({34, 34}, {94, 94}, 20),
+             return GlyphIcon("icon_cross", sdf::Union(sdf::Segment({34, 34}, {94, 94}, 20),
                                                        sdf::Segment({34, 94}, {94, 34}, 20)));
          }},
         {"Flags/Country_Poland",

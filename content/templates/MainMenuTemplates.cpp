@@ -286,7 +286,7 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.OptionsPanel = &panel;
                 m::Translated(Row("Title", panel.transform(), 34, 96, 600), Id("Options_Title"), Title());
                 options.Exit = &m::RoundIconButton("Close", panel.transform(), {1, 1}, {1, 1}, {-24, -24}, 100,
-                                                   "icon_close", nullptr);
+                                                   "icon_cross", nullptr);
 
                 RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 160, 30);
                 auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
@@ -305,7 +305,7 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.Games = &OptionTile(grid.transform(), "Games", "icon_games", Id("Options_OurGames"));
                 options.Facebook = &OptionTile(grid.transform(), "Facebook", "icon_social", Id("Options_Facebook"));
                 options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
-                options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_privacy", Id("Options_Privacy"));
+                options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_shield", Id("Options_Privacy"));
                 options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
                 options.MusicImg = musicImage;
                 options.SoundImg = soundImage;

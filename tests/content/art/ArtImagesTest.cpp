@@ -87,6 +87,9 @@ TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle
     engine::testing::World world;
     content::Art::Preload();
     ASSERT_GE(content::Art::SpriteNames().size(), 35u);
+    // One sprite per name: a name two painters both use would hide one of them.
+    const std::set<std::string> unique(content::Art::SpriteNames().begin(), content::Art::SpriteNames().end());
+    EXPECT_EQ(unique.size(), content::Art::SpriteNames().size());
     for (const std::string& name : content::Art::SpriteNames()) {
         SCOPED_TRACE(name);
         auto s = content::Art::Sprite(name);
