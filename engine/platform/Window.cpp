@@ -213,6 +213,8 @@ bool Window::SetFullscreen(bool on) {
     if (on == fullscreen_) return fullscreen_;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
+        // Back at the size it had; without a window manager nobody else restores it.
+        if (!on) SDL_SetWindowSize(window_, windowedW_, windowedH_);
         Debug::LogFormat("Window {}", on ? "fullscreen" : "back in a window");
     } else {
         Debug::LogWarningFormat("The window could not {} fullscreen: {}", on ? "go" : "leave", SDL_GetError());

@@ -104,6 +104,34 @@ TEST_F(WindowTest, PortraitAndLandscapePhoneShapesKeepACubeSquare) {
     }
 }
 
+TEST_F(WindowTest, DisplayRulesAndFullscreenReachTheWindow) {
+    // What Globals asks for at start: no vsync, a screen that never sleeps.
+    Application::SetVSyncCount(0);
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    window().PollEvents(nullptr);
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
+    window().PollEvents(nullptr);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    // Fullscreen through the handler the program installs, and back to the window's size.
+    Screen::SetFullScreenHandler([this](bool on) { return window().SetFullscreen(on); });
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    Screen::SetFullScreen(true);
+    EXPECT_TRUE(Screen::fullScreen());
+    EXPECT_TRUE(window().isFullscreen());
+    EXPECT_EQ(Screen::width(), desktop.w);
+    EXPECT_EQ(Screen::height(), desktop.h);
+    EXPECT_EQ(window().windowedWidth(), kWidth) << "the size a next run reopens";
+    Screen::SetFullScreen(false);
+    EXPECT_FALSE(window().isFullscreen());
+    EXPECT_EQ(Screen::width(), kWidth);
+    EXPECT_EQ(Screen::height(), kHeight);
+    Screen::SetFullScreenHandler({});
+}
+
 fs::path ProgramPath() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "apps" / "speedway";
 }
@@ -142,6 +170,17 @@ std::string RunProgram(const std::string& arguments) {
     while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) output.append(buf, n);
     ::pclose(pipe);
     return output;
+}
+
+TEST_F(WindowTest, ProgramReopensTheWindowAsTheLastRunLeftIt) {
+    ASSERT_TRUE(fs::exists(ProgramPath()));
+    const std::string data = "--data-dir '" + (world().dataDir() / "remembered").string() + "' --seed 1 ";
+    const std::string first = RunProgram("--window 640x360 --frames 3 " + data);
+    EXPECT_NE(first.find("Window 640x360"), std::string::npos) << first;
+    // No size asked for: the one the last run left.
+    const std::string second = RunProgram("--frames 3 " + data);
+    EXPECT_NE(second.find("Window 640x360"), std::string::npos) << second;
+    EXPECT_NE(second.find("Scene 'LoadingScene' in a window"), std::string::npos) << second;
 }
 
 // The riders' end positions the program logs, without the log's clock.
