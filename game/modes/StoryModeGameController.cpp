@@ -27,6 +27,7 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
 #include "game/services/Globals.h"
+#include "game/services/LoadingCanvasController.h"
 
 bool StoryModeGameController::SetUpRace(int levelID, PlayerModel playerModel) {
     return SetUpLevelRace(levelID, GameMode::StoryMode, playerModel);
@@ -256,7 +257,7 @@ void StoryModeGameController::FinishGame() {
         StartCoroutine(TryToGoToPrizeScene());
         return;
     }
-    engine::SceneManager::LoadScene(kPrizeSceneName);
+    LoadingCanvasController::LoadScene(kPrizeSceneName);
 }
 
 engine::Coroutine StoryModeGameController::TryToGoToPrizeScene() {
@@ -271,7 +272,7 @@ engine::Coroutine StoryModeGameController::TryToGoToPrizeScene() {
         engine::Debug::LogWarning("The rating panel stayed open; going on to the prize scene");
         GameEndPermissions::CloseRateAppPanel();
     }
-    engine::SceneManager::LoadScene(kPrizeSceneName);
+    LoadingCanvasController::LoadScene(kPrizeSceneName);
 }
 
 float StoryModeGameController::RaceTime() const { return ModeRaceKit::RaceTime(stadiumController.get()); }

@@ -15,6 +15,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "game/core/DisqualificationType.h"
+#include "game/core/SceneNames.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceParticipants.h"
 
@@ -29,7 +30,7 @@ struct RaceResult;
 class StoryModeGameController : public engine::Behaviour {
 public:
     static constexpr int kRiders = 4;
-    static constexpr const char* kPrizeSceneName = "SingleplayerPrizeScene";
+    static constexpr const char* kPrizeSceneName = SceneNames::SingleplayerPrizeScene.data();
     static constexpr const char* kPlayerTag = "Player";
     // A rating panel left open holds the prize scene back at most this long (real seconds);
     // then it is closed and the game goes on.
