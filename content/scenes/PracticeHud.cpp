@@ -102,7 +102,7 @@ engine::GameObject& BuildPracticeCanvas() {
                                         {470, 180}),
             kPanel);
     Backing(RectTransform::CreatePinned("PlaceBacking", info.transform(), {1, 1}, {1, 1},
-                                        {-30, -30}, {330, 180}),
+                                        {-30, -30}, {390, 180}),
             kPanel);
     auto& readout = info.gameObject().AddComponent<PracticeRaceInfo>();
     readout.lapText = &Fitted(Label("Lap", info.transform(), {0, 1}, {0, 1}, {60, -45}, {420, 80},
@@ -112,8 +112,10 @@ engine::GameObject& BuildPracticeCanvas() {
                                      {420, 70}, 46, engine::TextAnchor::MiddleLeft,
                                      {0.85f, 0.9f, 1.0f, 1}),
                                30);
-    readout.placeText = Label("Place", info.transform(), {1, 1}, {1, 1}, {-60, -45}, {270, 150}, 96,
-                              engine::TextAnchor::MiddleRight, kGold);
+    // "4TH /4" on one line: the place and the riders beside it.
+    readout.placeText = &Fitted(Label("Place", info.transform(), {1, 1}, {1, 1}, {-60, -45},
+                                      {330, 150}, 96, engine::TextAnchor::MiddleRight, kGold),
+                                64);
     readout.lastLapText = &Fitted(Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1},
                                         {0, -60}, {900, 130}, 100,
                                         engine::TextAnchor::MiddleCenter, kGold),
