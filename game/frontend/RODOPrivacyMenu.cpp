@@ -1,12 +1,12 @@
 #include "game/frontend/RODOPrivacyMenu.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
 #include "game/core/LanguageController.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
 #include "game/services/BackManager.h"
+#include "game/services/PlatformUtilities.h"
 #include "game/services/RODO.h"
 
 namespace {
@@ -56,7 +56,7 @@ void RODOPrivacyMenu::OnClickCancelConsent() {
 void RODOPrivacyMenu::OnClickPrivacy() {
     if (hiding_) return;
     Click();
-    if (globals) engine::Application::OpenURL(globals->privacyPolicyLink);
+    if (globals) PlatformUtilities::OpenURL(globals->privacyPolicyLink);
 }
 
 void RODOPrivacyMenu::OnClickAnalytics() {

@@ -1,9 +1,9 @@
 #include "game/frontend/UI_RateAppPanel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
 #include "engine/tween/Tween.h"
 #include "game/services/BackManager.h"
+#include "game/services/PlatformUtilities.h"
 #include "game/services/Globals.h"
 #include "game/services/UserPreferences.h"
 
@@ -22,7 +22,7 @@ void UI_RateAppPanel::OnDestroy() {
 
 void UI_RateAppPanel::OnRateButtonPressed() {
     if (closed_) return;
-    if (Globals* globals = Globals::instance()) engine::Application::OpenURL(globals->rateAppLink_Android);
+    if (Globals* globals = Globals::instance()) PlatformUtilities::OpenURL(globals->rateAppLink_Android);
     if (UserPreferences* prefs = UserPreferences::instance()) {
         prefs->playerData.gameRated = true;
         prefs->Save();

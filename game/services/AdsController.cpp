@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/services/HouseAdsManager.h"
+#include "game/services/PlatformUtilities.h"
 #include "game/services/RODO.h"
 
 namespace {
@@ -66,8 +67,4 @@ void AdsController::HideBannerPlacement() {
     if (IAdsManager* manager = AdsManager.get()) manager->SetBannerVisibility(false);
 }
 
-bool AdsController::IsLocationGranted() const {
-    // The desktop has no location permission to grant; the platform utilities will answer
-    // on phones.
-    return false;
-}
+bool AdsController::IsLocationGranted() const { return PlatformUtilities::IsLocationPermissionGranted(); }

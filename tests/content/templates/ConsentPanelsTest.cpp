@@ -10,7 +10,9 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/core/SceneNames.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/LanguageController.h"
 #include "game/frontend/RODOInfoPanelController.h"
@@ -223,6 +225,51 @@ TEST_F(ConsentTest, TheMainMenuAsksAFreshPlayerInTheUnionBeforeAdvertisingStarts
     world.RunSeconds(1.5);
     EXPECT_FALSE(Exists(kConsent)) << "asked once";
     EXPECT_EQ(NetworkInitializations(), 1);
+}
+
+// A fresh Polish player's first start, from the start scene: asked in the nickname scene, before
+// anything is saved for them.
+class FirstStartConsentTest : public ConsentTest {
+protected:
+    void StartTheGame() {
+        Locale("pl", "PL");
+        content::RegisterScenes();
+        ASSERT_TRUE(world.runtime().LoadSceneImmediate(std::string(SceneNames::LoadingScene)));
+        ASSERT_TRUE(world.RunUntil(
+            [] { return engine::SceneManager::GetActiveScene().name() == SceneNames::SelectAvatarAndNicknameScene; },
+            10.0));
+        world.RunSeconds(2.0);  // the loading screen fades, the panel appears
+        ASSERT_TRUE(Exists(kConsent));
+    }
+    std::string DataFiles() const {
+        std::string names;
+        for (const auto& entry : fs::directory_iterator(world.dataDir())) names += entry.path().filename().string() + " ";
+        return names;
+    }
+};
+
+TEST_F(FirstStartConsentTest, RefusingInTheNicknameSceneLeavesNoSaveAndNoAnalytics) {
+    StartTheGame();
+    EXPECT_FALSE(AdsController::instance()->initialized);
+    Tap(std::string(kConsent) + "/Window/DisagreeButton");
+    world.RunFrames(2);
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_FALSE(fs::exists(SaveFile())) << DataFiles();
+    EXPECT_FALSE(fs::exists(AnalyticsLog::FilePath())) << DataFiles();
+    EXPECT_EQ(DataFiles(), "") << "nothing of the player's is left in the data folder";
+}
+
+TEST_F(FirstStartConsentTest, AgreeingSavesTheRecordHeldSinceTheStart) {
+    StartTheGame();
+    Tap(std::string(kConsent) + "/Window/AgreeButton");
+    EXPECT_TRUE(AdsController::instance()->initialized);
+    EXPECT_EQ(NetworkInitializations(), 1);
+    UserPreferences* prefs = UserPreferences::instance();
+    prefs->Load();
+    EXPECT_TRUE(prefs->playerData.RODOAccepted);
+    EXPECT_EQ(prefs->playerData.gameRuns, 1) << "the start counted before the consent is in the file";
+    EXPECT_FALSE(prefs->playerData.firstRunDate.empty());
+    EXPECT_NE(AnalyticsText().find("Rodo_Accepted"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // closed event, and the banner.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -12,6 +13,8 @@
 #include "game/services/AdsController.h"
 #include "game/services/HouseAdsManager.h"
 #include "game/services/HousePromoClip.h"
+#include "game/services/IPlatformUtilities.h"
+#include "game/services/PlatformUtilities.h"
 #include "game/services/UserPreferences.h"
 #include "tests/content/templates/PanelTestSupport.h"
 
@@ -144,5 +147,36 @@ TEST_F(HouseAdsTest, TheBannerShowsOnceFilledAndGoesWhenHidden) {
     world.RunFrames(1);
     EXPECT_FALSE(Exists("HouseBanner"));
 }
+
+// A phone that granted the fine location, as a platform port would report it.
+struct LocationGranted : IPlatformUtilities {
+    std::string GetRateApplicationURL() override { return "https://store.example/speedway"; }
+    bool IsLocationPermissionGranted() override { return true; }
+};
+
+class HouseAdsSetUpTest : public HouseAdsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HouseAdsSetUpTest, TheNetworkIsSetUpOnceWithConsentRequiredAndTheLocationOnlyWhenGranted) {
+    const bool granted = GetParam();
+    if (granted) PlatformUtilities::SetImplementation(std::make_unique<LocationGranted>());
+    ads->InitializeAds();
+    ads->InitializeAds();
+    auto* manager = ads->GetComponent<HouseAdsManager>();
+    ASSERT_TRUE(manager && manager->network);
+    const HouseAdNetwork& network = *manager->network;
+    EXPECT_EQ(network.InitializeCount(), 1);
+    EXPECT_TRUE(network.configuration().consentRequired);
+    EXPECT_EQ(network.configuration().managedConsentType, 0);
+    EXPECT_EQ(network.configuration().useGeolocation, granted);
+    EXPECT_FALSE(network.configuration().debugShakeGesture);
+    EXPECT_TRUE(manager->placementsCreated);
+    EXPECT_EQ(manager->version, "1.2.0");
+    EXPECT_EQ(world.log().Count(LogLevel::Info, "House ads version: 1.2.0"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Location, HouseAdsSetUpTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Granted" : "Desktop");
+                         });
 
 }  // namespace
