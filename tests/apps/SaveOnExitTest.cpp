@@ -152,8 +152,9 @@ TEST_F(SaveOnExitTest, SigtermAndSigintSaveThenQuitCleanly) {
     for (int sig : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(sig);
         HeadlessGame game("100000000");
-        ASSERT_TRUE(game.WaitForLog("Scene 'Stadium_001'")) << game.log();
-        // Well into the race, a few ten-second steps and part of one more.
+        // From the first frame on (the stadium's build can take a while on a loaded machine),
+        // well into the race: a few ten-second steps and part of one more.
+        ASSERT_TRUE(game.WaitForLog("First frame run")) << game.log();
         std::this_thread::sleep_for(700ms);
         game.Signal(sig);
         EXPECT_EQ(game.Wait(), 0) << game.log();
