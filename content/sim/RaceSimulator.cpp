@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "content/scenes/StadiumDescription.h"
+#include "content/sim/CareerSimulator.h"
 #include "content/sim/RaceScene.h"
 #include "content/sim/SimplePlayerModel.h"
 #include "engine/core/Assets.h"
@@ -25,7 +26,12 @@
 #include "game/bike/BikeController.h"
 #include "game/career/DataManager.h"
 #include "game/core/StadiumEquation.h"
+#include "game/modes/GameModeControllers.h"
+#include "game/modes/StoryModeGameController.h"
 #include "game/modes/TestingModeGameController.h"
+#include "game/career/GameProgress.h"
+#include "game/opponents/BikeAI.h"
+#include "game/race/TrackWatchManager.h"
 #include "game/opponents/AIData.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/AIManager.h"
@@ -82,6 +88,23 @@ std::filesystem::path ScratchFolder() {
 
 }  // namespace
 
+struct RaceSimulator::Session {
+    std::unique_ptr<engine::Runtime> runtime;
+    std::string stadium;
+    bool loaded = false;  // the stadium's scene is built and holds a race controller
+};
+
+RaceSimulator::RaceSimulator(SimOptions options) : options_(std::move(options)) {}
+
+RaceSimulator::~RaceSimulator() { Release(); }
+
+void RaceSimulator::Release() {
+    if (!session_) return;
+    if (options_.keepSave)
+        if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
+    session_.reset();
+}
+
 std::vector<std::string> RaceSimulator::KnownStadiums() {
     std::vector<std::string> names;
     for (const StadiumSceneEntry& entry : kStadiumScenes) names.emplace_back(entry.sceneName);
@@ -91,8 +114,9 @@ std::vector<std::string> RaceSimulator::KnownStadiums() {
 std::string RaceSimulator::StadiumOfRace(int race) const {
     if (!options_.stadium.empty()) return options_.stadium;
     if (options_.level) {
-        // The career's data is read in an engine of its own.
-        engine::Runtime runtime;
+        // The career's data, read in the kept engine or in one of its own.
+        std::unique_ptr<engine::Runtime> own;
+        if (!engine::Runtime::currentOrNull()) own = std::make_unique<engine::Runtime>();
         const DataManager* data = DataManager::instance();
         const LevelData* level = data ? data->GetLevel(*options_.level) : nullptr;
         return level ? level->stadium : std::string();
@@ -103,91 +127,156 @@ std::string RaceSimulator::StadiumOfRace(int race) const {
     return rotation[static_cast<size_t>(race - 1) % rotation.size()];
 }
 
-SimRace RaceSimulator::RunRace(int race) const {
+void RaceSimulator::ResetSave() {
+    std::error_code ignored;
+    std::filesystem::remove(ScratchFolder() / "userPreferences.dat", ignored);
+    std::filesystem::remove(ScratchFolder() / GameProgress::PROGRESS_FILE_LEVELS, ignored);
+}
+
+RaceSimulator::Session& RaceSimulator::Prepare(const std::string& stadium) {
+    if (session_ && session_->stadium == stadium && session_->loaded) {
+        // Only the race goes: the bikes (with what rides on them), the mode's controller and
+        // the running order. The stadium, its meshes and its physics bodies stay.
+        for (BikeController* bike : engine::FindObjectsOfType<BikeController>())
+            engine::Object::DestroyImmediate(bike->gameObject());
+        if (StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>()) {
+            engine::GameObject& root = controller->gameObject();
+            if (auto* mode = root.GetComponent<TestingModeGameController>()) engine::Object::DestroyImmediate(mode);
+            if (auto* mode = root.GetComponent<StoryModeGameController>()) engine::Object::DestroyImmediate(mode);
+            if (auto* order = root.GetComponent<TrackWatchManager>()) engine::Object::DestroyImmediate(order);
+        }
+        RaceResult::Shared() = RaceResult{};
+        return *session_;
+    }
+    Release();
+    engine::Application::SetPersistentDataPath(ScratchFolder().string());
+    if (!options_.keepSave) ResetSave();
+    session_ = std::make_unique<Session>();
+    session_->runtime = std::make_unique<engine::Runtime>();
+    session_->stadium = stadium;
+    InstallRaceScenes();
+    // A player past the drive tutorial: every rider takes the base statistics.
+    if (UserPreferences* prefs = UserPreferences::instance()) prefs->playerData.finishedDriveTutorial = true;
+    return *session_;
+}
+
+SimRace RaceSimulator::RunRace(int race) {
     const uint32_t raceSeed = RaceData::SeedOfRace(options_.seed, race);
     SimRace result;
     result.race = race;
     result.stadium = StadiumOfRace(race);
 
+    Session& session = Prepare(result.stadium);
+    engine::Runtime& runtime = *session.runtime;
     engine::Random::InitState(raceSeed);
-    engine::Application::SetPersistentDataPath(ScratchFolder().string());
-    std::filesystem::remove(ScratchFolder() / "userPreferences.dat");
-    auto runtime = std::make_unique<engine::Runtime>();
-    InstallRaceScenes();
-    // A player past the drive tutorial: every rider takes the base statistics.
-    if (UserPreferences* prefs = UserPreferences::instance()) prefs->playerData.finishedDriveTutorial = true;
 
-    // Four distinct bots of the roster, drawn from the race's seed.
+    const int riders = options_.story ? StadiumGameController::bikesCount
+                                      : std::clamp(options_.riders, 2, TestingModeGameController::kMaxRiders);
+    // Distinct bots of the roster, drawn from the race's seed.
     std::vector<int> roster = Roster();
     for (size_t i = 0; i + 1 < roster.size(); ++i)
         std::swap(roster[i], roster[static_cast<size_t>(engine::Random::Range(
                                  static_cast<int>(i), static_cast<int>(roster.size())))]);
-    const bool withPlayer = options_.playerModel == "simple";
+    const bool withPlayer = !options_.playerModel.empty() || options_.story;
+    const bool computerPlayer = options_.playerModel == "computer";
     const float startRoll = engine::Random::value();
 
-    // The whole set-up of this race; nothing of it outlives the race's runtime.
-    RaceData data;
-    data.gameMode = GameMode::Testing;
-    data.seed = raceSeed;
-    data.playerModel = withPlayer ? PlayerModel::Device : PlayerModel::None;
-    data.playerSlot = 0;
-    data.testing.laps = options_.laps > 0 ? options_.laps : (options_.level ? 0 : 4);
-    data.testing.levelStartDelays = options_.level.has_value();
-    data.testing.timeLimit = static_cast<float>(options_.raceTimeLimit);
-    std::vector<int> botOfSlot(StadiumGameController::bikesCount, -1);
-    std::vector<std::string> nameOfSlot(StadiumGameController::bikesCount);
-    if (options_.level) {
-        if (const LevelData* level = DataManager::instance()->GetLevel(*options_.level)) data.levelData = *level;
-        const int count = StadiumGameController::bikesCount - (withPlayer ? 1 : 0);
-        std::vector<std::shared_ptr<AIGameplayData>> dealt;
-        if (AIManager* manager = AIManager::instance()) dealt = manager->GetAIForWorld(data.levelData, count);
-        if (withPlayer) data.botsData.emplace_back();
-        for (const auto& bot : dealt) {
-            if (!bot) continue;
-            nameOfSlot[data.botsData.size()] = bot->aiName;
-            botOfSlot[data.botsData.size()] = bot->aiData.aiID;
-            data.botsData.push_back(*bot);
+    // The whole set-up of this race, filled afresh for every race.
+    std::vector<int> botOfSlot(static_cast<size_t>(riders), -1);
+    std::vector<std::string> nameOfSlot(static_cast<size_t>(riders));
+    if (options_.story) {
+        // As the career map sets a race up: the level's world, its bots dealt by the roster.
+        if (!SetUpLevelRace(*options_.level, GameMode::StoryMode,
+                            computerPlayer ? PlayerModel::Autopilot : PlayerModel::Device))
+            return result;
+        RaceData::Shared().seed = raceSeed;
+    } else {
+        RaceData data;
+        data.gameMode = GameMode::Testing;
+        data.seed = raceSeed;
+        data.playerModel = !withPlayer ? PlayerModel::None : computerPlayer ? PlayerModel::Autopilot : PlayerModel::Device;
+        data.playerSlot = 0;
+        data.testing.laps = options_.laps > 0 ? options_.laps : (options_.level ? 0 : 4);
+        data.testing.levelStartDelays = options_.level.has_value();
+        data.testing.timeLimit = static_cast<float>(options_.raceTimeLimit);
+        data.testing.riders = riders;
+        if (options_.level) {
+            if (const LevelData* level = DataManager::instance()->GetLevel(*options_.level)) data.levelData = *level;
+            const int count = riders - (withPlayer ? 1 : 0);
+            std::vector<std::shared_ptr<AIGameplayData>> dealt;
+            if (AIManager* manager = AIManager::instance()) dealt = manager->GetAIForWorld(data.levelData, count);
+            if (withPlayer) data.botsData.emplace_back();
+            for (const auto& bot : dealt) {
+                if (!bot || static_cast<int>(data.botsData.size()) >= riders) continue;
+                nameOfSlot[data.botsData.size()] = bot->aiName;
+                botOfSlot[data.botsData.size()] = bot->aiData.aiID;
+                data.botsData.push_back(*bot);
+            }
         }
-    }
-    for (int slot = static_cast<int>(data.botsData.size()); slot < StadiumGameController::bikesCount; ++slot) {
-        AIGameplayData bot;
-        if (!(withPlayer && slot == 0)) {
-            botOfSlot[static_cast<size_t>(slot)] = roster[static_cast<size_t>(slot)];
-            if (const AIData* asset = engine::Assets::Get<AIData>(BotPath(roster[static_cast<size_t>(slot)])))
-                bot.aiData = *asset;
-            bot.aiData.aiID = roster[static_cast<size_t>(slot)];
-            bot.aiName = BotName(bot.aiData.aiID);
-            nameOfSlot[static_cast<size_t>(slot)] = bot.aiName;
+        for (int slot = static_cast<int>(data.botsData.size()); slot < riders; ++slot) {
+            AIGameplayData bot;
+            if (!(withPlayer && slot == 0)) {
+                const int id = roster[static_cast<size_t>(slot) % roster.size()];
+                botOfSlot[static_cast<size_t>(slot)] = id;
+                if (const AIData* asset = engine::Assets::Get<AIData>(BotPath(id))) bot.aiData = *asset;
+                bot.aiData.aiID = id;
+                bot.aiName = BotName(bot.aiData.aiID);
+                nameOfSlot[static_cast<size_t>(slot)] = bot.aiName;
+            }
+            data.botsData.push_back(std::move(bot));
         }
-        data.botsData.push_back(std::move(bot));
+        RaceData::Shared() = std::move(data);
     }
-    RaceData::Shared() = std::move(data);
 
-    if (runtime->LoadSceneImmediate(result.stadium)) {
-        TestingModeGameController* mode = engine::FindObjectOfType<TestingModeGameController>();
+    bool ready = false;
+    if (session.loaded) {
+        // The kept stadium's race controller sets up this race as it did when the scene woke.
+        if (StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>()) {
+            controller->Awake();
+            ready = true;
+        }
+    } else {
+        ready = session.loaded = runtime.LoadSceneImmediate(result.stadium);
+    }
+    const double startTime = engine::Time::time();
+    if (ready) {
+        TestingModeGameController* testing = engine::FindObjectOfType<TestingModeGameController>();
+        StoryModeGameController* story = engine::FindObjectOfType<StoryModeGameController>();
+        BikeController* player = testing ? testing->Bike(testing->playerSlot) : story ? story->PlayerBike() : nullptr;
+        StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>();
         // The scripted player presses for the player on the bike the race gave the device.
-        if (BikeController* player = mode ? mode->Bike(mode->playerSlot) : nullptr) {
-            StadiumGameController& controller = *mode->stadiumController;
+        if (player && controller && !computerPlayer) {
             auto& model = player->gameObject().AddComponent<SimplePlayerModel>();
-            model.insideEquation = controller.insideStadiumEquation;
-            model.outsideEquation = controller.outsideStadiumEquation;
+            model.insideEquation = controller->insideStadiumEquation;
+            model.outsideEquation = controller->outsideStadiumEquation;
             model.perfectStartChance = options_.perfectStartChance;
             model.startRoll = startRoll;
         }
+        if (story) {
+            for (int slot = 0; slot < StoryModeGameController::kRiders; ++slot) {
+                if (slot == story->localPlayerIndex) continue;
+                if (const BikeController* bike = story->spawnedBikes[static_cast<size_t>(slot)].get())
+                    if (const BikeAI* ai = bike->GetComponent<BikeAI>()) {
+                        botOfSlot[static_cast<size_t>(slot)] = ai->GetAIGameplayData().aiData.aiID;
+                        nameOfSlot[static_cast<size_t>(slot)] = ai->GetAIGameplayData().aiName;
+                    }
+            }
+        }
+        auto finished = [&] { return testing ? testing->raceFinished : story ? story->raceFinished : true; };
         const long long frameLimit =
             static_cast<long long>((options_.raceTimeLimit + 30.0) / options_.frameSeconds);
-        for (long long frame = 0; mode && !mode->raceFinished && frame < frameLimit; ++frame)
-            runtime->Frame(options_.frameSeconds);
-        result.simulatedSeconds = engine::Time::time();
-        if (mode) {
-            result.laps = mode->LapLimit();
-            result.completed = mode->raceFinished && mode->EveryoneDone();
+        for (long long frame = 0; !finished() && frame < frameLimit; ++frame) runtime.Frame(options_.frameSeconds);
+        result.simulatedSeconds = engine::Time::time() - startTime;
+        const int playerSlot = testing ? testing->playerSlot : story ? story->localPlayerIndex : -1;
+        if (testing || story) {
+            result.laps = testing ? testing->LapLimit() : controller ? controller->GetLapLimit() : 0;
+            result.completed = testing ? testing->raceFinished && testing->EveryoneDone() : story->raceFinished;
             for (const auto& [id, participant] : RaceResult::Shared().participants) {
                 SimRider rider;
                 const int slot = participant.participantIndex;
-                const bool inSlot = slot >= 0 && slot < StadiumGameController::bikesCount;
-                rider.player = inSlot && slot == mode->playerSlot;
-                rider.bot = inSlot ? botOfSlot[static_cast<size_t>(slot)] : -1;
+                const bool inSlot = slot >= 0 && slot < riders;
+                rider.player = inSlot && slot == playerSlot;
+                rider.bot = inSlot && !rider.player ? botOfSlot[static_cast<size_t>(slot)] : -1;
                 rider.name = rider.player ? "Player"
                              : inSlot     ? nameOfSlot[static_cast<size_t>(slot)]
                                           : "";
@@ -195,17 +284,22 @@ SimRace RaceSimulator::RunRace(int race) const {
                 rider.lapTimes = participant.lapsTimes;
                 rider.total = participant.TotalRaceTime();
                 if (inSlot) {
-                    rider.disqualified = mode->disqualifications[static_cast<size_t>(slot)];
-                    if (const BikeController* bike = mode->Bike(slot))
-                        rider.position = bike->transform().position();
+                    if (testing) rider.disqualified = testing->disqualifications[static_cast<size_t>(slot)];
+                    // A disqualified career player's laps stop short of the limit.
+                    if (story && rider.player && static_cast<int>(rider.lapTimes.size()) < result.laps)
+                        rider.disqualified = RaceResult::Shared().disqualificationType;
+                    const BikeController* bike = testing ? testing->Bike(slot)
+                                                         : story->spawnedBikes[static_cast<size_t>(slot)].get();
+                    if (bike) rider.position = bike->transform().position();
                 }
                 result.riders.push_back(std::move(rider));
             }
         }
+    } else {
+        session.loaded = false;
     }
     std::sort(result.riders.begin(), result.riders.end(),
               [](const SimRider& a, const SimRider& b) { return a.place < b.place; });
-    runtime.reset();
     return result;
 }
 
@@ -277,15 +371,17 @@ bool ParseInt(const std::string& text, long long low, long long high, long long&
 }
 
 void Usage(std::ostream& err) {
-    err << "usage: speedway-sim [--races N] [--seed N] [--stadium NAME | --level ID] [--laps L] [--json]\n"
-           "                    [--player-model simple] [--perfect-start P] [--verbose]\n";
+    err << "usage: speedway-sim [--races N] [--seed N] [--stadium NAME | --level ID [--story]] [--laps L]\n"
+           "                    [--riders 2-8] [--json] [--player-model simple|computer] [--perfect-start P]\n"
+           "                    [--verbose]\n"
+           "       speedway-sim --career [--races N a level, 30] [--player-model simple|computer] [--json]\n";
 }
 
 }  // namespace
 
 int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     SimOptions options;
-    bool verbose = false;
+    bool verbose = false, career = false, racesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&](std::string& value) {
@@ -299,8 +395,15 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
             options.json = true;
         } else if (arg == "--verbose") {
             verbose = true;
+        } else if (arg == "--career") {
+            career = true;
+        } else if (arg == "--story") {
+            options.story = true;
         } else if (arg == "--races" && next(value) && ParseInt(value, 1, 1000000, number)) {
             options.races = static_cast<int>(number);
+            racesGiven = true;
+        } else if (arg == "--riders" && next(value) && ParseInt(value, 2, TestingModeGameController::kMaxRiders, number)) {
+            options.riders = static_cast<int>(number);
         } else if (arg == "--seed" && next(value) && ParseInt(value, 0, 0xFFFFFFFFll, number)) {
             options.seed = static_cast<uint32_t>(number);
         } else if (arg == "--laps" && next(value) && ParseInt(value, 1, 100, number)) {
@@ -311,7 +414,7 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
             options.stadium = value;
         } else if (arg == "--level" && next(value) && ParseInt(value, 1, 100000, number)) {
             options.level = static_cast<int>(number);
-        } else if (arg == "--player-model" && next(value) && value == "simple") {
+        } else if (arg == "--player-model" && next(value) && (value == "simple" || value == "computer")) {
             options.playerModel = value;
         } else if (arg == "--perfect-start" && next(value)) {
             options.perfectStartChance = std::strtof(value.c_str(), nullptr);
@@ -331,12 +434,30 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
         }
     }
 
+    if ((options.story && !options.level) || (career && (options.level || !options.stadium.empty()))) {
+        err << "speedway-sim: " << (career ? "--career plays every level" : "--story needs --level") << "\n";
+        Usage(err);
+        return 2;
+    }
+    if (options.story && options.riders != StadiumGameController::bikesCount) {
+        err << "speedway-sim: a career race has " << StadiumGameController::bikesCount << " riders\n";
+        return 2;
+    }
+
     engine::Debug::SetConsoleEnabled(verbose);
+    if (career) {
+        if (!racesGiven) options.races = 30;
+        if (options.playerModel.empty()) options.playerModel = "simple";
+        CareerSimulator(options).Run(out);
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchFolder(), ignored);
+        return 0;
+    }
     if (options.level && options.stadium.empty() && RaceSimulator(options).StadiumOfRace(1).empty()) {
         err << "speedway-sim: unknown level " << *options.level << "\n";
         return 2;
     }
-    const RaceSimulator simulator(options);
+    RaceSimulator simulator(options);
     std::map<std::string, int> wins;
     double lapSum = 0.0, simulated = 0.0, placeSum = 0.0;
     long long lapCount = 0, riders = 0, disqualified = 0, playerRaces = 0, playerWins = 0;
@@ -363,6 +484,7 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
         out.flush();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    simulator.Release();
     std::error_code ignored;
     std::filesystem::remove_all(ScratchFolder(), ignored);
 

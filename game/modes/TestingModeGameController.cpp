@@ -2,6 +2,7 @@
 
 #include "game/modes/ModeRaceKit.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,13 +24,14 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
     RaceData& race = controller.Race();
     playerSlot = race.PlayerSlot();
     rules = race.testing;
+    riders = std::clamp(rules.riders, 2, kMaxRiders);
     RaceResult& result = controller.Result();
     result = RaceResult{};
     // Lap records grow during the race; riders who finish ride on, so leave room beyond the limit.
     result.participants.ReserveLaps(2 * LapLimit());
 
     std::vector<BikeController*> created;
-    for (int slot = 0; slot < kRiders; ++slot) {
+    for (int slot = 0; slot < riders; ++slot) {
         const bool hasBot = static_cast<size_t>(slot) < race.botsData.size();
         BikeController* bike = nullptr;
         RaceParticipantSkinData skin;
@@ -97,7 +99,7 @@ void TestingModeGameController::StartRace() {
     raceStarted = true;
     if (Timer* clock = controller->timer.get()) clock->Run();
     const engine::Vector2 delays = controller->Race().levelData.botsDelay;
-    for (int slot = 0; slot < kRiders; ++slot) {
+    for (int slot = 0; slot < riders; ++slot) {
         BikeController* bike = Bike(slot);
         if (!bike) continue;
         const float delay = rules.levelStartDelays && !bike->IsLocalPlayer()
@@ -130,7 +132,7 @@ int TestingModeGameController::LapLimit() const {
 }
 
 BikeController* TestingModeGameController::Bike(int slot) const {
-    if (slot < 0 || slot >= kRiders) return nullptr;
+    if (slot < 0 || slot >= riders) return nullptr;
     return bikes[static_cast<size_t>(slot)].get();
 }
 
@@ -157,7 +159,7 @@ void TestingModeGameController::OnLapFinished(BikeController& bike) {
 void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform,
                                                DisqualificationType type) {
     if (!raceStarted || raceFinished) return;
-    for (int slot = 0; slot < kRiders; ++slot) {
+    for (int slot = 0; slot < riders; ++slot) {
         BikeController* bike = Bike(slot);
         const size_t i = static_cast<size_t>(slot);
         if (!bike || &bike->transform() != &bikeTransform || finished[i] || disqualifications[i])
@@ -176,7 +178,7 @@ void TestingModeGameController::OnDisqualified(engine::Transform& bikeTransform,
 }
 
 bool TestingModeGameController::EveryoneDone() const {
-    for (int slot = 0; slot < kRiders; ++slot) {
+    for (int slot = 0; slot < riders; ++slot) {
         const size_t i = static_cast<size_t>(slot);
         if (Bike(slot) && !finished[i] && !disqualifications[i]) return false;
     }
@@ -193,7 +195,7 @@ void TestingModeGameController::FinishRace() {
     if (raceFinished || !controller) return;
     raceFinished = true;
     if (Timer* clock = controller->timer.get()) clock->Stop();
-    for (int slot = 0; slot < kRiders; ++slot)
+    for (int slot = 0; slot < riders; ++slot)
         if (BikeController* bike = Bike(slot)) bike->engineRunning = false;
     if (TrackWatchManager* order = controller->GetTrackWatchManager()) order->SetEnabled(false);
 
@@ -210,7 +212,7 @@ void TestingModeGameController::FinishRace() {
     }
     auto isDisqualified = [&](const RaceParticipantData& data) {
         const int slot = data.participantIndex;
-        return slot >= 0 && slot < kRiders &&
+        return slot >= 0 && slot < riders &&
                disqualifications[static_cast<size_t>(slot)].has_value();
     };
     int place = 1;

@@ -28,7 +28,8 @@ class BikeController;
 
 class TestingModeGameController : public engine::Behaviour {
 public:
-    static constexpr int kRiders = StadiumGameController::bikesCount;
+    static constexpr int kRiders = StadiumGameController::bikesCount;  // unless the rules say
+    static constexpr int kMaxRiders = 8;
 
     engine::Ref<StadiumGameController> stadiumController;
     float countdownSeconds = 4.0f;  // without a countdown template, seconds of game time to "GO"
@@ -36,9 +37,10 @@ public:
     int playerSlot = -1;  // the slot of the player's bike; -1 for none
     TestingRaceRules rules;
 
-    std::array<engine::Ref<BikeController>, kRiders> bikes;  // by start slot
-    std::array<std::optional<DisqualificationType>, kRiders> disqualifications;
-    std::array<bool, kRiders> finished{};
+    int riders = kRiders;  // bikes in this race: the rules' count, 2 to kMaxRiders
+    std::array<engine::Ref<BikeController>, kMaxRiders> bikes;  // by start slot
+    std::array<std::optional<DisqualificationType>, kMaxRiders> disqualifications;
+    std::array<bool, kMaxRiders> finished{};
     bool raceStarted = false;
     bool raceFinished = false;
 

@@ -33,6 +33,8 @@ struct TestingRaceRules {
     // The race ends when the local player finishes the last lap or is disqualified, as a
     // player expects; otherwise it runs until every rider is done.
     bool finishWithLocalPlayer = false;
+    // Bikes on the grid, 2 to 8 (four a row behind the starting line).
+    int32_t riders = 4;
 };
 
 struct RaceData {
