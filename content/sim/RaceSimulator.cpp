@@ -22,6 +22,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "game/bike/BikeController.h"
 #include "game/career/DataManager.h"
@@ -146,6 +147,11 @@ RaceSimulator::Session& RaceSimulator::Prepare(const std::string& stadium) {
             if (auto* order = root.GetComponent<TrackWatchManager>()) engine::Object::DestroyImmediate(order);
         }
         RaceResult::Shared() = RaceResult{};
+        // The stadium's bodies step on as in a freshly built world, not as one that has seen
+        // the last race's bikes.
+        if (auto* physics = session_->runtime->FindSystem<engine::PhysicsWorld>()) physics->ResetHistory();
+        // The clocks start again from zero, as in a fresh engine.
+        session_->runtime->time() = engine::TimeState{};
         return *session_;
     }
     Release();
@@ -232,7 +238,11 @@ SimRace RaceSimulator::RunRace(int race) {
     if (session.loaded) {
         // The kept stadium's race controller sets up this race as it did when the scene woke.
         if (StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>()) {
+            // In one awake batch, as when the scene is built, so the new objects wake and
+            // enable in the order they would in a fresh scene.
+            runtime.BeginAwakeBatch();
             controller->Awake();
+            runtime.EndAwakeBatch();
             ready = true;
         }
     } else {

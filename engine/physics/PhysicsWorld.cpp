@@ -956,6 +956,43 @@ Vector3 PhysicsWorld::gravity() const {
     return impl_->gravity;
 }
 
+void PhysicsWorld::ResetHistory() {
+    WorldImpl& w = *impl_;
+    struct Entry {
+        btCollisionObject* object;
+        int group, mask;
+        btVector3 gravity;
+    };
+    btCollisionObjectArray& objects = w.world.getCollisionObjectArray();
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(objects.size()));
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* o = objects[i];
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        const btRigidBody* body = btRigidBody::upcast(o);
+        entries.push_back({o, proxy ? proxy->m_collisionFilterGroup : kAllFilter,
+                           proxy ? proxy->m_collisionFilterMask : kAllFilter,
+                           body ? body->getGravity() : btVector3(0, 0, 0)});
+    }
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (btRigidBody* body = btRigidBody::upcast(it->object))
+            w.world.removeRigidBody(body);
+        else
+            w.world.removeCollisionObject(it->object);
+    }
+    // With no proxy left the broadphase starts over: fresh trees, ids and pair order.
+    w.broadphase.resetPool(&w.dispatcher);
+    w.solver.reset();
+    for (const Entry& e : entries) {
+        if (btRigidBody* body = btRigidBody::upcast(e.object)) {
+            w.world.addRigidBody(body, e.group, e.mask);
+            body->setGravity(e.gravity);
+        } else {
+            w.world.addCollisionObject(e.object, e.group, e.mask);
+        }
+    }
+}
+
 void PhysicsWorld::SetGravity(Vector3 g) {
     WorldImpl& w = *impl_;
     w.gravity = g;

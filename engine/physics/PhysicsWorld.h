@@ -48,6 +48,12 @@ public:
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, LayerMask layerMask,
                                          QueryTriggerInteraction queryTriggers);
 
+    // Forgets what the physics learned from the objects' history (the broadphase's trees and
+    // pair order, the solver's state): every object leaves the world and comes back in the
+    // order it stands in, so a world that has lost some objects steps on as one built with
+    // only those that are left.
+    void ResetHistory();
+
     // Component plumbing.
     void Register(Collider& c);
     void Register(Rigidbody& rb);
