@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/art/CareerArt.h"
 #include "content/art/MenuSprites.h"
 #include "content/art/PanelArt.h"
 #include "content/art/StartUpArt.h"
@@ -413,6 +414,7 @@ const std::vector<std::string>& ArtSpriteNames() {
         for (const std::string& panelSprite : PanelArtSpriteNames()) n.push_back(panelSprite);
         for (const std::string& menu : MenuSpriteNames()) n.push_back(menu);
         for (const std::string& startUp : StartUpSpriteNames()) n.push_back(startUp);
+        for (const std::string& career : CareerSpriteNames()) n.push_back(career);
         return n;
     }();
     return names;
@@ -423,6 +425,7 @@ std::shared_ptr<engine::Sprite> BuildArtSprite(std::string_view name) {
         if (name == e.name) return e.build();
     if (auto panel = BuildPanelArtSprite(name)) return panel;
     if (auto startUp = BuildStartUpSprite(name)) return startUp;
+    if (auto career = BuildCareerSprite(name)) return career;
     return BuildMenuSprite(name);
 }
 

@@ -9,6 +9,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtSprites.h"
+#include "content/art/CareerArt.h"
 #include "content/art/MenuSprites.h"
 #include "engine/testing/World.h"
 
@@ -103,8 +104,10 @@ TEST(ArtSpritesTest, EveryRegisteredSpriteIsDrawnWithClearCornersAndASolidMiddle
         EXPECT_EQ(s->rect().width, static_cast<float>(t.width()));
         // Round shapes: nothing painted in the very corners. Backdrops and bars cover theirs.
         const auto& menuFullBleed = content::FullBleedSpriteNames();
+        const auto& maps = content::CareerFullBleedSpriteNames();
         const bool fullBleed = name == "promo_backdrop" || name == "startup_backdrop" ||
-                               std::find(menuFullBleed.begin(), menuFullBleed.end(), name) != menuFullBleed.end();
+                               std::find(menuFullBleed.begin(), menuFullBleed.end(), name) != menuFullBleed.end() ||
+                               std::find(maps.begin(), maps.end(), name) != maps.end();
         for (auto [x, y] : {std::pair{0, 0}, {t.width() - 1, 0}, {0, t.height() - 1}, {t.width() - 1, t.height() - 1}})
             EXPECT_EQ(t.GetPixel(x, y).a < 0.05f, !fullBleed) << "corner " << x << "," << y;
         int opaque = 0;
