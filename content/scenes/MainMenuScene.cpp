@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/templates/AudioRig.h"
+#include "content/templates/CareerTemplates.h"
 #include "content/templates/MainMenuTemplates.h"
 #include "content/templates/MenuKit.h"
 #include "content/templates/Panels.h"
@@ -207,8 +208,8 @@ void BuildMainMenuScene(engine::Scene&) {
     controller.mainMenuCover = &cover;
     controller.subMenuParent = &subMenu.transform();
     controller.panelsParent = &canvas.transform();
-    controller.careerMenuTemplate = MainMenuTemplates::CareerMenu();
-    controller.countryMapMenuTemplate = MainMenuTemplates::CountryMapMenu();
+    controller.careerMenuTemplate = CareerTemplates::CareerMenu();
+    controller.countryMapMenuTemplate = CareerTemplates::CountryMapMenu();
     controller.rivalryMenuTemplate = MainMenuTemplates::RivalryLockedMenu();
     controller.lootBoxMenuTemplate = MainMenuTemplates::ChestsMenu();
     controller.levelUpPanelTemplate = MainMenuTemplates::LevelUpPanel();

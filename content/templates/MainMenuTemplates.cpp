@@ -82,26 +82,6 @@ m::LabelStyle Body() {
     return {.fontSize = 36, .color = m::kSoftInk, .bold = false, .minSize = 24};
 }
 
-const WorldsData* Worlds() {
-    return engine::Assets::Get<WorldsData>(WorldsData::ResourcePath);
-}
-
-std::string StarsOf(const WorldData& world) {
-    const GameProgress* progress = GameProgress::instance();
-    const int won = progress ? progress->GetWorldStars(world) : 0;
-    const LanguageController* language = LanguageController::instance();
-    return language ? language->GetFormatedString(Id("Career_CountryStars"), won, world.MaxWorldStars())
-                    : std::string();
-}
-
-// A star and a count side by side, centred in `rect`.
-engine::Text& StarsLine(RectTransform& rect) {
-    RectTransform& icon = m::Pin("Star", rect.transform(), {0.5f, 0.5f}, {1, 0.5f}, {-40, 0}, {56, 56});
-    m::Picture(icon, "star_filled");
-    RectTransform& count = m::Pin("Count", rect.transform(), {0.5f, 0.5f}, {0, 0.5f}, {-30, 0}, {150, 56});
-    return m::Label(count, "", {.fontSize = 40, .alignment = TextAnchor::MiddleLeft, .minSize = 24});
-}
-
 // One tile of the options grid: the face, the icon, the label; returns the button.
 engine::Button& OptionTile(engine::Transform& grid, std::string name, std::string_view icon,
                            std::string_view textId, engine::Image** iconImage = nullptr) {
@@ -116,63 +96,6 @@ engine::Button& OptionTile(engine::Transform& grid, std::string name, std::strin
 }
 
 }  // namespace
-
-void CareerCountryCards::Start() {
-    const WorldsData* worlds = Worlds();
-    if (!worlds || !cardsParent) return;
-    for (const WorldData& world : worlds->Worlds()) {
-        const WorldData* shown = &world;
-        RectTransform& card =
-            RectTransform::Create("Country" + std::to_string(world.worldID), cardsParent.get());
-        m::Picture(card, "panel");
-        RectTransform& flag = m::Pin("Flag", card.transform(), kTop, kTop, {0, -26}, {210, 140});
-        m::Picture(flag, world.WorldIcon());
-        RectTransform& name = m::Pin("Name", card.transform(), kTop, kTop, {0, -182}, {264, 64});
-        m::Label(name, m::TextOf(world.WorldNameSection()), {.fontSize = 38, .minSize = 22});
-        RectTransform& stars = m::Pin("Stars", card.transform(), kTop, kTop, {0, -262}, {264, 64});
-        StarsLine(stars).text = StarsOf(world);
-        m::MakeButton(card, [shown] {
-            if (auto* menu = engine::FindObjectOfType<UI_MainMenuController>()) menu->OpenCountryMap(shown);
-        });
-    }
-}
-
-void CountryMapPlaceholder::SpawnMapOfCountry(const WorldData& world) {
-    shownWorldID = world.worldID;
-    if (flag) flag->sprite = Art::Sprite(world.WorldIcon());
-    if (title) title->text = m::TextOf(world.WorldNameSection());
-    if (stars) stars->text = StarsOf(world);
-}
-
-engine::Template MainMenuTemplates::CareerMenu() {
-    return {"CareerMenu", [](engine::GameObject& root) {
-                root.name = "CareerMenu";
-                RectTransform& rect = FillParent(root);
-                m::Translated(Row("Title", rect.transform(), 10, 96), Id("Menu_Career"), Title());
-                Info(rect.transform(), 110, 120, Id("Placeholder_Career"));
-                RectTransform& grid = m::Stretch("Countries", rect.transform(), 20, 20, 256, 10);
-                auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
-                layout.cellSize = {300, 350};
-                layout.spacing = {28, 28};
-                layout.childAlignment = TextAnchor::UpperCenter;
-                root.AddComponent<CareerCountryCards>().cardsParent = grid.transform();
-            }};
-}
-
-engine::Template MainMenuTemplates::CountryMapMenu() {
-    return {"CountryMapMenu", [](engine::GameObject& root) {
-                root.name = "CountryMapMenu";
-                RectTransform& rect = Centred(FillParent(root), 620);
-                auto& map = root.AddComponent<CountryMapPlaceholder>();
-                RectTransform& flag = m::Pin("Flag", rect.transform(), kTop, kTop, {0, 0}, {240, 160});
-                map.flag = &m::Picture(flag, "panel");
-                map.title = &m::Label(Row("Title", rect.transform(), 170, 96), "", Title());
-                map.stars = &StarsLine(Row("Stars", rect.transform(), 270, 64, 400));
-                m::Translated(Row("Heading", rect.transform(), 350, 64), Id("Menu_CareerMap"),
-                              {.fontSize = 44, .minSize = 28});
-                Info(rect.transform(), 430, 170, Id("Placeholder_CountryMap"));
-            }};
-}
 
 engine::Template MainMenuTemplates::RivalryLockedMenu() {
     return {"RivalryLocked", [](engine::GameObject& root) {

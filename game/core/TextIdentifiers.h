@@ -73,6 +73,7 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Career_CountryLocked", 0},
     TextIdentifier{"Career_MoreStars", 1},
     TextIdentifier{"Career_Race", 0},
+    TextIdentifier{"Career_Train", 0},
     TextIdentifier{"Career_LocalRecord", 0},
     TextIdentifier{"Career_NoRecord", 0},
     TextIdentifier{"Career_LevelLocked", 0},

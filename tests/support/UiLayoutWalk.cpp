@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace uiwalk {
@@ -58,10 +59,28 @@ bool IsVisible(engine::Graphic& g) {
     return true;
 }
 
-bool Outside(const Rect& r, float tolerance) {
-    return r.xMin() < -tolerance || r.yMin() < -tolerance ||
-           r.xMax() > static_cast<float>(engine::Screen::width()) + tolerance ||
-           r.yMax() > static_cast<float>(engine::Screen::height()) + tolerance;
+// Axes along which an element can be scrolled into view: it sits in the content of a scroll
+// view that moves that way. Off the screen along such an axis is not out of reach.
+struct Scrollable {
+    bool x = false, y = false;
+};
+
+Scrollable ScrollableAxes(const engine::GameObject& go) {
+    Scrollable s;
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        for (const engine::Transform* up = t->parent(); up; up = up->parent())
+            if (auto* scroll = up->gameObject().GetComponent<engine::ScrollRect>();
+                scroll && scroll->content.get() == t->gameObject().GetComponent<engine::RectTransform>()) {
+                s.x = s.x || scroll->horizontal;
+                s.y = s.y || scroll->vertical;
+            }
+    return s;
+}
+
+bool Outside(const Rect& r, float tolerance, Scrollable scrollable = {}) {
+    const bool outX = r.xMin() < -tolerance || r.xMax() > static_cast<float>(engine::Screen::width()) + tolerance;
+    const bool outY = r.yMin() < -tolerance || r.yMax() > static_cast<float>(engine::Screen::height()) + tolerance;
+    return (outX && !scrollable.x) || (outY && !scrollable.y);
 }
 
 std::string Show(const Rect& r) {
@@ -160,13 +179,13 @@ std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const W
             Rect drawn = g->rectTransform().GetWorldRect();
             if (auto* image = dynamic_cast<engine::Image*>(g); image && image->preserveAspect && image->activeSprite())
                 drawn = ToScreen(image->rectTransform(), image->DrawRect());
-            if (options.checkOutside && Outside(drawn, tol))
+            if (options.checkOutside && Outside(drawn, tol, ScrollableAxes(g->gameObject())))
                 problems.push_back({"outside", path, Show(drawn)});
             continue;
         }
         const Measured m = Measure(*text);
         inks.push_back(m.ink);
-        if (options.checkOutside && Outside(m.ink.ink, tol))
+        if (options.checkOutside && Outside(m.ink.ink, tol, ScrollableAxes(g->gameObject())))
             problems.push_back({"outside", path, "\"" + text->text + "\" ink " + Show(m.ink.ink)});
         if (!options.checkTexts) continue;
         const float slack = tol / std::max(engine::gl::PixelsPerUnit(text->transform()), 1e-4f);

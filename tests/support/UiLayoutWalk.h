@@ -2,7 +2,8 @@
 // player would see as broken. Texts are laid out with the fonts the window draws with, so the
 // check holds headless too.
 //
-//   - "outside": a visible element (or a text's ink) not wholly on the screen;
+//   - "outside": a visible element (or a text's ink) not wholly on the screen (along a scroll
+//     view's axis an element of its content may lie off the screen: scrolling brings it in);
 //   - "cut": a text whose laid-out block does not fit its box (best fit already at its
 //     smallest size);
 //   - "wrapped": a text laid on more lines than it has, in a box meant for one line

@@ -471,7 +471,7 @@ TEST_F(MainMenuTest, TheBackKeyReachesThePanelOpenedLast) {
     Press(kSubMenu + "CareerMenu/Countries/Country2");
     WaitForCover();
     ASSERT_EQ(ShownSubMenu(), "CountryMapMenu");
-    EXPECT_EQ(TextAt(kSubMenu + "CountryMapMenu/Content/Title"), "Denmark");
+    EXPECT_EQ(TextAt(kSubMenu + "CountryMapMenu/Header/Title"), "Denmark");
     EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::CarrierMap);
     EXPECT_EQ(Globals::instance()->LastVisitedWorld, 2);
     world.RunSeconds(0.3);
@@ -522,7 +522,7 @@ TEST_F(MainMenuTest, ReopensTheMenuAndCountryItWasLeftOn) {
     Globals::instance()->LastVisitedWorld = 5;
     Open();
     EXPECT_EQ(ShownSubMenu(), "CountryMapMenu");
-    EXPECT_EQ(TextAt(kSubMenu + "CountryMapMenu/Content/Title"), "Poland");
+    EXPECT_EQ(TextAt(kSubMenu + "CountryMapMenu/Header/Title"), "Poland");
     EXPECT_NE(Find(kTabs + "Career/Active"), nullptr);
 
     Press(kTabs + "Chests");

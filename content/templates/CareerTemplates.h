@@ -1,0 +1,58 @@
+// The career's screens as the main menu instantiates them, and their panels:
+//
+//   CareerMenu      "CareerMenu": the title and "Countries", a row scrolled sideways with one
+//                   "Country<worldID>" panel each ("Flag", "Name", "Stars/Count", "GoldenFrame")
+//   CountryMapMenu  "CountryMapMenu": "MapRoot" (the scroll view's viewport) holding the
+//                   country's map, and "Header" with the country's "Flag", "Title", "Stars"
+//   maps            "Maps/World_<worldID>" for each world of the career: the landscape and one
+//                   "Level<levelID>" button per level ("Number", "Name")
+//   StadiumPreview  "StadiumPreview": "Window" with "Title", "Stars", "Stadium", "Records",
+//                   "Train", "Race" and "Close"
+//   LockedLevelPanel, LootboxSlotsFullPanel ("Window/Play", "Window/Chests")
+#pragma once
+#include "engine/core/Runtime.h"
+#include "game/frontend/UI_WorldMapSpawner.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+struct WorldData;
+
+namespace content {
+
+struct CareerTemplates {
+    static engine::Template CareerMenu();
+    static engine::Template CountryPanel();
+    static engine::Template CountryMapMenu();
+    // The map of one world, laid out for its levels (as `world` holds them now); registered
+    // under the world's map path.
+    static engine::Template WorldMap(const WorldData& world);
+    static engine::Template StadiumPreview();
+    static engine::Template LocalRecordRow();
+    static engine::Template LockedLevelPanel();
+    static engine::Template LootboxSlotsFullPanel();
+
+    // Registers the map of every world of the career (and the tutorial world) by its path.
+    static void Register();
+
+    // Map width in canvas units for a world of `levels` levels.
+    static float MapWidth(int levels);
+};
+
+// The country map screen: the spawner, and the header naming the country shown.
+class CountryMapScreen : public UI_WorldMapSpawner {
+public:
+    engine::Ref<engine::Image> flag;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> stars;
+
+    void SpawnMapOfCountry(const WorldData& world) override;
+    int shownWorldID = 0;  // 0 until a country is shown
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace content
