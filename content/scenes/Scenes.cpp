@@ -2,7 +2,6 @@
 
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SandboxScene.h"
-#include "content/templates/CareerTemplates.h"
 #include "content/templates/Panels.h"
 #include "content/scenes/StadiumScene.h"
 #include "content/scenes/StartUpScenes.h"
@@ -12,7 +11,6 @@ namespace content {
 
 void RegisterScenes() {
     Panels::Register();  // the modal panels and the house ad the scenes open by path
-    CareerTemplates::Register();  // the country maps, by the paths the worlds name
     engine::SceneManager::RegisterScene("Sandbox", BuildSandboxScene);
     RegisterStadiumScenes();
     RegisterMenuScenes();

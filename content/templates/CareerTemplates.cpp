@@ -227,6 +227,9 @@ void CountryMapScreen::SpawnMapOfCountry(const WorldData& world) {
     if (stars)
         stars->text =
             StarsText(progress ? progress->GetWorldStars(world) : 0, world.MaxWorldStars());
+    // The map is laid out from the world's own levels the first time it is shown.
+    if (!engine::Templates::Find(world.WorldMapTemplate()))
+        engine::Templates::Register(world.WorldMapTemplate(), CareerTemplates::WorldMap(world));
     UI_WorldMapSpawner::SpawnMapOfCountry(world);
 }
 
@@ -436,12 +439,6 @@ engine::Template CareerTemplates::LootboxSlotsFullPanel() {
                                   if (self) self->OnOkButtonPressed();
                               });
             }};
-}
-
-void CareerTemplates::Register() {
-    if (const WorldsData* worlds = Worlds())
-        for (const WorldData& world : worlds->Worlds())
-            engine::Templates::Register(world.WorldMapTemplate(), WorldMap(world));
 }
 
 }  // namespace content

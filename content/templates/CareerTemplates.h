@@ -4,8 +4,9 @@
 //                   "Country<worldID>" panel each ("Flag", "Name", "Stars/Count", "GoldenFrame")
 //   CountryMapMenu  "CountryMapMenu": "MapRoot" (the scroll view's viewport) holding the
 //                   country's map, and "Header" with the country's "Flag", "Title", "Stars"
-//   maps            "Maps/World_<worldID>" for each world of the career: the landscape and one
-//                   "Level<levelID>" button per level ("Number", "Name")
+//   maps            "Map<worldID>" under the path its world names, registered when the map is
+//                   first shown: the landscape and one "Level<levelID>" button per level
+//                   ("Number", "Name")
 //   StadiumPreview  "StadiumPreview": "Window" with "Title", "Stars", "Stadium", "Records",
 //                   "Train", "Race" and "Close"
 //   LockedLevelPanel, LootboxSlotsFullPanel ("Window/Play", "Window/Chests")
@@ -34,14 +35,12 @@ struct CareerTemplates {
     static engine::Template LockedLevelPanel();
     static engine::Template LootboxSlotsFullPanel();
 
-    // Registers the map of every world of the career (and the tutorial world) by its path.
-    static void Register();
-
     // Map width in canvas units for a world of `levels` levels.
     static float MapWidth(int levels);
 };
 
-// The country map screen: the spawner, and the header naming the country shown.
+// The country map screen: the spawner (which registers a world's map template when it is
+// first shown), and the header naming the country shown.
 class CountryMapScreen : public UI_WorldMapSpawner {
 public:
     engine::Ref<engine::Image> flag;
