@@ -139,12 +139,18 @@ void Runtime::Frame(double realSeconds) {
     const double capped = std::min(realSeconds, static_cast<double>(t.maximumDeltaTime));
     t.deltaTime = static_cast<float>(capped * t.timeScale);
 
+    const float scaleBeforeInput = t.timeScale;
     ForEachSystem([](System& s) { s.OnInput(); });
+    // A time scale set by an input handler (a pause button) holds from this frame's fixed steps
+    // on: otherwise a pause would feed a whole frame of time to the paused step size.
+    if (t.timeScale != scaleBeforeInput) t.deltaTime = static_cast<float>(capped * t.timeScale);
     RunPendingStarts();
 
     t.accumulator += t.deltaTime;
     const double fdt = t.fixedDeltaTime;
-    while (fdt > 0 && t.accumulator + 1e-9 >= fdt) {
+    // At time scale 0 nothing steps; what is left of the accumulator waits for the resume, so a
+    // paused and resumed game steps exactly as one never paused.
+    while (fdt > 0 && t.timeScale > 0 && t.accumulator + 1e-9 >= fdt) {
         t.accumulator -= fdt;
         FixedStep();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
@@ -408,3 +409,41 @@ TEST_F(UiFixture, HandlersOfDisabledBehavioursAreSkipped) {
 }
 
 }  // namespace
+
+// A pause button sets time scale 0 (and the smallest physics step) from its click, which the
+// event system delivers before the frame's physics steps: that frame runs no step at all, and
+// the frame of a resume click runs the steps of its own time.
+TEST_F(UiFixture, ATimeScaleSetByAClickHoldsForThatFramesPhysicsSteps) {
+    struct StepCounter : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto& counter = GameObject::Create("Counter").AddComponent<StepCounter>();
+    int pauses = 0, resumes = 0;
+    MakeButton("Pause", canvas.transform(), {-300, 0}, {200, 80}, pauses).onClick += [] {
+        Time::SetTimeScale(0.0f);
+        Time::SetFixedDeltaTime(0.0f);
+    };
+    MakeButton("Resume", canvas.transform(), {300, 0}, {200, 80}, resumes).onClick += [] {
+        Time::SetTimeScale(1.0f);
+        Time::SetFixedDeltaTime(0.02f);
+    };
+    world.RunFrames(3);
+    const float before = Time::time();
+
+    ASSERT_TRUE(et::Tap("Canvas/Pause"));
+    world.RunFrames(1);  // down
+    const int steps = counter.steps;
+    world.RunFrames(1);  // up: the click
+    ASSERT_EQ(pauses, 1);
+    EXPECT_EQ(counter.steps, steps) << "no burst of tiny steps in the frame of the pause";
+    world.RunFrames(30);
+    EXPECT_EQ(counter.steps, steps);
+    const float pausedAt = Time::time();
+    EXPECT_GT(pausedAt, before);
+
+    ASSERT_TRUE(et::Tap("Canvas/Resume"));
+    world.RunFrames(2);
+    ASSERT_EQ(resumes, 1);
+    EXPECT_NEAR(Time::time(), pausedAt + 1.0f / 60.0f, 1e-5f) << "the resume frame counts its own time";
+}
