@@ -1,0 +1,49 @@
+// The race HUD's root (the race controller's _gameRoomUI): it listens to the race and shows
+// the last-lap banner, the place or disqualification panel at the end, and opens the pause
+// menu from the HUD's pause button or the back key (Escape, the device's back key). One
+// pause menu at a time: another opens only once the first has been destroyed.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "game/core/DisqualificationType.h"
+#include "game/services/BackManager.h"
+#include "game/services/IBackAction.h"
+
+class RaceResultPanelsFactory;
+class UI_Input;
+class UI_PauseBehaviour;
+class UI_RaceInfo;
+
+class UI_GameRoomController : public engine::Behaviour, public IBackAction {
+public:
+    engine::Template PauseOptionsTemplate;   // a UI_PauseBehaviour template
+    engine::Template lastLapPanelTemplate;   // a UI_LastLap template
+    engine::Ref<RaceResultPanelsFactory> raceResultPanelsFactory;
+    engine::Ref<UI_RaceInfo> raceInfo;
+    engine::Ref<UI_Input> input;  // the steering buttons; may be absent
+    engine::Ref<UI_PauseBehaviour> pauseMenuInstance;
+
+    void OnPausePressed();
+    void OnBackAction() override;
+    void DisablePlacePanel();
+    void DisableRaceInfo();
+    void EnableRaceInfo();
+    // The steering buttons on or off, when there are any.
+    void SetInputState(bool value);
+
+    void OnLastLap();
+    void OnPlayerFinishedRace(int place);
+    void OnPlayerDisqualified(DisqualificationType disqualificationType);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void OpenPauseMenu();
+
+    engine::Ref<BackManager> backManager_;
+};
