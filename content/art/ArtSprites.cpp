@@ -9,6 +9,7 @@
 #include "content/art/PanelArt.h"
 #include "content/art/StartUpArt.h"
 #include "content/art/PixelCanvas.h"
+#include "content/art/RaceHudArt.h"
 #include "engine/math/Mathf.h"
 
 namespace content {
@@ -415,6 +416,7 @@ const std::vector<std::string>& ArtSpriteNames() {
         for (const std::string& menu : MenuSpriteNames()) n.push_back(menu);
         for (const std::string& startUp : StartUpSpriteNames()) n.push_back(startUp);
         for (const std::string& career : CareerSpriteNames()) n.push_back(career);
+        for (const std::string& hud : RaceHudArtSpriteNames()) n.push_back(hud);
         return n;
     }();
     return names;
@@ -426,6 +428,7 @@ std::shared_ptr<engine::Sprite> BuildArtSprite(std::string_view name) {
     if (auto panel = BuildPanelArtSprite(name)) return panel;
     if (auto startUp = BuildStartUpSprite(name)) return startUp;
     if (auto career = BuildCareerSprite(name)) return career;
+    if (auto hud = BuildRaceHudArtSprite(name)) return hud;
     return BuildMenuSprite(name);
 }
 

@@ -5,20 +5,13 @@
 #include <utility>
 
 #include "content/art/Art.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameObservers.h"
 #include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
-#include "game/frontend/CanvasScalerMatchToAspectRation.h"
-#include "game/frontend/WarningsPanelsFactory.h"
 
 namespace content {
 
@@ -28,7 +21,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 engine::Image& Backing(RectTransform& rt, Color color) {
@@ -80,105 +72,6 @@ std::string Localized(const std::string& key, const std::string& fallback) {
     if (!language || !language->languageFile) return fallback;
     std::string text = language->GetStringWithSpaces(key);
     return text.empty() ? fallback : text;
-}
-
-engine::GameObject& BuildPracticeCanvas() {
-    RectTransform& root = RectTransform::Create(kGameRoomUIName);
-    root.gameObject().AddComponent<engine::Canvas>().sortingOrder = 10;
-    auto& scaler = root.gameObject().AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1920.0f, 1080.0f};
-    // Width on screens narrower than 16:9, height on wider ones: nothing runs off a portrait
-    // screen's sides.
-    root.gameObject().AddComponent<CanvasScalerMatchToAspectRation>();
-
-    // Lap and time top left, place top right, each on a dark backing for any sky.
-    RectTransform& info = RectTransform::CreatePinned("RaceInfo", root.transform(), {0, 1}, {0, 1},
-                                                      {0, 0}, {1920, 1080});
-    info.anchorMin = {0, 0};
-    info.anchorMax = {1, 1};
-    info.SetSizeDelta({0, 0});
-    Backing(RectTransform::CreatePinned("LapBacking", info.transform(), {0, 1}, {0, 1}, {30, -30},
-                                        {470, 180}),
-            kPanel);
-    Backing(RectTransform::CreatePinned("PlaceBacking", info.transform(), {1, 1}, {1, 1},
-                                        {-30, -30}, {390, 180}),
-            kPanel);
-    auto& readout = info.gameObject().AddComponent<PracticeRaceInfo>();
-    readout.lapText = &Fitted(Label("Lap", info.transform(), {0, 1}, {0, 1}, {60, -45}, {420, 80},
-                                    64, engine::TextAnchor::MiddleLeft),
-                              36);
-    readout.timeText = &Fitted(Label("Time", info.transform(), {0, 1}, {0, 1}, {60, -125},
-                                     {420, 70}, 46, engine::TextAnchor::MiddleLeft,
-                                     {0.85f, 0.9f, 1.0f, 1}),
-                               30);
-    // "4TH /4" on one line: the place and the riders beside it.
-    readout.placeText = &Fitted(Label("Place", info.transform(), {1, 1}, {1, 1}, {-60, -45},
-                                      {330, 150}, 96, engine::TextAnchor::MiddleRight, kGold),
-                                64);
-    readout.lastLapText = &Fitted(Label("LastLap", info.transform(), {0.5f, 1}, {0.5f, 1},
-                                        {0, -60}, {900, 130}, 100,
-                                        engine::TextAnchor::MiddleCenter, kGold),
-                                  56);
-    readout.lastLapText->text = Localized("Race_LastLap", "LAST LAP!");
-    readout.lastLapText->gameObject().SetActive(false);
-
-    // The disqualification warnings the player's bike raises while off the track or riding
-    // the wrong way, in the middle of the screen.
-    RectTransform& warnings = RectTransform::CreatePinned(
-        "Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});
-    warnings.gameObject().AddComponent<WarningsPanelsFactory>().UseDefaultTemplates();
-    return root.gameObject();
-}
-
-void PracticeRaceInfo::OnEnable() {
-    GameObservers::UIEvents::FinishedLapsChanged() +=
-        engine::Delegate<void(int, int)>::Bind<&PracticeRaceInfo::UpdateLaps>(this);
-    GameObservers::UIEvents::RaceTimeChanged() +=
-        engine::Delegate<void(float)>::Bind<&PracticeRaceInfo::UpdateRaceTime>(this);
-    GameObservers::UIEvents::OnPlayerPlaceChanged() +=
-        engine::Delegate<void(int)>::Bind<&PracticeRaceInfo::UpdatePlace>(this);
-    GameObservers::UIEvents::OnPlayerLastLap() +=
-        engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
-}
-
-void PracticeRaceInfo::OnDisable() {
-    GameObservers::UIEvents::OnPlayerLastLap() -=
-        engine::Delegate<void()>::Bind<&PracticeRaceInfo::ShowLastLap>(this);
-    GameObservers::UIEvents::FinishedLapsChanged() -=
-        engine::Delegate<void(int, int)>::Bind<&PracticeRaceInfo::UpdateLaps>(this);
-    GameObservers::UIEvents::RaceTimeChanged() -=
-        engine::Delegate<void(float)>::Bind<&PracticeRaceInfo::UpdateRaceTime>(this);
-    GameObservers::UIEvents::OnPlayerPlaceChanged() -=
-        engine::Delegate<void(int)>::Bind<&PracticeRaceInfo::UpdatePlace>(this);
-}
-
-void PracticeRaceInfo::ShowLastLap() {
-    if (!lastLapText) return;
-    lastLapText->gameObject().SetActive(true);
-    lastLapLeft_ = lastLapSeconds;
-}
-
-void PracticeRaceInfo::Update() {
-    if (lastLapLeft_ <= 0.0f) return;
-    lastLapLeft_ -= engine::Time::deltaTime();
-    if (lastLapLeft_ <= 0.0f && lastLapText) lastLapText->gameObject().SetActive(false);
-}
-
-void PracticeRaceInfo::UpdateLaps(int lap, int maxLaps) {
-    if (!lapText) return;
-    const int shown = lap < maxLaps ? lap : maxLaps;  // never more than the limit
-    lapText->text =
-        Localized("Race_Lap", "LAP") + " " + std::to_string(shown) + "/" + std::to_string(maxLaps);
-}
-
-void PracticeRaceInfo::UpdateRaceTime(float seconds) {
-    if (timeText) timeText->text = Localized("Race_Time", "TIME") + " " + Seconds(seconds);
-}
-
-void PracticeRaceInfo::UpdatePlace(int place) {
-    if (placeText)
-        placeText->text = PlaceText(place) + "<size=56> /" + std::to_string(riders) + "</size>";
 }
 
 engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,

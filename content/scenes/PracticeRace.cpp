@@ -12,6 +12,7 @@
 #include "content/templates/AudioRig.h"
 #include "content/templates/BikeTemplates.h"
 #include "content/templates/RaceEffects.h"
+#include "content/templates/GameRoomHud.h"
 #include "content/templates/RaceHud.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
@@ -21,6 +22,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/frontend/RaceResultPanelsFactory.h"
+#include "game/frontend/UI_GameRoomController.h"
+#include "game/services/BackManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Random.h"
@@ -40,7 +44,6 @@
 #include "game/race/CameraFollowing.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceResult.h"
-#include "game/bike/Shifter.h"
 #include "game/race/StadiumGameController.h"
 #include "game/bike/Tachometer.h"
 #include "game/race/UI_Input.h"
@@ -144,8 +147,13 @@ void EnablePracticeRaces() {
     AIManager::instance();
     SkinsManager::instance();
     LanguageController::instance();
+    BackManager::instance();  // the back key (Escape) opens the pause menu
     RegisterSkinArt();
     StartAudioController();
+}
+
+bool IsPracticeRecord(const RaceData& race) {
+    return race.gameMode == GameMode::Testing || (race.levelData.levelID < 0 && race.botsData.empty());
 }
 
 bool PracticeRacesEnabled() {
@@ -169,17 +177,21 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     auto* controller = root ? root->GetComponent<StadiumGameController>() : nullptr;
     if (!controller) return;
 
-    FillRaceData(scene.name(), d);
+    const bool practice = IsPracticeRecord(RaceData::Shared());
+    if (practice) FillRaceData(scene.name(), d);
+    // The race's level restyles the stadium; the stadium's own look where the level names none.
     const LevelData& level = RaceData::Shared().levelData;
+    const std::string& lighting = level.lightingPreset.empty() ? d.lightningPreset : level.lightingPreset;
+    const std::string& environment = level.environmentData.empty() ? d.environmentData : level.environmentData;
     if (GameObject* env = GameObject::Find(StadiumCreator::EnvironmentName)) {
         if (auto* styling = env->GetComponent<TerrainMaterialSetter>())
-            if (!level.environmentData.empty()) styling->environmentData = level.environmentData;
+            if (!environment.empty()) styling->environmentData = environment;
         if (auto* effects = env->GetComponent<StadiumEffectsFactory>()) {
-            if (!level.environmentData.empty()) effects->environmentData = level.environmentData;
+            if (!environment.empty()) effects->environmentData = environment;
             effects->collisionParticles = RaceEffects::CollisionSparks();
         }
     }
-    DressStadium(d, level.lightingPreset, level.environmentData);
+    DressStadium(d, lighting, environment);
 
     if (GameObject* camera = GameObject::Find(kPracticeCameraName)) {
         auto& follow = camera->AddComponent<CameraFollowing>();
@@ -193,17 +205,21 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
         controller->camerraFollow = follow;
     }
 
-    GameObject& canvas = BuildPracticeCanvas();
+    GameObject& canvas = GameRoomHud::Build();
+    auto* hud = canvas.GetComponent<UI_GameRoomController>();
     controller->_gameRoomUI = &canvas.transform();
+    controller->raceResultPanelsFactory = hud->raceResultPanelsFactory.get();
     controller->tachometerTemplate = RaceHud::TachometerPiece();
     controller->countdownTimerTemplate = RaceHud::Countdown();
     RaceHud::WarmArt();
+    GameRoomHud::WarmArt();
     GameObject& steering = engine::Instantiate(RaceHud::SteeringButtons(), &canvas.transform());
     controller->uiInput = steering.GetComponent<UI_Input>();
+    hud->input = controller->uiInput;
     controller->playerBikeTemplate = BikeTemplates::DressedPlayerBike();
     controller->aiBikeTemplate = BikeTemplates::DressedAIBike();
     // Awakes after the controller, which has added the race's mode by then.
-    controller->gameObject().AddComponent<PracticeRace>();
+    if (practice) controller->gameObject().AddComponent<PracticeRace>();
 }
 
 void PracticeRace::Awake() {
@@ -229,7 +245,9 @@ void PracticeRace::Start() {
 }
 
 void PracticeRace::OnEnable() {
-    if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
+    // Before the standings the back key is the HUD's (the pause menu); then it leaves.
+    if (standingsShown)
+        if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
 }
 
 void PracticeRace::OnDisable() {
@@ -249,19 +267,6 @@ void PracticeRace::OnDestroy() {
         mode->OnRaceFinished -= engine::Delegate<void()>::Bind<&PracticeRace::OnRaceFinished>(this);
 }
 
-bool PracticeRace::ThrottleHeld() const {
-    return engine::Input::GetKey(throttleKey) || engine::Input::GetKey(alternativeThrottleKey);
-}
-
-void PracticeRace::FixedUpdate() {
-    StadiumGameController* race = controller.get();
-    if (!race || !mode || mode->raceStarted || !race->tachometer || !ThrottleHeld()) return;
-    // The on-screen shifter drives the needle itself while it is held.
-    if (const Shifter* shifter = engine::FindObjectOfType<Shifter>(); shifter && shifter->isPressed)
-        return;
-    race->tachometer->ApplyRotationSpeed(engine::Time::fixedDeltaTime());
-}
-
 void PracticeRace::Update() {
     if (!standingsShown) return;
     if (engine::Input::GetKeyDown(raceAgainKey) ||
@@ -277,6 +282,12 @@ void PracticeRace::OnRaceFinished() {
             prefs->Save();
             AnalyticsController::TutorialRaceCompleted();
         }
+    // The result panel first, as at the end of a career race.
+    StartCoroutine(StandingsLater());
+}
+
+engine::Coroutine PracticeRace::StandingsLater() {
+    co_await engine::WaitForSeconds(resultSeconds);
     ShowStandings();
 }
 
@@ -285,6 +296,8 @@ void PracticeRace::ShowStandings() {
     if (standingsShown || !race || !mode || !canvas) return;
     standingsShown = true;
     if (race->uiInput) race->uiInput->gameObject().SetActive(false);  // nothing to steer now
+    if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
+    for (GameObject* panel : GameObject::FindGameObjectsWithTag(kRaceResultPanelTag)) engine::Object::Destroy(panel);
     std::vector<StandingsRow> rows;
     bool playerDisqualified = false;
     for (const auto& [id, participant] : race->Result().participants) {

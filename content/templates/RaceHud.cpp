@@ -6,6 +6,8 @@
 #include "content/art/ArtSprites.h"
 #include "content/sound/Sounds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -18,6 +20,26 @@
 #include "game/race/UI_Tachometer.h"
 
 namespace content {
+
+void ShifterKeys::Awake() {
+    if (!shifter) shifter = GetComponent<Shifter>();
+}
+
+bool ShifterKeys::Held() const {
+    return engine::Input::GetKey(throttleKey) || engine::Input::GetKey(alternativeThrottleKey);
+}
+
+void ShifterKeys::Update() {
+    if (engine::Input::GetKeyDown(throttleKey) || engine::Input::GetKeyDown(alternativeThrottleKey))
+        Shifter::OnShifterPressed().Invoke();
+}
+
+void ShifterKeys::FixedUpdate() {
+    Shifter* throttle = shifter.get();
+    // The on-screen throttle drives the needle itself while it is held.
+    if (!throttle || throttle->isPressed || !throttle->tachometer || !Held()) return;
+    throttle->tachometer->ApplyRotationSpeed(engine::Time::fixedDeltaTime());
+}
 
 namespace {
 
@@ -87,6 +109,7 @@ void BuildTachometerPiece(GameObject& root) {
     look.targetGraphic = &throttleImage;
     look.spriteState.pressedSprite = Art::Sprite("button_throttle_pressed");
     throttle.gameObject().AddComponent<Shifter>().tachometer = &tachometer;
+    throttle.gameObject().AddComponent<ShifterKeys>();
 
     const float dialRight = m + Layout::kThrottleSize + Layout::kDialGap;
     RectTransform& dial = Pinned("Dial", root.transform(), {1, 0}, {-dialRight, m * 0.5f},

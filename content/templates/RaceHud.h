@@ -11,7 +11,8 @@
 //     Dial                       UI_Tachometer + dial Image, bottom right beside the throttle
 //       Band                     the perfect-band marker, a radially filled Image
 //       Needle                   the needle Image (turned about its hub)
-//     Shifter                    Shifter + throttle Image, bottom-right corner
+//     Shifter                    Shifter + throttle Image, bottom-right corner, and ShifterKeys
+//                                (Up arrow or Space work the throttle too)
 //   Countdown                    CountDownTimer, centred
 //     Sign3, Sign2, Sign1        CountDownTimerElement signs, in CountDownImages order
 //     RegularGO, AcceleratedGO   the "GO" signs (the accelerated one gold)
@@ -26,9 +27,31 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/KeyCode.h"
+
+class Shifter;
 
 namespace content {
+
+// The throttle on the keyboard: while a throttle key is held (and the on-screen throttle is
+// not) the tachometer revs once per physics step, and pressing a key counts as a press of the
+// shifter (the tutorial waits for one).
+class ShifterKeys : public engine::Behaviour {
+public:
+    engine::Ref<Shifter> shifter;  // found on this object when unset
+    engine::KeyCode throttleKey = engine::KeyCode::UpArrow;
+    engine::KeyCode alternativeThrottleKey = engine::KeyCode::Space;
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    bool Held() const;
+};
 
 struct RaceHud {
     // Tachometer, dial and throttle; the dial listens to the tachometer's needle.

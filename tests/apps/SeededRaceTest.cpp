@@ -68,7 +68,7 @@ protected:
     std::string Practice(int seed) const {
         return RaceOutcome(
             Output("env -u DISPLAY -u WAYLAND_DISPLAY '" + Program("speedway").string() +
-                   "' --headless --autopilot --scene Stadium_001 --frames 2400 --seed " +
+                   "' --headless --autopilot --scene Stadium_001 --frames 3000 --seed " +
                    std::to_string(seed) + " --data-dir '" + dataDir.string() + "'"));
     }
     static std::string Simulated(int seed) {

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/UiDriver.h"
 #include "game/bike/BikeController.h"
+#include "game/race/StadiumGameController.h"
 #include "game/modes/TestingModeGameController.h"
 #include "tests/gl/GlFixture.h"
 
@@ -75,6 +76,9 @@ TEST_F(PracticeSceneRenderTest, TrackGrassThePlayersBikeAndTheHudShowAtTheStart)
     ASSERT_NE(mode, nullptr);
     BikeController* player = mode->Bike(0);
     ASSERT_NE(player, nullptr);
+    // Without the level-type banner, which would stand over the track ahead (the mode has not
+    // started yet, so it asks no one).
+    FindObjectOfType<StadiumGameController>()->raceResultPanelsFactory = {};
 
     // Half a second in: engines off, the countdown's first sign not yet up.
     const Picture full = Render(30);

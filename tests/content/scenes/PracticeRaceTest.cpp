@@ -118,9 +118,9 @@ TEST_P(PracticeOnEveryStadium, ThePlayerInSlotZeroAgainstThreeDressedCareerBots)
     ASSERT_NE(AudioController::Instance(), nullptr);
     EXPECT_TRUE(AudioController::Instance()->playingGameBGM);
     world.RunFrames(2);
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"), "LAP 1/" + std::to_string(p.mode->LapLimit()));
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Place").rfind("1ST", 0), 0u)
-        << TextAt("GAME_ROOM_UI/RaceInfo/Place");
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LapTime/LapLabel"), "LAP");
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LapTime/Laps"), "1/" + std::to_string(p.mode->LapLimit()));
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Place/Place1/Text"), "1ST");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stadiums, PracticeOnEveryStadium,
@@ -207,15 +207,24 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
 
     // The last lap is announced for a while.
     const int laps = p.mode->LapLimit();
-    const std::string lastLap = "LAP " + std::to_string(laps) + "/" + std::to_string(laps);
-    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/LastLap"), nullptr);
-    ASSERT_TRUE(
-        world.RunUntil([&] { return TextAt("GAME_ROOM_UI/RaceInfo/Lap") == lastLap; }, 240.0));
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LastLap"), "LAST LAP!");
+    const std::string lastLap = std::to_string(laps) + "/" + std::to_string(laps);
+    const std::string lapsText = "GAME_ROOM_UI/RaceInfo/LapTime/Laps";
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/LastLap"), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return TextAt(lapsText) == lastLap; }, 240.0));
+    world.RunFrames(1);
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/LastLap/Content/Title"), "LAST LAP!");
     world.RunSeconds(2.5);
-    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/LastLap"), nullptr);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/LastLap"), nullptr);
 
-    ASSERT_TRUE(world.RunUntil([&] { return p.flow->standingsShown; }, 240.0))
+    // The place panel first, as at the end of a career race; the standings replace it.
+    ASSERT_TRUE(world.RunUntil([&] { return p.mode->raceFinished; }, 240.0));
+    world.RunFrames(1);
+    const std::string titles[] = {"VICTORY!", "SECOND PLACE", "THIRD PLACE", "FOURTH PLACE"};
+    const int finishedPlace = RaceResult::Shared().place;
+    ASSERT_GE(finishedPlace, 1);
+    EXPECT_EQ(TextAt("RaceResultPanel/Panel/Ribbon/Title"), titles[finishedPlace - 1]);
+    EXPECT_FALSE(p.flow->standingsShown);
+    ASSERT_TRUE(world.RunUntil([&] { return p.flow->standingsShown; }, 4.0))
         << "finished " << p.mode->raceFinished << " player at "
         << p.player->transform().position().x << "," << p.player->transform().position().z
         << " laps " << RaceResult::Shared().participants.Find(0)->lapsTimes.size();
@@ -223,8 +232,7 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
     EXPECT_TRUE(p.mode->raceFinished);
     ASSERT_GE(result.place, 1);
     ASSERT_LE(result.place, 4);
-    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/Lap"),
-              lastLap);  // the finish does not count past the limit
+    EXPECT_EQ(TextAt(lapsText), lastLap);  // the finish does not count past the limit
     EXPECT_FALSE(p.controller->uiInput->gameObject().activeSelf());  // nothing to steer at the end
 
     // One row per rider in place order, the player's among them with its lap times.
@@ -245,8 +253,9 @@ TEST(PracticeRaceTest, AScriptedPlayerRacesToTheStandingsAndRacesAgain) {
         }
     }
     EXPECT_EQ(playerRows, 1);
-    const std::string titles[] = {"VICTORY!", "SECOND PLACE", "THIRD PLACE", "FOURTH PLACE"};
     EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Title"), titles[result.place - 1]);
+    world.RunFrames(1);
+    EXPECT_EQ(GameObject::Find("RaceResultPanel"), nullptr);
 
     // Racing again builds the scene anew: a fresh race at its start, no standings.
     engine::Ref<StadiumGameController> old = p.controller;
@@ -302,7 +311,7 @@ TEST(PracticeRaceTest, EnterOnTheStandingsRacesAgainWithTheMusicPlayingOn) {
     world.RunFrames(1);
     p.mode->StartRace();
     p.mode->FinishRace();  // called at once: the others' times are filled in
-    ASSERT_TRUE(p.flow->standingsShown);
+    ASSERT_TRUE(world.RunUntil([&] { return p.flow->standingsShown; }, 4.0));
     ASSERT_NE(GameObject::Find("GAME_ROOM_UI/Standings/Row4"), nullptr);
     engine::testing::TapKey(engine::KeyCode::Return);
     world.RunFrames(4);

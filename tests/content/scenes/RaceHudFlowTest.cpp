@@ -1,0 +1,223 @@
+// The race HUD in a stadium, headless on the fixed clock and driven through the event system:
+// pausing keeps the race exactly where it was, the pause menu's restart is counted and races
+// again, its menu button leaves for the main menu, the back key opens it, a boss level's
+// banner holds the countdown, and a disqualification shows its panel before the standings.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "content/scenes/PracticeHud.h"
+#include "content/scenes/PracticeRace.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector3.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Text.h"
+#include "game/bike/BikeController.h"
+#include "game/bike/Shifter.h"
+#include "game/frontend/UI_PauseBehaviour.h"
+#include "game/modes/TestingModeGameController.h"
+#include "game/race/RaceResult.h"
+#include "game/race/StadiumGameController.h"
+#include "game/race/TimeController.h"
+#include "game/race/Timer.h"
+#include "game/services/UserPreferences.h"
+
+namespace {
+
+using engine::GameObject;
+namespace et = engine::testing;
+
+struct Race {
+    StadiumGameController* controller = nullptr;
+    TestingModeGameController* mode = nullptr;
+    content::PracticeRace* flow = nullptr;
+};
+
+Race Load(const std::string& stadium, bool autopilot = true) {
+    engine::Application::SetSystemLocale("en", "US");  // no consent to wait for: saves are written
+    content::RegisterScenes();
+    content::InstallPracticeScenes();
+    content::EnablePracticeRaces();
+    content::SetPracticeAutopilot(autopilot);
+    content::SetPracticeSeed(21);
+    if (!engine::Runtime::current().LoadSceneImmediate(stadium)) return {};
+    return {engine::FindObjectOfType<StadiumGameController>(), engine::FindObjectOfType<TestingModeGameController>(),
+            engine::FindObjectOfType<content::PracticeRace>()};
+}
+
+std::string TextAt(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<no text at " + path + ">";
+}
+
+void Tap(et::World& world, const std::string& path) {
+    ASSERT_TRUE(et::Tap(path)) << "nothing to tap at " << path;
+    world.RunFrames(2);
+}
+
+UI_PauseBehaviour* PauseMenu() { return engine::FindObjectOfType<UI_PauseBehaviour>(); }
+
+// Every bike's position and velocity, by start slot.
+struct Snapshot {
+    std::array<engine::Vector3, 4> positions{}, velocities{};
+    float raceTime = 0.0f;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const Race& race) {
+    Snapshot s;
+    for (int slot = 0; slot < 4; ++slot)
+        if (BikeController* bike = race.mode->Bike(slot)) {
+            s.positions[static_cast<size_t>(slot)] = bike->transform().position();
+            s.velocities[static_cast<size_t>(slot)] = bike->Velocity();
+        }
+    s.raceTime = race.controller->timer->Time();
+    return s;
+}
+
+TEST(RaceHudFlowTest, PauseAndResumeLeaveTheRaceExactlyAsAnUnpausedOne) {
+    Snapshot paused, straight;
+    float pausedRunTime = 0.0f;
+    {
+        et::World world;
+        Race race = Load("Stadium_001");
+        ASSERT_NE(race.mode, nullptr);
+        ASSERT_TRUE(world.RunUntil([&] { return race.mode->raceStarted; }, 15.0));
+        world.RunSeconds(3.0);  // the bikes at speed
+        Tap(world, "GAME_ROOM_UI/PauseButton");
+        ASSERT_NE(PauseMenu(), nullptr);
+        const Snapshot atPause = Take(race);
+        world.RunSeconds(4.0);
+        EXPECT_EQ(Take(race), atPause) << "nothing moves behind the pause menu";
+        Tap(world, "PauseMenu/OptionsPanel/Buttons/Resume");
+        ASSERT_TRUE(world.RunUntil([] { return PauseMenu() == nullptr; }, 2.0));
+        world.RunSeconds(5.0);
+        paused = Take(race);
+        pausedRunTime = engine::Time::time();
+    }
+    {
+        et::World world;
+        Race race = Load("Stadium_001");
+        ASSERT_NE(race.mode, nullptr);
+        ASSERT_TRUE(world.RunUntil([&] { return engine::Time::time() >= pausedRunTime; }, 60.0));
+        EXPECT_EQ(engine::Time::time(), pausedRunTime);
+        straight = Take(race);
+    }
+    EXPECT_GT(paused.raceTime, 5.0f);
+    for (int slot = 0; slot < 4; ++slot) {
+        const size_t i = static_cast<size_t>(slot);
+        EXPECT_EQ(paused.positions[i], straight.positions[i]) << "rider " << slot;
+        EXPECT_EQ(paused.velocities[i], straight.velocities[i]) << "rider " << slot;
+    }
+    EXPECT_EQ(paused.raceTime, straight.raceTime);
+}
+
+TEST(RaceHudFlowTest, TheBackKeyOpensThePauseMenuAndItsRestartIsCountedAndRacesAgain) {
+    et::World world;
+    Race race = Load("Stadium_002");
+    ASSERT_NE(race.mode, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return race.mode->raceStarted; }, 15.0));
+    const PlayerData& player = UserPreferences::instance()->playerData;
+    const int completed = player.completedGamesNumber, restarts = player.gameRestarts;
+
+    et::TapKey(engine::KeyCode::Escape);
+    world.RunFrames(2);
+    ASSERT_NE(PauseMenu(), nullptr);
+    EXPECT_TRUE(TimeController::IsTimePaused());
+    world.RunSeconds(0.5);
+    engine::Ref<StadiumGameController> old(race.controller);
+    Tap(world, "PauseMenu/OptionsPanel/Buttons/Restart");
+    world.RunFrames(2);
+    EXPECT_EQ(player.completedGamesNumber, completed + 1);
+    EXPECT_EQ(player.gameRestarts, restarts + 1);
+    EXPECT_FALSE(old) << "the stadium was loaded again";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_002");
+    EXPECT_EQ(PauseMenu(), nullptr);
+    EXPECT_FALSE(TimeController::IsTimePaused());
+    auto* again = engine::FindObjectOfType<TestingModeGameController>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->raceStarted);
+    EXPECT_TRUE(world.RunUntil([&] { return again->raceStarted; }, 15.0)) << "and the new race runs";
+
+    // The saved record holds both counters.
+    UserPreferences* prefs = UserPreferences::instance();
+    prefs->playerData.gameRestarts = prefs->playerData.completedGamesNumber = -5;
+    prefs->Load();
+    EXPECT_EQ(prefs->playerData.gameRestarts, restarts + 1);
+    EXPECT_EQ(prefs->playerData.completedGamesNumber, completed + 1);
+}
+
+TEST(RaceHudFlowTest, ThePauseMenusMainMenuButtonLeavesTheRace) {
+    et::World world;
+    Race race = Load("Stadium_001");
+    ASSERT_NE(race.mode, nullptr);
+    world.RunSeconds(1.0);
+    Tap(world, "GAME_ROOM_UI/PauseButton");
+    world.RunSeconds(0.5);
+    Tap(world, "PauseMenu/OptionsPanel/Buttons/Menu");
+    world.RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_FALSE(TimeController::IsTimePaused());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST(RaceHudFlowTest, ABossLevelsBannerHoldsTheCountdownUntilItHasGone) {
+    et::World world;
+    Race race = Load("Stadium_004");  // the first country's boss
+    ASSERT_NE(race.mode, nullptr);
+    world.RunSeconds(0.8);
+    EXPECT_EQ(TextAt("LevelTypeBanner/Panel/Ribbon/Title"), "BOSS");
+    EXPECT_EQ(TextAt("LevelTypeBanner/Panel/Text"), "Beat the champion of this country");
+    EXPECT_EQ(TextAt("LevelTypeBanner/Panel/Laps"), "4 LAPS");
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("LevelTypeBanner") == nullptr; }, 5.0));
+    world.RunFrames(1);
+    EXPECT_NE(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    EXPECT_TRUE(world.RunUntil([&] { return race.mode->raceStarted; }, 6.0));
+}
+
+TEST(RaceHudFlowTest, TheThrottleKeyCountsAsAPressOfTheShifter) {
+    et::World world;
+    Race race = Load("Stadium_001", false);
+    ASSERT_NE(race.mode, nullptr);
+    int presses = 0;
+    Shifter::OnShifterPressed() += [&] { ++presses; };
+    world.RunFrames(2);
+    et::PressKey(engine::KeyCode::Space);
+    world.RunSeconds(0.3);
+    et::ReleaseKey(engine::KeyCode::Space);
+    world.RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_GT(race.controller->tachometer->rotationSpeed, 0.0f);
+}
+
+TEST(RaceHudFlowTest, ADisqualificationShowsItsPanelThenTheStandings) {
+    et::World world;
+    Race race = Load("Stadium_001", false);
+    ASSERT_NE(race.mode, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return race.mode->raceStarted; }, 15.0));
+    BikeController* player = race.mode->Bike(0);
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            player->transform().SetPosition({4.0f, 0.0f, 0.0f});  // held in the infield
+            return race.mode->raceFinished;
+        },
+        6.0));
+    world.RunFrames(2);
+    EXPECT_EQ(TextAt("RaceResultPanel/Panel/Ribbon/Title"), "DISQUALIFIED");
+    EXPECT_EQ(TextAt("RaceResultPanel/Panel/Reason/Text"), "You stayed off the track for too long.");
+    EXPECT_FALSE(race.flow->standingsShown);
+    ASSERT_TRUE(world.RunUntil([&] { return race.flow->standingsShown; }, 4.0));
+    world.RunFrames(1);
+    EXPECT_EQ(GameObject::Find("RaceResultPanel"), nullptr);
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Title"), "DISQUALIFIED");
+}
+
+}  // namespace
