@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameObservers.h"
+#include "game/core/SceneNames.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/TimeController.h"
@@ -16,6 +17,7 @@
 #include "game/rules/LevelsHelper.h"
 #include "game/services/AudioController.h"
 #include "game/services/BackManager.h"
+#include "game/services/LoadingCanvasController.h"
 
 namespace {
 
@@ -149,13 +151,13 @@ void UI_PauseBehaviour::RestartButtonPressed() {
     if (leaving_ || closing_ || !RestartEnabled()) return;
     leaving_ = true;
     GameEndPermissions::RequestRestartAd();
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    LoadingCanvasController::ReloadCurrentSecene();
 }
 
 void UI_PauseBehaviour::MenuButtonPressed() {
     if (leaving_ || closing_) return;
     leaving_ = true;
-    engine::SceneManager::LoadScene(kMainMenuScene);
+    LoadingCanvasController::LoadScene(std::string(SceneNames::MainMenu));
 }
 
 void UI_PauseBehaviour::OnBackAction() {

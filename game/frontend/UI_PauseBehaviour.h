@@ -28,7 +28,6 @@ public:
     static constexpr float kSlideSeconds = 0.4f;
     static constexpr float kShadowFadeSeconds = 0.3f;
     static constexpr float kPanelFadeSeconds = 0.35f;
-    static constexpr const char* kMainMenuScene = "MainMenu";
 
     engine::Ref<engine::RectTransform> Shadow;        // the dimming layer
     engine::Ref<engine::RectTransform> OptionsPanel;  // the sliding menu panel
@@ -52,7 +51,7 @@ public:
     void CloseOptionsPanel();
     void ToggleMusic();
     void ToggleSound();
-    // Counts the restart and loads the race's scene again.
+    // Counts the restart and loads the race's scene again behind the loading screen.
     void RestartButtonPressed();
     void MenuButtonPressed();
     void OnBackAction() override;

@@ -134,10 +134,10 @@ TEST(RaceHudFlowTest, TheBackKeyOpensThePauseMenuAndItsRestartIsCountedAndRacesA
     world.RunSeconds(0.5);
     engine::Ref<StadiumGameController> old(race.controller);
     Tap(world, "PauseMenu/OptionsPanel/Buttons/Restart");
-    world.RunFrames(2);
     EXPECT_EQ(player.completedGamesNumber, completed + 1);
     EXPECT_EQ(player.gameRestarts, restarts + 1);
-    EXPECT_FALSE(old) << "the stadium was loaded again";
+    // Behind the loading screen, which fades in on real time while the race stands still.
+    ASSERT_TRUE(world.RunUntil([&] { return !old; }, 5.0)) << "the stadium is loaded again";
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Stadium_002");
     EXPECT_EQ(PauseMenu(), nullptr);
     EXPECT_FALSE(TimeController::IsTimePaused());
@@ -162,8 +162,7 @@ TEST(RaceHudFlowTest, ThePauseMenusMainMenuButtonLeavesTheRace) {
     Tap(world, "GAME_ROOM_UI/PauseButton");
     world.RunSeconds(0.5);
     Tap(world, "PauseMenu/OptionsPanel/Buttons/Menu");
-    world.RunFrames(2);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "MainMenu"; }, 5.0));
     EXPECT_FALSE(TimeController::IsTimePaused());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }

@@ -285,12 +285,16 @@ TEST_F(StartUpFlowTest, TheBackKeyLeavesTheNicknameSceneOnlyWhenThereIsANickname
     EXPECT_EQ(UserPreferences::instance()->playerData.playerName, "ŁUKASZ");
 }
 
-TEST_F(StartUpFlowTest, TheBackKeyLeavesARaceForTheMainMenu) {
+TEST_F(StartUpFlowTest, TheBackKeyPausesARaceWhosePauseMenuLeavesForTheMainMenu) {
     UserPreferences::instance()->playerData.playerName = "ŁUKASZ";
     Start();
     ASSERT_TRUE(ArriveAt(SceneNames::StadiumTutorial));
     world.RunSeconds(2.0);
     PressBack();
+    ASSERT_NE(GameObject::Find("PauseMenu"), nullptr) << "the back key pauses the race";
+    world.RunSeconds(0.5);
+    ASSERT_TRUE(testing::Tap("PauseMenu/OptionsPanel/Buttons/Menu"));
+    world.RunFrames(2);
     EXPECT_EQ(LoadingCanvasController::Instance()->sceneName, SceneNames::MainMenu);
     ASSERT_TRUE(ArriveAt(SceneNames::MainMenu));
 }
