@@ -8,7 +8,12 @@ ifneq ($(CCACHE),)
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
 endif
 
-.PHONY: setup configure build run test test-sanitize bench clean
+# make fuzz: the libFuzzer targets of fuzz/ (clang, AddressSanitizer, UBSan) in their own
+# build folder, each run for FUZZ_SECONDS after its kept regression inputs.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: setup configure build run test test-sanitize bench fuzz clean
 
 setup:
 	@scripts/setup
@@ -38,5 +43,12 @@ test-sanitize: setup
 bench: build
 	@scripts/run-bench $(BUILD)
 
+fuzz:
+	@scripts/setup --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSPEEDWAY_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSPEEDWAY_WERROR=OFF $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -48,8 +48,11 @@ public:
                                    [](float t, const Keyframe& k) { return t < k.time; });
         const Keyframe& b = *hi;
         const Keyframe& a = *(hi - 1);
-        const float span = b.time - a.time;
-        return span > 0.0f ? a.value + (b.value - a.value) * (time - a.time) / span : b.value;
+        // In double: keys near the float limits would overflow the differences in float.
+        const double span = double(b.time) - a.time;
+        return span > 0.0 ? static_cast<float>(a.value + (double(b.value) - a.value) *
+                                                              (double(time) - a.time) / span)
+                          : b.value;
     }
 
 private:
