@@ -1,8 +1,9 @@
 // The INI tables (statistics, skills, countries, settings) through the game's readers, and
-// the checked number reads on every value. Input: the resource path on the first line
+// the checked number reads on every value; statistics and skill amounts must come out finite. Input: the resource path on the first line
 // ("Skills/Body"), the text after. Seeds: the shipped tables.
 #include <INIReader.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@
 #include "content/data/DataTables.h"
 #include "game/core/IniNumbers.h"
 #include "game/core/IniText.h"
+#include "game/economy/SkillsInfoManager.h"
+#include "game/stats/PlayerBaseStatisticsManager.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -48,5 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadEveryValue(text);
     const fuzz::ReplacedFile replaced(file, text);
     table->read(resource);
+    // What the tables feed the bike's motion must be finite: an infinite speed once turned
+    // into NaN positions and path reads outside their arrays.
+    if (resource.starts_with("Skills/")) {
+        const SkillsInfo skills = SkillsInfoManager::LoadSkillsInfo();
+        for (const SkillTypeName& type : kAllSkillTypes)
+            if (const SkillInfo* info = skills.GetSkill(type.type))
+                for (const AttributeTarget& target : info->skillTargets)
+                    fuzz::Check(std::isfinite(target.startValue) && std::isfinite(target.endValue),
+                                "a skill amount is not finite");
+    } else if (resource.ends_with("PlayerStatistics")) {
+        const PlayerStatistics& stats = PlayerBaseStatisticsManager::instance()->GetStatistics();
+        for (const auto& field : PlayerStatistics::Fields())
+            fuzz::Check(std::isfinite(field.Of(stats).BaseValue()), "a statistic is not finite");
+    }
     return 0;
 }

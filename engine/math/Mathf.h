@@ -54,9 +54,16 @@ struct Mathf {
         return std::fabs(b - a) <
                std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
-    static int RoundToInt(float v) { return static_cast<int>(RoundHalfEven(v, 0)); }
-    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    // Whole numbers beyond int's range give its ends, NaN gives 0: never an overflowing cast.
+    static int RoundToInt(float v) { return SaturatedInt(RoundHalfEven(v, 0)); }
+    static int FloorToInt(float v) { return SaturatedInt(std::floor(v)); }
+    static int CeilToInt(float v) { return SaturatedInt(std::ceil(v)); }
+    static int SaturatedInt(double whole) {
+        if (!(whole == whole)) return 0;
+        if (whole <= -2147483648.0) return -2147483647 - 1;
+        if (whole >= 2147483647.0) return 2147483647;
+        return static_cast<int>(whole);
+    }
 
     // Banker's rounding at `digits` decimals, computed in double precision (as .NET Math.Round).
     static double RoundHalfEven(double x, int digits = 0);

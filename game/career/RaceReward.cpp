@@ -1,5 +1,6 @@
 #include "game/career/RaceReward.h"
 
+#include "engine/core/DataRead.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "game/career/PlayerLevels.h"
@@ -30,9 +31,10 @@ ItemType LootboxItemType(LootBoxType type) {
 std::vector<ItemInfo> RaceReward::GetItemsList(float moneyBonus) const {
     std::vector<ItemInfo> items;
     if (money != 0) {
-        const auto paid = static_cast<int32_t>(
+        // Clamped: a bonus or an amount beyond the tables' ranges must not overflow.
+        const int32_t paid = engine::DataRead::ClampToInt<int32_t>(
             engine::Mathf::RoundHalfEven(static_cast<float>(money) * moneyBonus));
-        Trackers::GameplayActions::OnNegotiationGained(paid - money);
+        Trackers::GameplayActions::OnNegotiationGained(engine::DataRead::SaturatingSub(paid, money));
         items.emplace_back(ItemType::MONEY, 100, paid, 0);
     }
     if (experience != 0) items.emplace_back(ItemType::XP, 100, experience, 0);

@@ -1,6 +1,7 @@
 #include "game/core/StringFormater.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
@@ -19,6 +20,7 @@ std::string StringFormater::FormatSeconds(int t) {
 
 std::string StringFormater::FormatSecondsWithMilliseconds(float t) {
     if (!(t > 0.0f)) t = 0.0f;  // also NaN
+    t = std::fmin(t, 1e15f);    // a time from a save; beyond this the cast would overflow
     const long long whole = static_cast<long long>(t);
     const float fraction = t - static_cast<float>(whole);
     const long long hundredths =

@@ -1,5 +1,7 @@
 #include "game/economy/ItemType.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 void to_json(nlohmann::json& j, ItemType type) {
@@ -19,5 +21,7 @@ void from_json(const nlohmann::json& j, ItemType& type) {
             return;
         }
     }
-    throw nlohmann::json::other_error::create(501, "not an item type: " + j.dump(), &j);
+    // A scalar is shown; anything else (of any depth) only by its kind.
+    throw nlohmann::json::other_error::create(
+        501, "not an item type: " + (j.is_primitive() ? j.dump() : std::string(j.type_name())), &j);
 }

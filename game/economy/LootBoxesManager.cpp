@@ -1,5 +1,6 @@
 #include "game/economy/LootBoxesManager.h"
 
+#include "engine/core/DataRead.h"
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -230,7 +231,8 @@ void LootBoxesManager::StartUnlockingLootBox(int32_t slotId, std::function<void(
 bool LootBoxesManager::SkipUnlockingLootBox(LootBoxInInventory& lootBox, double secondsLeft) {
     if (lootBox.state != LootBoxInInventoryState::TimeUnboxing) return false;
     const double portion = GetMoneyOpenPriceBoxOfTypePortion(lootBox, secondsLeft);
-    const int32_t price = portion > 0.0 ? static_cast<int32_t>(std::trunc(portion)) : 0;
+    const int32_t price =
+        portion > 0.0 ? engine::DataRead::ClampToInt<int32_t>(std::trunc(portion)) : 0;
     if (!PlayerCurrency::ConsumeMoney(price, false)) return false;
     lootBox.state = LootBoxInInventoryState::ReadyToOpen;
     SavePlayer();

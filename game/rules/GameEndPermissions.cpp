@@ -1,5 +1,6 @@
 #include "game/rules/GameEndPermissions.h"
 
+#include "engine/core/DataRead.h"
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -36,7 +37,8 @@ bool GameEndPermissions::CanRateAppBeShow(const PlayerData& player,
                                           const RateAppSettings& settings) {
     if (player.gameRated) return false;
     if (player.rateAppsShowed > settings.RateAppsLimit) return false;
-    const int won = static_cast<int>(std::trunc(RacesWon(player)));
+    // The counter comes from the save: any float, so clamped.
+    const int won = engine::DataRead::ClampToInt<int>(std::trunc(RacesWon(player)));
     const int a = won - settings.rateAppPanelFirstAppearAfterLevel;
     return a >= 0 && IsDue(a, settings.rateAppPanelShowFrequency);
 }
