@@ -43,7 +43,15 @@ void Init() {
     Run& run = TheRun();
     if (run.world) return;
     engine::Debug::SetConsoleEnabled(false);
-    run.data = fs::temp_directory_path() / ("speedway-fuzz-data-" + std::to_string(::getpid()));
+    // A run that crashed (a finding) or timed out left its copy: remove those of ended runs.
+    const std::string prefix = "speedway-fuzz-data-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !fs::exists("/proc/" + name.substr(prefix.size())))
+            fs::remove_all(entry.path(), ec);
+    }
+    run.data = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
     fs::remove_all(run.data);
     fs::copy(SPEEDWAY_SOURCE_DATA_DIR, run.data, fs::copy_options::recursive);
     run.world = std::make_unique<engine::testing::World>();
