@@ -1,7 +1,5 @@
 #include "content/datacheck/BotsCheck.h"
 
-#include "content/datacheck/ReadAsset.h"
-
 #include <INIReader.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "content/datacheck/ReadAsset.h"
 #include "game/core/PlayerSkills.h"
 #include "game/core/SkinType.h"
 #include "game/economy/SkinsLibrary.h"

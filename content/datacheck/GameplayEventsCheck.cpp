@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/datacheck/LanguageFilesCheck.h"
+#include "content/datacheck/ReadAsset.h"
 #include "game/core/GameplayActions.h"
 #include "game/tracking/GameplayEventsList.h"
 
@@ -16,13 +17,13 @@ std::string CheckGameplayEvents(const Context& context) {
     const std::string file = std::string(Trackers::GameplayEventsList::ResourcePath) + ".json";
     const std::optional<std::string> text = context.ReadFile(file);
     if (!text) return "not checked";
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        context.Report(file, "", std::string("not JSON: ") + e.what());
+    std::string why;
+    const std::optional<nlohmann::json> parsed = engine::DataRead::Parse(*text, &why, true);
+    if (!parsed) {
+        context.Report(file, "", "not JSON: " + why);
         return "not checked";
     }
+    const nlohmann::json& doc = *parsed;
 
     std::vector<Trackers::GameplayEventsList::ReadProblem> readProblems;
     const Trackers::GameplayEventsList list = Trackers::GameplayEventsList::Read(doc, readProblems);

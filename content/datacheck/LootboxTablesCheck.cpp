@@ -1,7 +1,5 @@
 #include "content/datacheck/LootboxTablesCheck.h"
 
-#include "content/datacheck/ReadAsset.h"
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "content/datacheck/ReadAsset.h"
 #include "game/economy/LootBoxInfo.h"
 #include "game/economy/LootBoxesLoader.h"
 
@@ -23,7 +22,9 @@ using nlohmann::json;
 std::optional<std::set<std::string>> SkinNames(const Context& context) {
     const std::optional<std::string> text = context.ReadFile("Skins Library.json", false);
     if (!text) return std::nullopt;
-    const json doc = json::parse(*text, nullptr, false);
+    const std::optional<json> parsed = engine::DataRead::Parse(*text, nullptr, true);
+    if (!parsed) return std::nullopt;
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("skins") || !doc["skins"].is_array()) return std::nullopt;
     std::set<std::string> names;
     for (const json& skin : doc["skins"])

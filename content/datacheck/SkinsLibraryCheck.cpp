@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "content/datacheck/ReadAsset.h"
 #include "game/core/SkinType.h"
 #include "game/economy/SkinsLibrary.h"
 
@@ -170,11 +171,9 @@ void CheckSet(const Context& context, const std::string& at, const json& set,
 std::string CheckSkinsLibrary(const Context& context) {
     const std::optional<std::string> text = context.ReadFile(kFile);
     if (!text) return "not checked";
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        context.Report(kFile, "", "not a JSON object");
-        return "not checked";
-    }
+    const std::optional<json> parsed = ParseAsset(context, kFile, *text);
+    if (!parsed) return "not checked";
+    const json& doc = *parsed;
 
     std::map<std::string, SkinEntry> skins;
     if (!doc.contains("skins") || !doc["skins"].is_array() || doc["skins"].empty()) {
