@@ -1,0 +1,30 @@
+#include "game/frontend/UI_Item.h"
+
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "game/economy/UI_SetItemSkinIcon.h"
+#include "game/economy/UI_SetItemSkinRarityBackground.h"
+#include "game/economy/UI_SetItemValue.h"
+
+namespace {
+
+using Handler = engine::Delegate<void(const ItemInfo&)>;
+
+template <class Piece>
+void Connect(UI_Item& view) {
+    for (Piece* piece : view.GetComponentsInChildren<Piece>(true))
+        view.OnItemInitialize += Handler::Bind<&Piece::OnItemInitialize>(piece);
+}
+
+}  // namespace
+
+void UI_Item::Awake() {
+    Connect<UI_SetItemValue>(*this);
+    Connect<UI_SetItemSkinIcon>(*this);
+    Connect<UI_SetItemSkinRarityBackground>(*this);
+}
+
+void UI_Item::InitializeItem(const ItemInfo& newItem) {
+    item = newItem;
+    OnItemInitialize.Invoke(item);
+}
