@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/PrizeScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/templates/Panels.h"
 #include "content/scenes/StadiumScene.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Sandbox", BuildSandboxScene);
     RegisterStadiumScenes();
     RegisterMenuScenes();
+    RegisterPrizeScene();
     RegisterStartUpScenes();
 }
 
