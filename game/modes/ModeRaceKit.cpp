@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/opponents/AIGameplayData.h"
@@ -13,17 +12,7 @@
 
 namespace ModeRaceKit {
 
-namespace {
-
-engine::Coroutine GoAfter(float seconds, std::function<void()> onGo) {
-    co_await engine::WaitForSeconds(seconds);
-    onGo();
-}
-
-}  // namespace
-
-void SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo,
-                    float seconds) {
+bool SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo) {
     if (controller.countdownTimerTemplate) {
         engine::GameObject& go = engine::Instantiate(controller.countdownTimerTemplate, controller._gameRoomUI.get());
         if (auto* countdown = go.GetComponentInChildren<CountDownTimer>(true)) {
@@ -31,11 +20,10 @@ void SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller,
             countdown->Initialize([alive, onGo = std::move(onGo)] {
                 if (alive) onGo();
             });
-            return;
+            return true;
         }
     }
-    // The coroutine lives on the owner, so it ends with it.
-    owner.StartCoroutine(GoAfter(seconds, std::move(onGo)));
+    return false;
 }
 
 float RaceTime(const StadiumGameController* controller) {

@@ -17,11 +17,11 @@ inline constexpr int kAutopilotBotID = 1;
 // Without a countdown template, game seconds from the countdown's start to "GO".
 inline constexpr float kCountdownSeconds = 4.0f;
 
-// Instantiates the race controller's countdown under the HUD and calls onGo at "GO"; without a
-// template, onGo runs `seconds` of game time later on `owner`'s coroutines. onGo is not called
-// once `owner` is gone.
-void SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo,
-                    float seconds = kCountdownSeconds);
+// Instantiates the race controller's countdown under the HUD, which calls onGo at "GO" unless
+// `owner` is gone by then. False when the HUD has no countdown: the mode then waits
+// kCountdownSeconds itself (a member coroutine: clang 14 with the sanitizers cannot emit a
+// free coroutine here).
+bool SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo);
 // The race clock's value in seconds; 0 without a controller or clock.
 float RaceTime(const StadiumGameController* controller);
 // Has the computer steer the player's bike, as RaceData's PlayerModel::Autopilot asks.

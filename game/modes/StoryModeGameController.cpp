@@ -89,7 +89,13 @@ void StoryModeGameController::BeginRace() {
 void StoryModeGameController::SpawnCountdownTimer() {
     StadiumGameController* controller = stadiumController.get();
     if (!controller || raceStarted) return;
-    ModeRaceKit::SpawnCountdown(*this, *controller, [this] { OnRaceStart(); });
+    if (!ModeRaceKit::SpawnCountdown(*this, *controller, [this] { OnRaceStart(); }))
+        StartCoroutine(CountdownWithoutTemplate());
+}
+
+engine::Coroutine StoryModeGameController::CountdownWithoutTemplate() {
+    co_await engine::WaitForSeconds(ModeRaceKit::kCountdownSeconds);
+    OnRaceStart();
 }
 
 void StoryModeGameController::OnEnable() {

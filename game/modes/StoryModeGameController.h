@@ -76,6 +76,7 @@ private:
     void InitializeGame();
     void BeginRace();
     void SpawnCountdownTimer();
+    engine::Coroutine CountdownWithoutTemplate();
     engine::Coroutine RunEngineAfter(int slot, float seconds);
     void OnRaceFinished();
     void RemoveListeners();

@@ -90,7 +90,13 @@ void TestingModeGameController::Start() {
 void TestingModeGameController::BeginCountdown() {
     StadiumGameController* controller = stadiumController.get();
     if (!controller || raceStarted) return;
-    ModeRaceKit::SpawnCountdown(*this, *controller, [this] { StartRace(); }, countdownSeconds);
+    if (!ModeRaceKit::SpawnCountdown(*this, *controller, [this] { StartRace(); }))
+        StartCoroutine(CountdownWithoutTemplate());
+}
+
+engine::Coroutine TestingModeGameController::CountdownWithoutTemplate() {
+    co_await engine::WaitForSeconds(countdownSeconds);
+    StartRace();
 }
 
 void TestingModeGameController::StartRace() {

@@ -73,6 +73,7 @@ public:
 
 private:
     void BeginCountdown();
+    engine::Coroutine CountdownWithoutTemplate();
     engine::Coroutine StartEngineAfter(int slot, float seconds);
     void OnLapFinished(BikeController& bike);
     void OnDisqualified(engine::Transform& bike, DisqualificationType type);

@@ -43,7 +43,13 @@ void TrainingGameController::InitializeTrackWatchManager() {
 }
 
 void TrainingGameController::BeginRace() {
-    ModeRaceKit::SpawnCountdown(*this, *stadiumController, [this] { OnRaceStart(); });
+    if (!ModeRaceKit::SpawnCountdown(*this, *stadiumController, [this] { OnRaceStart(); }))
+        StartCoroutine(CountdownWithoutTemplate());
+}
+
+engine::Coroutine TrainingGameController::CountdownWithoutTemplate() {
+    co_await engine::WaitForSeconds(ModeRaceKit::kCountdownSeconds);
+    OnRaceStart();
 }
 
 void TrainingGameController::OnEnable() {

@@ -52,6 +52,8 @@ public:
     BikeController* PlayerBike() const { return spawnedBikes[0].get(); }
 
 private:
+    engine::Coroutine CountdownWithoutTemplate();
+
     bool listening_ = false;
     engine::Delegate<void(BikeController&)> lapHandler_;
     engine::Delegate<void(engine::Transform&, DisqualificationType)> disqualificationHandler_;
