@@ -28,6 +28,7 @@
 #include "game/frontend/UI_LastLap.h"
 #include "game/frontend/UI_PauseBehaviour.h"
 #include "game/frontend/UI_RaceInfo.h"
+#include "game/frontend/UI_TraningFinishPanel.h"
 #include "game/frontend/WarningsPanelsFactory.h"
 
 namespace content {
@@ -189,6 +190,7 @@ engine::GameObject& GameRoomHud::Build() {
     for (int p = 1; p <= 4; ++p) factory.placesResultPanelsTemplates.push_back(PlacePanel(p));
     factory.offroadPanelTemplate = DisqualificationPanel(DisqualificationType::Offroad);
     factory.wrongDirectionPanelTemplate = DisqualificationPanel(DisqualificationType::WrongDirection);
+    factory.trainingFinishedPanelTemplate = TrainingFinishPanel();
     for (LevelType type : {LevelType::BASIC, LevelType::SEMIBOSS, LevelType::BOSS, LevelType::DEFAULT})
         factory.bossPanels.push_back(BossPanel{.bossType = type, .bossPanelTemplate = LevelTypeBanner(type)});
     controller.raceResultPanelsFactory = &factory;
@@ -275,6 +277,32 @@ engine::Template GameRoomHud::DisqualificationPanel(DisqualificationType type) {
                 m::Translated(m::Stretch("Text", reason.transform(), 30, 30, 10, 10),
                               offroad ? Id("ResultPanel_Offroad") : Id("ResultPanel_WrongDirection"),
                               {.fontSize = 44, .bold = false, .minSize = 24});
+            }};
+}
+
+engine::Template GameRoomHud::TrainingFinishPanel() {
+    return {"TrainingFinishPanel", [](engine::GameObject& root) {
+                root.name = "TrainingFinishPanel";
+                RectTransform& rect = panelkit::ModalRoot(root, kResultSorting, 0.55f);
+                auto& finish = root.AddComponent<UI_TraningFinishPanel>();
+                RectTransform& window = panelkit::Window(rect.transform(), {860, 640});
+                m::Picture(m::Pin("Glow", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 120}, {300, 300}), "glow_rays");
+                m::Picture(m::Pin("Emblem", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 90}, {190, 190}), "icon_flag");
+                m::Translated(m::Pin("Title", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -110}, {780, 100}),
+                              Id("Training_Finished"), {.fontSize = 72, .color = m::kGold, .minSize = 38});
+                m::Translated(m::Pin("YourTime", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -220}, {700, 60}),
+                              Id("Training_YourTime"), {.fontSize = 40, .color = m::kSoftInk, .minSize = 24});
+                finish.trainingTime = &m::Label(m::Pin("Time", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -284}, {700, 110}),
+                                                "00:00:00", {.fontSize = 96, .minSize = 48});
+                engine::Ref<UI_TraningFinishPanel> self(&finish);
+                panelkit::LabelledButton(window.transform(), "Restart", Id("Pause_Restart"), {-200, -230}, {360, 120}, false)
+                    .onClick += [self] {
+                    if (self) self->OnRestartTraining();
+                };
+                panelkit::LabelledButton(window.transform(), "Menu", Id("Pause_Menu"), {200, -230}, {360, 120}, true)
+                    .onClick += [self] {
+                    if (self) self->OnBackToMenu();
+                };
             }};
 }
 

@@ -51,6 +51,9 @@ struct GameRoomHud {
     static engine::Template LevelTypeBanner(LevelType type);
     static engine::Template PlacePanel(int place);
     static engine::Template DisqualificationPanel(DisqualificationType type);
+    // The training's finish panel: "TrainingFinishPanel" with "Window/Title",
+    // "Window/YourTime", "Window/Time", "Window/Restart" and "Window/Menu".
+    static engine::Template TrainingFinishPanel();
 
     // Names of every sprite the HUD and its panels draw.
     static const std::vector<std::string_view>& SpriteNames();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/frontend/UI_BossPanel.h"
+#include "game/frontend/UI_TraningFinishPanel.h"
 
 engine::GameObject* RaceResultPanelsFactory::Spawn(const engine::Template& t) {
     return t ? &engine::Instantiate(t) : nullptr;
@@ -42,4 +43,10 @@ bool RaceResultPanelsFactory::ShowLevelTypePanel(LevelType levelType, int laps, 
     banner->SetLaps(laps);
     if (onPanelClosed) banner->OnPanelDestroyed += std::move(onPanelClosed);
     return true;
+}
+
+void RaceResultPanelsFactory::ShowTrainingFinishPanel(const std::string& raceTime) {
+    engine::GameObject* panel = SpawnTrainingFinishedPanel();
+    if (auto* finish = panel ? panel->GetComponentInChildren<UI_TraningFinishPanel>(true) : nullptr)
+        finish->SetRaceTime(raceTime);
 }

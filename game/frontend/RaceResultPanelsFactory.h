@@ -2,6 +2,7 @@
 // top level of the scene (each template carries its own canvas); the banner is the race
 // controller's level-type panel (ILevelTypePanelFactory). An empty template makes nothing.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,8 @@ public:
     UI_BossPanel* SpawnBossPanel(LevelType type);
 
     bool ShowLevelTypePanel(LevelType levelType, int laps, std::function<void()> onPanelClosed) override;
+    // The training's finish panel with the time ridden.
+    void ShowTrainingFinishPanel(const std::string& raceTime) override;
 
 private:
     static engine::GameObject* Spawn(const engine::Template& t);

@@ -1,6 +1,6 @@
 // The race's screens drawn by the GL backend in the four window shapes the game supports, in
-// English and Polish: the HUD mid-race, the pause menu, the place and disqualification panels
-// and the career prize scene. Each picture is a real one (drawn over most of the window, the
+// English and Polish: the HUD mid-race, the pause menu, the place and disqualification panels,
+// the training's finish panel and the career prize scene. Each picture is a real one (drawn over most of the window, the
 // piece that matters where it should be), and the frames can be kept to look at
 // (SPEEDWAY_SCREENSHOT_DIR=<folder>: one PNG per screen, shape and language).
 #include <gtest/gtest.h>
@@ -188,6 +188,13 @@ TEST_F(RaceScreensRenderTest, TheHudPauseMenuResultPanelsAndPrizeSceneInEverySha
                 EXPECT_TRUE(ribbon.r > 150 && ribbon.g > 100 && ribbon.b < 120) << "a gold ribbon " << ribbon;
             else
                 EXPECT_TRUE(ribbon.r > 150 && ribbon.g < 110 && ribbon.b < 110) << "a red ribbon " << ribbon;
+
+            for (GameObject* panel : GameObject::FindGameObjectsWithTag("RaceResultPanel")) Object::Destroy(panel);
+            factory->ShowTrainingFinishPanel("00:31:48");
+            Advance(0.3);
+            const Picture training = Shoot("training_finish_panel");
+            const Rgb menu = At(training, "TrainingFinishPanel/Window/Menu", 0.08f, 0.5f);
+            EXPECT_GT(menu.r, menu.b + 60) << "the orange main-menu button " << menu;
 
             // The prize scene with its buttons up.
             FinishedRace();

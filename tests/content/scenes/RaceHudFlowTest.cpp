@@ -27,6 +27,15 @@
 #include "game/race/TimeController.h"
 #include "game/race/Timer.h"
 #include "game/services/UserPreferences.h"
+#include "game/core/StringFormater.h"
+#include "game/services/LoadingCanvasController.h"
+#include "game/services/Globals.h"
+#include "game/frontend/UI_WorldMapController.h"
+#include "game/frontend/UI_PrizeSceneItemsPreviewList.h"
+#include "game/frontend/StoryModePrizeSceneController.h"
+#include "game/modes/GameModeControllers.h"
+#include "game/modes/TrainingGameController.h"
+#include "game/modes/StoryModeGameController.h"
 
 namespace {
 
@@ -217,6 +226,90 @@ TEST(RaceHudFlowTest, ADisqualificationShowsItsPanelThenTheStandings) {
     world.RunFrames(1);
     EXPECT_EQ(GameObject::Find("RaceResultPanel"), nullptr);
     EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Title"), "DISQUALIFIED");
+}
+
+// The real modes in the dressed stadiums, through the HUD the player sees.
+class ModeThroughTheHudTest : public ::testing::Test {
+protected:
+    et::World world;
+
+    void SetUp() override {
+        engine::Application::SetSystemLocale("en", "US");
+        Globals::SetSeedRandomFromClock(false);
+        content::RegisterScenes();
+        content::InstallPracticeScenes();
+        content::EnablePracticeRaces();
+    }
+    bool ArriveAt(const std::string& scene, double seconds = 8.0) {
+        return world.RunUntil(
+            [&] {
+                const LoadingCanvasController* loading = LoadingCanvasController::Instance();
+                return engine::SceneManager::GetActiveScene().name() == scene &&
+                       (!loading || loading->state() == LoadingCanvasController::LoadingState::Hidden);
+            },
+            seconds);
+    }
+};
+
+TEST_F(ModeThroughTheHudTest, ACareerRaceFromItsBannerThroughThePlacePanelToThePrizesAndBackToTheMap) {
+    Globals* globals = Globals::instance();
+    globals->LastMenu = UIMenuType::CarrierMap;
+    globals->LastVisitedWorld = 1;
+    ASSERT_TRUE(StoryModeGameController::SetUpRace(1, PlayerModel::Autopilot));
+    const std::string stadium = RaceData::Shared().levelData.stadium;
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate(stadium));
+    auto* mode = engine::FindObjectOfType<StoryModeGameController>();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<content::PracticeRace>(), nullptr) << "a career race, not the practice";
+
+    world.RunSeconds(0.8);
+    EXPECT_EQ(TextAt("LevelTypeBanner/Panel/Ribbon/Title"), "RACE");
+    EXPECT_EQ(TextAt("LevelTypeBanner/Panel/Laps"), "2 LAPS");
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return mode->raceStarted; }, 12.0));
+    ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("GAME_ROOM_UI/LastLap") != nullptr; }, 120.0));
+    world.RunFrames(1);
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LapTime/Laps"), "2/2");
+    ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 120.0));
+    world.RunFrames(2);
+    const char* titles[] = {"VICTORY!", "SECOND PLACE", "THIRD PLACE", "FOURTH PLACE"};
+    const RaceResult result = RaceResult::Shared();
+    ASSERT_GE(result.place, 1);
+    EXPECT_EQ(TextAt("RaceResultPanel/Panel/Ribbon/Title"), titles[result.place - 1]);
+    EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LapTime/Laps"), "2/2") << "the finish does not count past the limit";
+
+    ASSERT_TRUE(ArriveAt("SingleplayerPrizeScene"));
+    auto* prizes = engine::FindObjectOfType<StoryModePrizeSceneController>();
+    ASSERT_NE(prizes, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return prizes->ButtonsShown(); }, 4.0));
+    EXPECT_EQ(TextAt("PrizeCanvas/PlaceBanner/PlaceBanner/Content/Ribbon/Title"), titles[result.place - 1]);
+    auto* list = engine::FindObjectOfType<UI_PrizeSceneItemsPreviewList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->panelItems.size(), result.prize.size());
+    ASSERT_TRUE(et::Tap("PrizeCanvas/Buttons/Continue"));
+    ASSERT_TRUE(ArriveAt("MainMenu"));
+    ASSERT_TRUE(world.RunUntil([] { return engine::FindObjectOfType<UI_WorldMapController>() != nullptr; }, 3.0));
+    EXPECT_EQ(engine::FindObjectOfType<UI_WorldMapController>()->world.worldID, 1) << "the map the race was chosen on";
+}
+
+TEST_F(ModeThroughTheHudTest, ATrainingRideEndsOnItsFinishPanelWithTheTimeAndRidesAgain) {
+    ASSERT_TRUE(SetUpLevelRace(1, GameMode::Training, PlayerModel::Autopilot));
+    const std::string stadium = RaceData::Shared().levelData.stadium;
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate(stadium));
+    auto* mode = engine::FindObjectOfType<TrainingGameController>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 150.0));
+    world.RunFrames(2);
+    ASSERT_NE(GameObject::Find("TrainingFinishPanel"), nullptr);
+    EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Title"), "TRAINING COMPLETE");
+    EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Time"),
+              StringFormater::FormatSecondsWithMilliseconds(mode->stadiumController->timer->Time()));
+    engine::Ref<TrainingGameController> old(mode);
+    ASSERT_TRUE(et::Tap("TrainingFinishPanel/Window/Restart"));
+    ASSERT_TRUE(world.RunUntil([&] { return !old; }, 5.0));
+    ASSERT_TRUE(ArriveAt(stadium));
+    EXPECT_NE(engine::FindObjectOfType<TrainingGameController>(), nullptr) << "the same training again";
+    EXPECT_EQ(RaceData::Shared().gameMode, GameMode::Training);
 }
 
 }  // namespace

@@ -406,6 +406,14 @@ TEST_P(GameRoomHudLayoutTest, EveryPieceFitsTheWindowInItsLanguage) {
         world.RunFrames(1);
     }
 
+    factory->ShowTrainingFinishPanel("01:02:03");
+    world.RunFrames(2);
+    EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Title"), Polish() ? "TRENING UKOŃCZONY" : "TRAINING COMPLETE");
+    EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Time"), "01:02:03");
+    ExpectClean("training finish panel", {Find("TrainingFinishPanel")});
+    engine::Object::Destroy(Find("TrainingFinishPanel"));
+    world.RunFrames(1);
+
     hud->OnPausePressed();
     world.RunSeconds(0.6);
     EXPECT_EQ(TextAt("PauseMenu/OptionsPanel/Title"), Polish() ? "PAUZA" : "PAUSE");
