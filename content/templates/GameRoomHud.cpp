@@ -226,17 +226,18 @@ engine::Template GameRoomHud::LevelTypeBanner(LevelType type) {
                 root.name = "LevelTypeBanner";
                 RectTransform& rect = OwnCanvas(root, kBannerSorting);
                 const BannerLook look = LookOf(type);
-                RectTransform& panel = m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {1000, 640});
-                m::Picture(m::Stretch("Frame", panel.transform(), 0, 0, 120, 0), "panel");
-                m::Picture(m::Pin("Glow", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, 40}, {360, 360}), "glow_rays");
-                m::Picture(m::Pin("Emblem", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {230, 230}), look.emblem);
-                RectTransform& band = m::Pin("Ribbon", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -200}, {900, 253});
+                // Compact: it stands over the start for three seconds, and every pixel of a
+                // see-through overlay costs a software renderer its fill.
+                RectTransform& panel = m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {860, 560});
+                m::Picture(m::Pin("Backing", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {800, 210}), "panel");
+                m::Picture(m::Pin("Emblem", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 200}), look.emblem);
+                RectTransform& band = m::Pin("Ribbon", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -150}, {800, 225});
                 m::Picture(band, look.ribbon);
-                RibbonTitle(band, band.sizeDelta(), look.title, 84);
-                m::Translated(m::Pin("Text", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 120}, {860, 110}), look.text,
-                              {.fontSize = 44, .color = m::kSoftInk, .bold = false, .minSize = 24});
-                engine::Text& laps = m::Label(m::Pin("Laps", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30}, {700, 90}),
-                                              "", {.fontSize = 64, .color = m::kGold, .minSize = 32});
+                RibbonTitle(band, band.sizeDelta(), look.title, 76);
+                m::Translated(m::Pin("Text", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 122}, {740, 56}), look.text,
+                              {.fontSize = 40, .color = m::kSoftInk, .bold = false, .minSize = 25});
+                engine::Text& laps = m::Label(m::Pin("Laps", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {640, 80}),
+                                              "", {.fontSize = 60, .color = m::kGold, .minSize = 30});
                 auto& animation = PanelAnimation(root, panel, {0, 1400});
                 animation.minimalAnimationScale = 1.0f;
                 animation.fadeInEaseType = engine::Ease::OutCubic;
