@@ -33,11 +33,12 @@ test: build
 # The tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
 # of their own (CI runs this after `make test`). A report of either fails its test. -O1: the
 # instrumented build compiles about a third faster than at -O2 and the tests stay quick.
+# No NDEBUG here: the engine's assertions run in this build, so CI catches a broken invariant.
 SANITIZE_BUILD ?= build-asan
 test-sanitize: setup
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DSPEEDWAY_WERROR=$${SPEEDWAY_WERROR:-ON} \
 	  -DSPEEDWAY_SANITIZE=address,undefined -DSPEEDWAY_BUILD_BENCH=OFF \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
 	  $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && UBSAN_OPTIONS=print_stacktrace=1 \
