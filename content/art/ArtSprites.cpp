@@ -8,6 +8,7 @@
 #include "content/art/MenuSprites.h"
 #include "content/art/PanelArt.h"
 #include "content/art/StartUpArt.h"
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "content/art/RaceHudArt.h"
 #include "engine/math/Mathf.h"
@@ -22,11 +23,7 @@ using engine::Vector4;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 0.35f};
-constexpr Color kWhite{1, 1, 1, 1};
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, kWhite, k); }
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 Sdf Above(float y) {
     return [y](Vector2 p) { return y - p.y; };

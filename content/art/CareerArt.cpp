@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
@@ -16,18 +17,11 @@ using engine::Vector2;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 0.35f};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGold{1.0f, 0.78f, 0.15f, 1};
 constexpr Color kGoldRim{0.6f, 0.34f, 0.0f, 1};
 constexpr Color kSocket{0.16f, 0.18f, 0.24f, 0.9f};
 constexpr int kMapWidth = 1024, kMapHeight = 448;
 
-Color Shade(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
-Color Tint(Color c, float k) {
-    return Color::Lerp(c, kWhite, k);
-}
 
 float Hash(int x, int y, int seed) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +

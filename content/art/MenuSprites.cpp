@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 
@@ -16,14 +17,10 @@ using engine::Vector4;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 0.35f};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.08f, 0.1f, 0.18f, 1};  // rims of white glyphs
 constexpr Color kRed{0.92f, 0.16f, 0.14f, 1};
 constexpr Color kGold{1.0f, 0.78f, 0.15f, 1};
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, kWhite, k); }
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 float Smooth(float e0, float e1, float x) {
     const float t = Mathf::Clamp01((x - e0) / (e1 - e0));
     return t * t * (3.0f - 2.0f * t);

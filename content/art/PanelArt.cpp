@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 
@@ -17,11 +18,7 @@ using engine::Vector4;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 0.35f};
-constexpr Color kWhite{1, 1, 1, 1};
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, kWhite, k); }
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // A repeatable 0..1 value for an integer cell (crowds, dirt grain).
 float Hash(int x, int y, uint32_t salt = 0) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 
@@ -16,11 +17,7 @@ using engine::Vector2;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 0.38f};
-constexpr Color kWhite{1, 1, 1, 1};
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, kWhite, k); }
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // The place colours: gold, silver, bronze and a steel blue for fourth.
 constexpr Color kPlaceColours[4] = {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "engine/math/Mathf.h"
 
@@ -15,7 +16,6 @@ using engine::Vector4;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShadow{0, 0, 0, 0.4f};
 constexpr Color kNightTop{0.03f, 0.045f, 0.11f, 1};
 constexpr Color kNightMid{0.09f, 0.14f, 0.3f, 1};
@@ -24,9 +24,6 @@ constexpr Color kFloodlight{1.0f, 0.93f, 0.72f, 1};
 constexpr Color kGold{1.0f, 0.74f, 0.16f, 1};
 constexpr Color kDirt{0.73f, 0.36f, 0.17f, 1};
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, kWhite, k); }
-Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 std::shared_ptr<engine::Sprite> Finish(const PixelCanvas& c, const std::string& name, Vector4 border = {}) {
     auto sprite = engine::Sprite::Create(c.ToTexture(name),
