@@ -164,6 +164,16 @@ std::shared_ptr<engine::Sprite> WrongWay() {
 }
 
 // The round glyph icons of the pause menu: white shapes on a dark disc.
+// The drive tutorial's pointer: a gold arrow pointing down at the steering buttons.
+std::shared_ptr<engine::Sprite> TipArrow() {
+    const Sdf arrow = sdf::Union(sdf::Segment({64, 118}, {64, 60}, 24), sdf::Polygon({{22, 66}, {106, 66}, {64, 14}}));
+    PixelCanvas c(128, 128);
+    c.Shadow(arrow, {0, -3}, 4, kShadow);
+    c.Fill(sdf::Offset(arrow, 4), {0.12f, 0.15f, 0.24f, 1});
+    c.Fill(arrow, {1.0f, 0.8f, 0.22f, 1});
+    return Finish(c, "icon_tip_arrow");
+}
+
 std::shared_ptr<engine::Sprite> Glyph(const std::string& name, const Sdf& glyph) {
     PixelCanvas c(128, 128);
     c.Shadow(glyph, {0, -3}, 4, kShadow);
@@ -218,6 +228,7 @@ const std::vector<Entry>& Entries() {
         {"icon_restart", [] { return Glyph("icon_restart", RestartShape()); }},
         {"icon_home", [] { return Glyph("icon_home", HomeShape()); }},
         {"icon_video", [] { return Glyph("icon_video", VideoShape()); }},
+        {"icon_tip_arrow", TipArrow},
     };
     return entries;
 }

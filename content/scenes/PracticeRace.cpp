@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/art/SkinArt.h"
+#include "content/scenes/DriveTutorialScene.h"
 #include "content/scenes/PracticeHud.h"
 #include "content/scenes/StadiumDescription.h"
 #include "content/scenes/StadiumDressing.h"
@@ -11,6 +12,7 @@
 #include "content/sim/RaceScene.h"
 #include "content/templates/AudioRig.h"
 #include "content/templates/BikeTemplates.h"
+#include "content/templates/DriveTutorialHud.h"
 #include "content/templates/RaceEffects.h"
 #include "content/templates/GameRoomHud.h"
 #include "content/templates/RaceHud.h"
@@ -177,7 +179,11 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     auto* controller = root ? root->GetComponent<StadiumGameController>() : nullptr;
     if (!controller) return;
 
-    const bool practice = IsPracticeRecord(RaceData::Shared());
+    // The tutorial stadium carries its own record; any other stadium left without one rides
+    // the practice.
+    const bool tutorial = IsDriveTutorialScene(scene.name());
+    if (tutorial) FillDriveTutorialRace(State().autopilot ? PlayerModel::Autopilot : PlayerModel::Device);
+    const bool practice = !tutorial && IsPracticeRecord(RaceData::Shared());
     if (practice) FillRaceData(scene.name(), d);
     // The race's level restyles the stadium; the stadium's own look where the level names none.
     const LevelData& level = RaceData::Shared().levelData;
@@ -216,6 +222,7 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
     GameObject& steering = engine::Instantiate(RaceHud::SteeringButtons(), &canvas.transform());
     controller->uiInput = steering.GetComponent<UI_Input>();
     hud->input = controller->uiInput;
+    if (tutorial) DriveTutorialHud::Add(canvas);
     controller->playerBikeTemplate = BikeTemplates::DressedPlayerBike();
     controller->aiBikeTemplate = BikeTemplates::DressedAIBike();
     // Awakes after the controller, which has added the race's mode by then.
@@ -223,7 +230,6 @@ void AddPracticeToStadium(engine::Scene& scene, const StadiumDescription& d) {
 }
 
 void PracticeRace::Awake() {
-    driveTutorial = engine::SceneManager::GetActiveScene().name() == SceneNames::StadiumTutorial;
     controller = GetComponent<StadiumGameController>();
     mode = GetComponent<TestingModeGameController>();
     if (!controller) return;
@@ -276,12 +282,6 @@ void PracticeRace::Update() {
 
 void PracticeRace::OnRaceFinished() {
     if (AudioController* audio = AudioController::Instance()) audio->SetGameAudio(false);
-    if (driveTutorial)
-        if (UserPreferences* prefs = UserPreferences::instance(); prefs && !prefs->playerData.finishedDriveTutorial) {
-            prefs->playerData.finishedDriveTutorial = true;
-            prefs->Save();
-            AnalyticsController::TutorialRaceCompleted();
-        }
     // The result panel first, as at the end of a career race.
     StartCoroutine(StandingsLater());
 }
@@ -325,23 +325,14 @@ void PracticeRace::ShowStandings() {
                                  : StringFormater::FormatSecondsWithMilliseconds(row.total));
     engine::Debug::Log(log);
     engine::Ref<PracticeRace> self = this;
-    engine::GameObject& panel = content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [self] {
+    content::ShowStandings(*canvas, race->Result().place, playerDisqualified, rows, [self] {
         if (self) self->RaceAgain();
     });
-    if (driveTutorial)
-        if (engine::Transform* label = panel.transform().Find("RaceAgain/Label"))
-            if (auto* text = label->gameObject().GetComponent<engine::Text>())
-                text->text = Localized("Prize_Continue", "CONTINUE");
 }
 
 void PracticeRace::RaceAgain() {
     if (restartRequested) return;
     restartRequested = true;
-    if (driveTutorial) {
-        LoadingCanvasController::LoadScene(std::string(SceneNames::MainMenu));
-        if (!engine::SceneManager::HasScene(std::string(SceneNames::MainMenu))) restartRequested = false;
-        return;
-    }
     LoadingCanvasController::ReloadCurrentSecene();
 }
 

@@ -19,8 +19,8 @@
 // the start (the on-screen throttle does the same), Escape (the back key) pauses, and at the
 // end of a practice Enter races again and Escape leaves for the main menu.
 //
-// In "Stadium_Tutorial" the practice is the drive tutorial: finishing it marks the tutorial
-// done in the save, and the button under the standings goes on to the main menu.
+// "Stadium_Tutorial" is never a practice: it carries the drive tutorial's own record
+// (DriveTutorialScene) and gets the lesson's tips on its HUD.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -86,7 +86,6 @@ public:
     float resultSeconds = kPracticeResultSeconds;
     bool standingsShown = false;
     bool restartRequested = false;
-    bool driveTutorial = false;  // the practice in the tutorial stadium
 
     void Awake() override;
     void Start() override;
@@ -97,7 +96,7 @@ public:
 
     // The result panels go and the standings show.
     void ShowStandings();
-    // Loads this scene again (once), or after the drive tutorial goes on to the main menu.
+    // Loads this scene again (once).
     void RaceAgain();
     // The back key at the standings: to the main menu (once).
     void OnBackAction() override;

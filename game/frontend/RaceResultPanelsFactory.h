@@ -36,6 +36,7 @@ public:
     bool ShowLevelTypePanel(LevelType levelType, int laps, std::function<void()> onPanelClosed) override;
     // The training's finish panel with the time ridden.
     void ShowTrainingFinishPanel(const std::string& raceTime) override;
+    void ShowPlacePanel(int place) override { SpawnPlacePanel(place); }
 
 private:
     static engine::GameObject* Spawn(const engine::Template& t);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/core/DisqualificationType.h"
+#include "game/race/IRaceUI.h"
 #include "game/services/BackManager.h"
 #include "game/services/IBackAction.h"
 
@@ -15,7 +16,7 @@ class UI_Input;
 class UI_PauseBehaviour;
 class UI_RaceInfo;
 
-class UI_GameRoomController : public engine::Behaviour, public IBackAction {
+class UI_GameRoomController : public engine::Behaviour, public IBackAction, public IRaceUI {
 public:
     engine::Template PauseOptionsTemplate;   // a UI_PauseBehaviour template
     engine::Template lastLapPanelTemplate;   // a UI_LastLap template
@@ -26,11 +27,11 @@ public:
 
     void OnPausePressed();
     void OnBackAction() override;
-    void DisablePlacePanel();
-    void DisableRaceInfo();
-    void EnableRaceInfo();
+    void DisablePlacePanel() override;
+    void DisableRaceInfo() override;
+    void EnableRaceInfo() override;
     // The steering buttons on or off, when there are any.
-    void SetInputState(bool value);
+    void SetInputState(bool value) override;
 
     void OnLastLap();
     void OnPlayerFinishedRace(int place);

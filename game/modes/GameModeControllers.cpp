@@ -7,6 +7,7 @@
 #include "game/opponents/AIManager.h"
 #include "game/modes/TestingModeGameController.h"
 #include "game/modes/TrainingGameController.h"
+#include "game/modes/TutorialGameController.h"
 #include "game/race/StadiumGameController.h"
 
 namespace {
@@ -19,6 +20,10 @@ void InstallTraining(StadiumGameController& controller) {
     controller.gameObject().AddComponent<TrainingGameController>().Initialize(controller);
 }
 
+void InstallTutorial(StadiumGameController& controller) {
+    controller.gameObject().AddComponent<TutorialGameController>().Initialize(controller);
+}
+
 void InstallTesting(StadiumGameController& controller) {
     controller.gameObject().AddComponent<TestingModeGameController>().Initialize(controller);
 }
@@ -26,7 +31,7 @@ void InstallTesting(StadiumGameController& controller) {
 constexpr ModeControllerTable kGameModeControllers = {{
     {GameMode::StoryMode, &InstallStoryMode},
     {GameMode::Training, &InstallTraining},
-    {GameMode::Tutorial, nullptr},
+    {GameMode::Tutorial, &InstallTutorial},
     {GameMode::Testing, &InstallTesting},
     {GameMode::LocalMultiplayer, nullptr},
 }};

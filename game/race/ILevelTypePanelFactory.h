@@ -18,4 +18,7 @@ public:
     // The training's finish panel with the time ridden, formatted for the player. A HUD
     // without one shows nothing; the training still ends.
     virtual void ShowTrainingFinishPanel(const std::string& raceTime) { (void)raceTime; }
+    // The place panel of that place (the drive tutorial's finish shows place 1). A HUD
+    // without one shows nothing.
+    virtual void ShowPlacePanel(int place) { (void)place; }
 };

@@ -125,7 +125,7 @@ TEST_P(PracticeOnEveryStadium, ThePlayerInSlotZeroAgainstThreeDressedCareerBots)
 
 INSTANTIATE_TEST_SUITE_P(Stadiums, PracticeOnEveryStadium,
                          ::testing::Values("Stadium_001", "Stadium_002", "Stadium_003",
-                                           "Stadium_004", "Stadium_Tutorial"));
+                                           "Stadium_004"));
 
 TEST(PracticeRaceTest, TheThrottleKeyRevsTheTachometerAndTheEngineSoundBeforeTheStart) {
     engine::testing::World world;

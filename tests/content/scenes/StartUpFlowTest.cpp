@@ -1,7 +1,7 @@
 // The game from its start scene, headless on the fixed clock, from a fresh data folder and
 // driven by taps, keys and typed text: the first scene each kind of player gets, the start
-// counted, the nickname scene's rules and messages, the nickname saved in upper case, the drive
-// tutorial marked done and leading to the main menu, and the back key on the way.
+// counted, the nickname scene's rules and messages, the nickname saved in upper case, the first
+// drive tutorial through to the main menu, and the back key on the way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +20,13 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/core/Time.h"
+#include "game/bike/BikeController.h"
+#include "game/career/GameProgress.h"
+#include "game/career/RecordsManager.h"
+#include "game/modes/TutorialGameController.h"
+#include "game/stats/PlayerBaseStatisticsManager.h"
 #include "game/core/DES.h"
 #include "game/core/GameplayActions.h"
 #include "game/core/SceneNames.h"
@@ -41,6 +48,18 @@ constexpr const char* kReady = "NicknameCanvas/Ready";
 constexpr const char* kMenuStandIn = "MainMenuStandIn";
 
 std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+
+// Whether the object at that path exists and is switched on (it may be hidden higher up).
+bool IsOn(const char* path) {
+    const GameObject* go = GameObject::Find(path);
+    return go && go->activeSelf();
+}
+// Its canvas group's alpha; -1 without one.
+float AlphaOf(const char* path) {
+    const GameObject* go = GameObject::Find(path);
+    const auto* group = go ? go->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1.0f;
+}
 
 // The save as written to the data folder (not the record in memory).
 PlayerData SavedPlayer() {
@@ -206,22 +225,86 @@ TEST_F(StartUpFlowTest, TheNicknameIsCheckedUpperCasedSavedAndLeadsToTheDriveTut
     ASSERT_TRUE(ArriveAt(SceneNames::StadiumTutorial));
 }
 
-TEST_F(StartUpFlowTest, TheDriveTutorialIsMarkedDoneAndGoesOnToTheMainMenu) {
-    UserPreferences::instance()->playerData.playerName = "ŁUKASZ";
-    content::SetPracticeAutopilot(true);
+// A first start from nickname to main menu through the drive tutorial: the countdown waits
+// for the throttle, the world slows to a standstill 0.7 s after "GO" with the steering buttons
+// and the tip up, the first steering touch brings the time back within half a second, and the
+// finish marks the tutorial done and goes on to the menu without money, progress or records.
+TEST_F(StartUpFlowTest, TheFirstDriveTutorialFromNicknameToTheMainMenu) {
+    content::SetPracticeAutopilot(true);  // the lap itself ridden by the computer
     Start();
+    ASSERT_TRUE(ArriveAt(SceneNames::SelectAvatarAndNicknameScene));
+    Type("łukasz");
+    ASSERT_TRUE(testing::Tap(kReady));
     ASSERT_TRUE(ArriveAt(SceneNames::StadiumTutorial));
-    content::PracticeRace* race = engine::FindObjectOfType<content::PracticeRace>();
-    ASSERT_NE(race, nullptr);
-    EXPECT_TRUE(race->driveTutorial);
-    EXPECT_EQ(race->riderNames.front(), "ŁUKASZ");
-    ASSERT_TRUE(world.RunUntil([&] { return race->standingsShown; }, 300.0));
-    EXPECT_TRUE(SavedPlayer().finishedDriveTutorial);
-    EXPECT_EQ(Shown("GAME_ROOM_UI/Standings/RaceAgain/Label"), "CONTINUE");
+    auto* lesson = engine::FindObjectOfType<TutorialGameController>();
+    ASSERT_NE(lesson, nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<BikeController>().size(), 1u) << "no computer riders";
+    BikeController* bike = lesson->playerBike.get();
+    ASSERT_NE(bike, nullptr);
+    EXPECT_FLOAT_EQ(bike->GetPlayerStatistics().MaximalVelocity.BaseValue(), 16.0f) << "the tutorial's statistics";
+    const PlayerData before = SavedPlayer();
+    const float record = RecordsManager::instance()->GetRecord(0).Record();
 
-    ASSERT_TRUE(testing::Tap("GAME_ROOM_UI/Standings/RaceAgain"));
+    // Nothing starts until the throttle is touched.
+    world.RunSeconds(5.0);
+    EXPECT_FALSE(lesson->raceStarted);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    EXPECT_FALSE(IsOn("GAME_ROOM_UI/SteeringButtons"));
+    EXPECT_EQ(AlphaOf("GAME_ROOM_UI/RaceInfo/LapTime"), 0.0f);
+    ASSERT_NE(lesson->PauseButton(), nullptr);
+    EXPECT_FALSE(lesson->PauseButton()->activeSelf()) << "no pause on a first run";
+    ASSERT_NE(GameObject::Find("GAME_ROOM_UI/ThrottleTip"), nullptr);
+    ASSERT_TRUE(testing::Tap("GAME_ROOM_UI/TachometerPiece/Shifter"));
     world.RunFrames(3);
-    EXPECT_EQ(LoadingCanvasController::Instance()->sceneName, SceneNames::MainMenu);
+    EXPECT_NE(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/ThrottleTip"), nullptr);
+    EXPECT_EQ(AlphaOf("GAME_ROOM_UI/RaceInfo/LapTime"), 1.0f);
+    ASSERT_TRUE(world.RunUntil([&] { return lesson->raceStarted; }, 6.0));
+
+    // 0.7 s of riding, then about two thirds of a second of slowing down to a standstill.
+    const float go = engine::Time::unscaledTime();
+    world.RunSeconds(0.65);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(world.RunUntil([] { return engine::Time::timeScale() == 0.0f; }, 2.0));
+    EXPECT_NEAR(engine::Time::unscaledTime() - go, 0.7f + 1.0f / 1.5f, 0.1f);
+    world.RunFrames(2);
+    EXPECT_TRUE(lesson->lessonShown);
+    EXPECT_TRUE(IsOn("GAME_ROOM_UI/SteeringButtons"));
+    const engine::Vector3 standing = bike->transform().position();
+    float biggest = 1.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.RunFrames(1);
+        biggest = std::max(biggest, GameObject::Find("GAME_ROOM_UI/SteeringButtons/Left")->transform().localScale().x);
+    }
+    EXPECT_EQ(bike->transform().position(), standing) << "the world stands still";
+    EXPECT_GT(biggest, 1.05f) << "the left button bounces";
+    EXPECT_EQ(AlphaOf("GAME_ROOM_UI/SteeringTip"), 1.0f);
+
+    ASSERT_TRUE(testing::Tap("GAME_ROOM_UI/SteeringButtons/Left"));
+    world.RunFrames(1);
+    ASSERT_TRUE(world.RunUntil([] { return engine::Time::timeScale() == 1.0f; }, 0.5)) << "time back within 0.5 s";
+    ASSERT_NE(GameObject::Find("GAME_ROOM_UI/SteeringButtons/Left"), nullptr);
+    EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/SteeringButtons/Left")->transform().localScale(), engine::Vector3::one());
+    EXPECT_NE(bike->transform().position(), standing);
+    ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("GAME_ROOM_UI/SteeringTip") == nullptr; }, 3.0))
+        << "the tip fades 2 s after the touch";
+
+    ASSERT_TRUE(world.RunUntil([&] { return lesson->raceFinished; }, 120.0));
+    world.RunFrames(2);
+    EXPECT_FALSE(lesson->disqualified);
+    EXPECT_EQ(Shown("RaceResultPanel/Panel/Ribbon/Title"), "VICTORY!");
+    const PlayerData after = SavedPlayer();
+    EXPECT_FALSE(before.finishedDriveTutorial);
+    EXPECT_TRUE(after.finishedDriveTutorial);
+    EXPECT_EQ(after.money, before.money);
+    EXPECT_EQ(after.experience.currentExp, before.experience.currentExp);
+    EXPECT_EQ(after.completedGamesNumber, before.completedGamesNumber);
+    EXPECT_EQ(RecordsManager::instance()->GetRecord(0).Record(), record);
+    EXPECT_EQ(GameProgress::instance()->GetOwnedStars(), 0);
+    EXPECT_NE(PlayerBaseStatisticsManager::instance()->GetStatistics().MaximalVelocity.BaseValue(), 16.0f)
+        << "the normal statistics from now on";
+    world.RunSeconds(1.9);
+    EXPECT_EQ(Active(), SceneNames::StadiumTutorial) << "the place panel for two seconds";
     ASSERT_TRUE(ArriveAt(SceneNames::MainMenu));
 }
 

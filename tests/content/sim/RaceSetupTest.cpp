@@ -14,6 +14,7 @@
 #include "game/bike/BikeController.h"
 #include "game/career/DataManager.h"
 #include "game/modes/TestingModeGameController.h"
+#include "game/modes/TutorialGameController.h"
 #include "game/opponents/AIData.h"
 #include "game/opponents/BikeAI.h"
 #include "game/race/RaceData.h"
@@ -91,15 +92,16 @@ TEST(RaceSetupTest, RacesOneAfterTheOtherInOneProcessEachRunByTheirOwnChoices) {
     for (const auto& [id, participant] : RaceResult::Shared().participants)
         EXPECT_EQ(participant.lapsTimes.size(), 1u) << id;
 
-    // B: the tutorial with level 3's evening light in Stadium_001: a mode with no controller
-    // yet adds none, and its own rules and level hold.
+    // B: the tutorial with level 3's evening light in Stadium_001: its own controller with the
+    // player alone, and its own rules and level hold.
     RaceData b;
     b.gameMode = GameMode::Tutorial;
     b.levelData = *career.GetLevel(3);
     controller = Load("Stadium_001", b);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->GetComponent<TestingModeGameController>(), nullptr);
-    EXPECT_TRUE(engine::FindObjectsOfType<BikeController>().empty());
+    EXPECT_NE(controller->GetComponent<TutorialGameController>(), nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<BikeController>().size(), 1u);
     EXPECT_EQ(controller->GetLapLimit(), 1);
     const LightningPreset* evening =
         engine::Assets::Get<LightningPreset>(b.levelData.lightingPreset);
