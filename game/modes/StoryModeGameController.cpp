@@ -99,28 +99,15 @@ engine::Coroutine StoryModeGameController::CountdownWithoutTemplate() {
 }
 
 void StoryModeGameController::OnEnable() {
-    lapHandler_ = engine::Delegate<void(BikeController&)>::Bind<&StoryModeGameController::OnLapFinishedByPlayer>(this);
-    localLapHandler_ =
-        engine::Delegate<void(BikeController&)>::Bind<&StoryModeGameController::OnLapFinishedByLocalPlayer>(this);
-    disqualificationHandler_ =
-        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<
-            &StoryModeGameController::OnDisqualification>(this);
     if (raceFinished) return;  // the result stands; nothing more to listen to
-    GameObservers::OnLapFinishedByLocalPlayer() += localLapHandler_;
-    GameObservers::OnLapFinishedByPlayer() += lapHandler_;
-    GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
-    listening_ = true;
+    listeners_.Listen(ModeRaceListeners::LapHandler::Bind<&StoryModeGameController::OnLapFinishedByPlayer>(this),
+                      ModeRaceListeners::DisqualificationHandler::Bind<&StoryModeGameController::OnDisqualification>(this),
+                      ModeRaceListeners::LapHandler::Bind<&StoryModeGameController::OnLapFinishedByLocalPlayer>(this));
 }
 
 void StoryModeGameController::OnDisable() { RemoveListeners(); }
 
-void StoryModeGameController::RemoveListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    GameObservers::OnLapFinishedByLocalPlayer().Remove(localLapHandler_);
-    GameObservers::OnLapFinishedByPlayer().Remove(lapHandler_);
-    GameObservers::OnPlayerDisqualified().Remove(disqualificationHandler_);
-}
+void StoryModeGameController::RemoveListeners() { listeners_.Remove(); }
 
 void StoryModeGameController::Start() {
     StadiumGameController* controller = stadiumController.get();

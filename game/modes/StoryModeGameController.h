@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Delegate.h"
+#include "game/modes/ModeRaceListeners.h"
 #include "engine/core/Object.h"
 #include "game/core/DisqualificationType.h"
 #include "game/core/SceneNames.h"
@@ -86,8 +87,5 @@ private:
     void FinishGame();
     engine::Coroutine TryToGoToPrizeScene();
 
-    bool listening_ = false;
-    engine::Delegate<void(BikeController&)> lapHandler_;
-    engine::Delegate<void(BikeController&)> localLapHandler_;
-    engine::Delegate<void(engine::Transform&, DisqualificationType)> disqualificationHandler_;
+    ModeRaceListeners listeners_;
 };

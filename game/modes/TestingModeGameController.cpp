@@ -57,20 +57,11 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
 }
 
 void TestingModeGameController::OnEnable() {
-    lapHandler_ =
-        engine::Delegate<void(BikeController&)>::Bind<&TestingModeGameController::OnLapFinished>(
-            this);
-    disqualificationHandler_ =
-        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<
-            &TestingModeGameController::OnDisqualified>(this);
-    GameObservers::OnLapFinishedByPlayer() += lapHandler_;
-    GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
+    listeners_.Listen(ModeRaceListeners::LapHandler::Bind<&TestingModeGameController::OnLapFinished>(this),
+                      ModeRaceListeners::DisqualificationHandler::Bind<&TestingModeGameController::OnDisqualified>(this));
 }
 
-void TestingModeGameController::OnDisable() {
-    GameObservers::OnLapFinishedByPlayer().Remove(lapHandler_);
-    GameObservers::OnPlayerDisqualified().Remove(disqualificationHandler_);
-}
+void TestingModeGameController::OnDisable() { listeners_.Remove(); }
 
 void TestingModeGameController::Start() {
     StadiumGameController* controller = stadiumController.get();

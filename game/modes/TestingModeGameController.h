@@ -18,6 +18,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "game/core/DisqualificationType.h"
+#include "game/modes/ModeRaceListeners.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 
@@ -79,6 +80,5 @@ private:
     void OnDisqualified(engine::Transform& bike, DisqualificationType type);
     float RaceTime() const;
 
-    engine::Delegate<void(BikeController&)> lapHandler_;
-    engine::Delegate<void(engine::Transform&, DisqualificationType)> disqualificationHandler_;
+    ModeRaceListeners listeners_;
 };

@@ -53,24 +53,14 @@ engine::Coroutine TrainingGameController::CountdownWithoutTemplate() {
 }
 
 void TrainingGameController::OnEnable() {
-    lapHandler_ = engine::Delegate<void(BikeController&)>::Bind<&TrainingGameController::OnLapFinishedByPlayer>(this);
-    disqualificationHandler_ =
-        engine::Delegate<void(engine::Transform&, DisqualificationType)>::Bind<
-            &TrainingGameController::OnDisqualification>(this);
     if (raceFinished) return;
-    GameObservers::OnLapFinishedByPlayer() += lapHandler_;
-    GameObservers::OnPlayerDisqualified() += disqualificationHandler_;
-    listening_ = true;
+    listeners_.Listen(ModeRaceListeners::LapHandler::Bind<&TrainingGameController::OnLapFinishedByPlayer>(this),
+                      ModeRaceListeners::DisqualificationHandler::Bind<&TrainingGameController::OnDisqualification>(this));
 }
 
 void TrainingGameController::OnDisable() { RemoveListeners(); }
 
-void TrainingGameController::RemoveListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    GameObservers::OnLapFinishedByPlayer().Remove(lapHandler_);
-    GameObservers::OnPlayerDisqualified().Remove(disqualificationHandler_);
-}
+void TrainingGameController::RemoveListeners() { listeners_.Remove(); }
 
 void TrainingGameController::Start() {
     StadiumGameController* controller = stadiumController.get();

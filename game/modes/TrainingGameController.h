@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Delegate.h"
+#include "game/modes/ModeRaceListeners.h"
 #include "engine/core/Object.h"
 #include "game/core/DisqualificationType.h"
 
@@ -54,7 +55,5 @@ public:
 private:
     engine::Coroutine CountdownWithoutTemplate();
 
-    bool listening_ = false;
-    engine::Delegate<void(BikeController&)> lapHandler_;
-    engine::Delegate<void(engine::Transform&, DisqualificationType)> disqualificationHandler_;
+    ModeRaceListeners listeners_;
 };
