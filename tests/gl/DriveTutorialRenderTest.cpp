@@ -1,0 +1,97 @@
+// The drive tutorial's steering lesson drawn by the GL backend, landscape and portrait: the
+// world stopped, the steering buttons up with the gold tip and its arrow over the left one,
+// and the HUD passing the layout walk. The frames can be kept to look at
+// (SPEEDWAY_SCREENSHOT_DIR=<folder>).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/scenes/PracticeRace.h"
+#include "content/scenes/Scenes.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/ui/RectTransform.h"
+#include "game/bike/Shifter.h"
+#include "game/core/SceneNames.h"
+#include "game/modes/TutorialGameController.h"
+#include "game/services/Globals.h"
+#include "game/services/UserPreferences.h"
+#include "tests/gl/GlFixture.h"
+#include "tests/support/UiLayoutWalk.h"
+
+using namespace engine;
+
+namespace gltest {
+namespace {
+
+class DriveTutorialRenderTest : public GlTest {
+protected:
+    WindowOptions Options() const override {
+        WindowOptions o = GlTest::Options();
+        o.width = 1280;
+        o.height = 720;
+        o.hidden = true;
+        return o;
+    }
+
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        RenderSystem::Get().SetBackend(std::make_unique<gl::GlBackend>(window()));
+        Globals::SetSeedRandomFromClock(false);
+        Application::SetSystemLocale("en", "US");
+        content::RegisterScenes();
+        content::InstallPracticeScenes();
+        content::EnablePracticeRaces();
+        UserPreferences::instance()->playerData.RODOAccepted = true;
+    }
+
+    // The pixel at a point of an element (0..1 across and up it).
+    Rgb At(const Picture& p, const std::string& path, float fx, float fy) {
+        GameObject* go = GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        if (!go) return {};
+        const float sx = static_cast<float>(window().drawableWidth()) / static_cast<float>(Screen::width());
+        const Rect r = go->GetComponent<RectTransform>()->GetWorldRect();
+        return p.At(static_cast<int>((r.xMin() + r.width * fx) * sx), static_cast<int>((r.yMin() + r.height * fy) * sx));
+    }
+};
+
+TEST_F(DriveTutorialRenderTest, TheSteeringLessonWithTheWorldStopped) {
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(shape);
+        window().SetSize(width, height);
+        ASSERT_EQ(window().drawableWidth(), width) << "the X screen is smaller than the window";
+        ASSERT_TRUE(world().runtime().LoadSceneImmediate(std::string(SceneNames::StadiumTutorial)));
+        auto* lesson = FindObjectOfType<TutorialGameController>();
+        ASSERT_NE(lesson, nullptr);
+        world().RunFrames(2);
+        Shifter::OnShifterPressed().Invoke();  // as a press of the throttle does
+        ASSERT_TRUE(world().RunUntil([&] { return lesson->lessonShown; }, 8.0));
+        world().RunSeconds(0.6);  // the tip faded in
+
+        const Picture p = Render(2);
+        EXPECT_GT(p.CountNot(Color::black(), 0, 0, p.width, p.height, 30), p.width * p.height / 2)
+            << "most of the window is drawn";
+        const Rgb arrow = At(p, "GAME_ROOM_UI/SteeringTip/Arrow", 0.5f, 0.45f);
+        EXPECT_TRUE(arrow.r > 180 && arrow.g > 140 && arrow.b < 120) << "the gold arrow " << arrow;
+        const Rgb backing = At(p, "GAME_ROOM_UI/SteeringTip/Backing", 0.02f, 0.5f);
+        EXPECT_LT(backing.r + backing.g + backing.b, 200) << "the tip's dark backing " << backing;
+        const auto problems = uiwalk::Walk(*GameObject::Find("GAME_ROOM_UI"));
+        EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(world().dataDir() / "frame.png",
+                                       std::filesystem::path(keep) / ("drive_tutorial_" + shape + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gltest
