@@ -147,7 +147,16 @@ struct WorldImpl {
     WorldImpl& operator=(const WorldImpl&) = delete;
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration config;
+    // Bullet's default pools hold 4,096 manifolds and algorithms (4 MB) up front; a stadium's
+    // pairs number in the tens. Past the pool Bullet allocates from the heap, which the race
+    // bench's allocation count would show.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
