@@ -57,6 +57,12 @@ TEST_F(WorldRenderTest, RedCubeInFrontOfTheCameraFillsTheCentreOnTheBackground) 
         EXPECT_TRUE(p.At(x, y).Near(kBackground)) << x << "," << y << ": " << p.At(x, y);
 }
 
+// Scene programs are built when first drawn with, so a scene never shows a broken one that it
+// does not use; every one of them, fog modes included, must still build.
+TEST_F(WorldRenderTest, EverySceneProgramBuilds) {
+    EXPECT_TRUE(backend().BuildAllPrograms());
+}
+
 TEST_F(WorldRenderTest, EngineAxesReachTheScreenUnmirrored) {
     // Camera at -z looking along +z: +x is to the right of the screen, +y up.
     MakeCamera({0, 0, -5});

@@ -98,12 +98,9 @@ bool IsShader(const Material* m, std::string_view name) {
 GlBackend::GlBackend(const Window& window)
     : context_(window.contextToken()), gles_(window.isGles()),
       flushTriangles_(FlushTrianglesFor(window)) {
-    // The fog-less variants now, so that a broken shader shows at once; fogged ones on demand.
-    ok_ = true;
-    for (ShaderKind k : {ShaderKind::Toon, ShaderKind::Unlit, ShaderKind::Particles,
-                         ShaderKind::ToonVertexLit})
-        for (bool textured : {false, true}) ok_ = Variant(k, textured, 0).valid() && ok_;
-    ok_ = ui_.Create(gles_) && ok_;
+    // Scene programs are built when first drawn with: on a software renderer each linked
+    // program holds about 2 MB of compiled code, and a scene uses about half of them.
+    ok_ = ui_.Create(gles_);
     stream_.Create();
     if (!ok_) Debug::LogError("The GL backend draws nothing: a built-in shader failed (see above)");
 
@@ -215,12 +212,24 @@ GlProgram& GlBackend::Variant(ShaderKind kind, bool textured, int fogMode) {
         }
         std::string defines = "#define FOG_MODE " + std::to_string(fogMode) + "\n";
         if (textured) defines += "#define MAIN_TEXTURE 1\n";
-        v.program.Build(kNames[static_cast<int>(kind)],
-                        std::string(shaders::kMeshVertexInputs) + vertex,
-                        std::string(shaders::kFogFunction) + fragment, gles_, defines);
+        if (!v.program.Build(kNames[static_cast<int>(kind)],
+                             std::string(shaders::kMeshVertexInputs) + vertex,
+                             std::string(shaders::kFogFunction) + fragment, gles_, defines))
+            Debug::LogError("The GL backend leaves out what a built-in shader draws (see above)");
     }
     if (!v.program.valid() && fogMode != 0) return Variant(kind, textured, 0);
     return v.program;
+}
+
+bool GlBackend::BuildAllPrograms() {
+    bool all = true;
+    for (int k = 0; k < kShaderKinds; ++k)
+        for (bool textured : {false, true})
+            for (int fog = 0; fog < kFogModes; ++fog) {
+                Variant(static_cast<ShaderKind>(k), textured, fog);
+                all = variants_[k][textured ? 1 : 0][fog].program.valid() && all;
+            }
+    return all;
 }
 
 GlProgram* GlBackend::ProgramFor(const Material* m, bool textured, bool vertexLit) {

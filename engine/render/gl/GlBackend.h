@@ -55,8 +55,12 @@ public:
     ~GlBackend() override;
 
     void Draw() override;
-    // All programs built: the backend draws.
+    // The UI program built: the backend draws (a scene program that fails to build when first
+    // needed is logged, and what it draws is left out).
     bool ok() const { return ok_; }
+    // Builds every scene program in every fog mode now (they are otherwise built when first
+    // drawn with); false when one fails to build.
+    bool BuildAllPrograms();
     // Measuring only: wait for the GPU (glFinish) at the end of the scene and of the UI, so
     // that lastTimings() holds what each phase costs where the driver rasterises at the
     // flush (software GL) rather than only the time to hand the commands over.
