@@ -52,7 +52,7 @@ bool AudioClip::Prepare() const {
     {
         std::lock_guard lock(pending_->mutex);
         if (!pending_->worker.valid() && pending_->make)
-            pending_->worker = std::async(std::launch::async, std::move(pending_->make));
+            pending_->worker = std::async(std::launch::async, pending_->make);
     }
     return ready();
 }
@@ -60,8 +60,8 @@ bool AudioClip::Prepare() const {
 void AudioClip::Materialize() const {
     std::lock_guard lock(pending_->mutex);
     if (made_.load(std::memory_order_relaxed)) return;
+    // The maker stays: the samples may be unloaded and made again.
     std::vector<float> made = pending_->worker.valid() ? pending_->worker.get() : pending_->make();
-    pending_->make = nullptr;
     Fit(made);
     data_ = std::move(made);
     made_.store(true, std::memory_order_release);
@@ -72,11 +72,24 @@ const std::vector<float>& AudioClip::data() const {
     return data_;
 }
 
+void AudioClip::UnloadAudioData() const {
+    if (!pending_ || !made_.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(pending_->mutex);
+    if (!pending_->make) return;
+    std::vector<float>().swap(data_);
+    made_.store(false, std::memory_order_release);
+}
+
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetSamples) {
     data();
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
     if (offsetSamples < 0 || start + interleaved.size() > data_.size()) return false;
     std::copy(interleaved.begin(), interleaved.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
+    // Written samples are the clip's own now: nothing could make them again.
+    if (pending_) {
+        std::lock_guard lock(pending_->mutex);
+        pending_->make = nullptr;
+    }
     ++version_;
     return true;
 }

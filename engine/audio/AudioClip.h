@@ -45,6 +45,11 @@ public:
     // nothing happens. Returns ready().
     bool Prepare() const;
 
+    // A deferred clip lets its made samples go (a back end that holds its own copy calls this
+    // after uploading them); the next data() or Prepare() makes them again. A clip whose samples
+    // were written with SetData, or that was not deferred, keeps them.
+    void UnloadAudioData() const;
+
     // Copies interleaved samples in from (or out to) the sample frame `offsetSamples`; false
     // when the range does not fit.
     bool SetData(const std::vector<float>& interleaved, int offsetSamples);

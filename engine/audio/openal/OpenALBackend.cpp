@@ -22,6 +22,8 @@ namespace {
 
 // Enough for every bike, the music and the effects of a race; a voice past it stays silent.
 constexpr size_t kMaxSources = 128;
+// Of those, how many the device keeps ready for stereo clips (the music, a few effects).
+constexpr size_t kStereoSources = 16;
 // The gain a mixer group may add (+20 dB).
 constexpr float kMaxGain = 10.0f;
 // Frame times and the device's mixing period make the AL offset trail the data model by a few
@@ -72,7 +74,13 @@ float OpenALBackend::LowPassGainHF(float cutoffHz, float resonanceQ) {
 std::unique_ptr<OpenALBackend> OpenALBackend::Open() {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // As many voices as the pool may use (OpenAL Soft's default of 256 sets aside mixing memory
+    // for each) and no effect sends: the game filters voices but uses no effect slots.
+    const ALCint attributes[] = {ALC_MONO_SOURCES,         static_cast<ALCint>(kMaxSources - kStereoSources),
+                                 ALC_STEREO_SOURCES,       static_cast<ALCint>(kStereoSources),
+                                 ALC_MAX_AUXILIARY_SENDS,  0,
+                                 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
@@ -240,13 +248,18 @@ void OpenALBackend::Sync(const AudioSource& owner, uint64_t oneShotId, const Voi
 }
 
 bool OpenALBackend::Start(Voice& v, const VoiceState& st) {
-    // A deferred clip is made on a worker when it first plays, and only then (a loaded scene's
-    // other music costs no memory); its voice starts once it is ready, a frame or more later,
-    // at the position its source has reached by then. The frame never waits for it.
-    if (!st.clip->Prepare()) return false;
+    // A deferred clip is made on a worker when it first plays, and only then: a paused source
+    // (the music a scene holds ready at volume 0) makes nothing until it plays on. Its voice
+    // starts once the clip is ready, a frame or more later, at the position its source has
+    // reached by then. The frame never waits for it. A clip already in a buffer needs nothing.
+    const bool reversed = st.pitch < 0;
+    if (!UploadedBuffer(*st.clip, reversed)) {
+        if (st.held && !st.clip->ready()) return false;
+        if (!st.clip->Prepare()) return false;
+    }
     const long index = AcquireSource();
     if (index < 0) return false;
-    const unsigned buffer = BufferFor(st.clip, st.pitch < 0);
+    const unsigned buffer = BufferFor(st.clip, reversed);
     if (!buffer) {
         pool_[static_cast<size_t>(index)].busy = false;
         return false;
@@ -301,6 +314,14 @@ long OpenALBackend::AcquireSource() {
     return static_cast<long>(pool_.size() - 1);
 }
 
+unsigned OpenALBackend::UploadedBuffer(const AudioClip& clip, bool reversed) const {
+    for (const Buffer& b : buffers_)
+        if (!b.retired && b.key == &clip && b.reversed == reversed && b.clip.lock().get() == &clip &&
+            b.version == clip.version())
+            return b.name;
+    return 0;
+}
+
 unsigned OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip, bool reversed) {
     for (Buffer& b : buffers_) {
         if (b.retired || b.key != clip.get() || b.reversed != reversed) continue;
@@ -320,6 +341,9 @@ unsigned OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip, bool r
         return 0;
     }
     buffers_.push_back(Buffer{clip.get(), clip, clip->version(), reversed, name, false});
+    // The device holds the samples now; a deferred clip (the music, megabytes of it) lets its
+    // own copy go and makes it again only if another buffer of it is ever needed.
+    clip->UnloadAudioData();
     return name;
 }
 

@@ -96,6 +96,8 @@ private:
     bool Start(Voice& v, const VoiceState& state);
     void Release(Voice& v);
     long AcquireSource();
+    // The live buffer of this clip and direction, 0 when none.
+    unsigned UploadedBuffer(const AudioClip& clip, bool reversed) const;
     unsigned BufferFor(const std::shared_ptr<AudioClip>& clip, bool reversed);
     void ApplyFilter(Pooled& p, float gainHF);
     void CollectBuffers();

@@ -63,6 +63,32 @@ TEST(AudioClipTest, MadeSamplesAreFittedToTheDeclaredLengthAndCanBeWrittenOver) 
     EXPECT_GT(longClip->version(), version);
 }
 
+TEST(AudioClipTest, UnloadedSamplesAreMadeAgainUnlessTheyWereWritten) {
+    Counting counting;
+    auto clip = AudioClip::CreateDeferred("loop", 2, 1, 100, counting.Make({3, 4}));
+    clip->UnloadAudioData();  // nothing made yet: nothing to let go
+    EXPECT_EQ(*counting.calls, 0);
+    EXPECT_EQ(clip->data(), (std::vector<float>{3, 4}));
+    clip->UnloadAudioData();
+    EXPECT_FALSE(clip->ready());
+    EXPECT_EQ(clip->data(), (std::vector<float>{3, 4})) << "made again when read";
+    EXPECT_EQ(*counting.calls, 2);
+    clip->UnloadAudioData();
+    clip->Prepare();
+    EXPECT_EQ(clip->data(), (std::vector<float>{3, 4})) << "or on a worker when prepared";
+    EXPECT_EQ(*counting.calls, 3);
+
+    EXPECT_TRUE(clip->SetData({7}, 0));
+    clip->UnloadAudioData();
+    EXPECT_TRUE(clip->ready()) << "written samples are kept";
+    EXPECT_EQ(clip->data(), (std::vector<float>{7, 4}));
+    EXPECT_EQ(*counting.calls, 3);
+
+    auto plain = AudioClip::Create("plain", 2, 1, 100, {5, 6});
+    plain->UnloadAudioData();
+    EXPECT_EQ(plain->data(), (std::vector<float>{5, 6})) << "a clip that was not deferred keeps its samples";
+}
+
 TEST(AudioClipTest, AClipDroppedWhileItsWorkerRunsWaitsForIt) {
     std::atomic<bool> finished{false};
     {

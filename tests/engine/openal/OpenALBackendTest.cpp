@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -396,6 +397,42 @@ TEST(OpenALBackendTest, ChangedClipIsUploadedAgainAndTheOldBufferFreed) {
     EXPECT_FALSE(alIsBuffer(static_cast<ALuint>(before))) << "the stale upload is deleted";
     EXPECT_EQ(backend.bufferCount(), 1u);
     EXPECT_EQ(State(backend.sourceOf(src)), AL_PLAYING);
+}
+
+// Music is a deferred clip of megabytes: a paused source holding it ready makes nothing, and
+// once the device has the samples the clip lets its own copy go.
+TEST(OpenALBackendTest, DeferredClipIsMadeWhenItPlaysAndKeptOnlyByTheDevice) {
+    World world;
+    OpenALBackend& backend = Install();
+    auto made = std::make_shared<std::atomic<int>>(0);
+    auto clip = AudioClip::CreateDeferred("music", kRate / 2, 1, kRate, [made] {
+        ++*made;
+        return std::vector<float>(kRate / 2, 0.25f);
+    });
+    AudioSource& src = MakeSource(clip, true);
+    src.Play();
+    src.Pause();
+    world.RunFrames(5);
+    EXPECT_EQ(*made, 0) << "a paused source makes nothing";
+    EXPECT_EQ(backend.sourceOf(src), 0u);
+
+    src.UnPause();
+    for (int i = 0; i < 200 && !backend.sourceOf(src); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        world.RunFrames(1);
+    }
+    ASSERT_NE(backend.sourceOf(src), 0u) << "starts once the worker has made the samples";
+    EXPECT_EQ(State(backend.sourceOf(src)), AL_PLAYING);
+    EXPECT_EQ(*made, 1);
+    EXPECT_FALSE(clip->ready()) << "the clip's own copy went once uploaded";
+
+    src.Stop();
+    world.RunFrames(1);
+    src.Play();
+    world.RunFrames(1);
+    EXPECT_EQ(State(backend.sourceOf(src)), AL_PLAYING) << "played again from the kept buffer at once";
+    EXPECT_EQ(*made, 1) << "nothing made again";
+    EXPECT_EQ(backend.bufferCount(), 1u);
 }
 
 TEST(OpenALBackendTest, DestroyedSourceReleasesItsVoice) {
