@@ -140,6 +140,26 @@ TEST_F(LayoutTest, BestFitPicksTheLargestSizeThatFits) {
 
 namespace {
 
+// The atlas starts low and grows upwards as glyphs need room: a glyph keeps its place and
+// its ink, and only a full atlas at its greatest height empties (a new generation).
+TEST_F(LayoutTest, AtlasGrowsKeepingItsGlyphsInPlace) {
+    EXPECT_EQ(atlas.height(), GlyphAtlas::kStartHeight);
+    const GlyphInfo first = atlas.Glyph(FaceStyle::Regular, 32, U'A');
+    const std::vector<uint8_t> ink = atlas.Bitmap(first);
+    ASSERT_FALSE(ink.empty());
+    const uint64_t generation = atlas.generation();
+    for (int size = 120; size <= 256 && atlas.height() == GlyphAtlas::kStartHeight; size += 8)
+        for (char32_t c = U'B'; c <= U'Z'; ++c) atlas.Glyph(FaceStyle::Bold, size, c);
+    EXPECT_GT(atlas.height(), GlyphAtlas::kStartHeight);
+    EXPECT_LE(atlas.height(), GlyphAtlas::kSize);
+    const GlyphInfo again = atlas.Glyph(FaceStyle::Regular, 32, U'A');
+    EXPECT_EQ(again.atlasX, first.atlasX);
+    EXPECT_EQ(again.atlasY, first.atlasY);
+    EXPECT_EQ(atlas.Bitmap(again), ink);
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.generation(), generation) << "growing is not emptying";
+}
+
 // Characters the regular face lacks come from the fallback face: two different CJK
 // characters get two different glyphs, where the missing-glyph box would be the same twice.
 TEST_F(LayoutTest, PolishMarksAndCjkHaveGlyphsOfTheirOwn) {

@@ -206,6 +206,34 @@ TEST_F(TextRenderTest, TextInksInsideItsRectangle) {
     EXPECT_NEAR((ink.yMin + ink.yMax) / 2.0, 120, 8);
 }
 
+// A text drawn later in the frame that makes the glyph atlas grow leaves the text batched
+// before it as it was: same ink, same place.
+TEST_F(TextRenderTest, TextBatchedBeforeTheAtlasGrowsKeepsItsInk) {
+    MakeText("Speedway", 40);
+    const Picture alone = Render();
+    TearDown();
+    SetUp();
+    Text& first = MakeText("Speedway", 40);
+    // Big bold capitals off the screen: laid out (and rasterised into the atlas) after the
+    // first text, in the same batch.
+    Text& big = Place("Big", first.rectTransform(), {2000, 2000}, {240, 120}).gameObject().AddComponent<Text>();
+    big.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ QWERTYUIOPASDFGHJKLZXCVBNM";
+    big.fontSize = 240;
+    big.fontStyle = FontStyle::Bold;
+    big.color = Color::white();
+    const Picture both = Render();
+    ASSERT_EQ(alone.rgb.size(), both.rgb.size());
+    EXPECT_EQ(both.CountNot(kBackground, 0, 0, kWidth, kHeight, 40),
+              alone.CountNot(kBackground, 0, 0, kWidth, kHeight, 40));
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb a = alone.At(x, y), b = both.At(x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40 ? 1 : 0;
+        }
+    EXPECT_LT(differing, 10);
+}
+
 TEST_F(TextRenderTest, AlignmentPlacesTheText) {
     struct Case {
         TextAnchor alignment;

@@ -146,13 +146,21 @@ void GlUiRenderer::DrawText(Text& text, float alpha) {
                 atlas_.generation()};
     CachedText& cached = texts_[&text];
     if (cached.usedInFrame == 0 || !(cached.key == key)) {
+        const int rowsBefore = atlas_.height();
         cached.layout = LayoutText(atlas_, RequestFor(text, ppu));
         cached.key = std::move(key);
+        // The atlas grew for this text: the glyphs batched before it keep their rows, which
+        // are now a smaller share of the texture's height.
+        if (atlas_.height() != rowsBefore && batchCoverage_ && !vertices_.empty()) {
+            const float scale = static_cast<float>(rowsBefore) / static_cast<float>(atlas_.height());
+            for (StreamVertex& v : vertices_) v.v *= scale;
+        }
     }
     cached.usedInFrame = frame_;
 
     Batch(atlas_.texture(), true);
     const float inv = 1.0f / static_cast<float>(GlyphAtlas::kSize);
+    const float invRows = 1.0f / static_cast<float>(atlas_.height());
     for (const LaidGlyph& g : cached.layout.glyphs) {
         Color c = base;
         if (g.hasColor)
@@ -160,8 +168,8 @@ void GlUiRenderer::DrawText(Text& text, float alpha) {
                       g.color.a * base.a);
         const float u0 = static_cast<float>(g.atlasX) * inv,
                     u1 = static_cast<float>(g.atlasX + g.atlasW) * inv;
-        const float v0 = static_cast<float>(g.atlasY) * inv,
-                    v1 = static_cast<float>(g.atlasY + g.atlasH) * inv;
+        const float v0 = static_cast<float>(g.atlasY) * invRows,
+                    v1 = static_cast<float>(g.atlasY + g.atlasH) * invRows;
         const Rect& q = g.quad;
         const StreamVertex a =
             StreamVertex::Make(m.MultiplyPoint3x4({q.xMin(), q.yMin(), 0}), {u0, v0}, c);

@@ -39,7 +39,7 @@ bool IsItalic(FaceStyle s) {
 GlyphAtlas::GlyphAtlas() {
     files_ = {IfExists(kRegular), IfExists(kBold), IfExists(kFallback)};
     if (files_[kBoldFile].empty()) files_[kBoldFile] = files_[kRegularFile];
-    pixels_.assign(static_cast<size_t>(kSize) * kSize, 0);
+    pixels_.assign(static_cast<size_t>(kSize) * static_cast<size_t>(height_), 0);
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -118,7 +118,15 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
         shelfX_ = 1;
         shelfH_ = 0;
     }
-    if (shelfY_ + h + 1 > kSize) return false;
+    if (shelfY_ + h + 1 > height_) {
+        int grown = height_;
+        while (grown < shelfY_ + h + 1 && grown < kSize) grown *= 2;
+        if (shelfY_ + h + 1 > grown) return false;
+        // New rows on top: the glyphs in place keep their rows.
+        pixels_.resize(static_cast<size_t>(kSize) * static_cast<size_t>(grown), 0);
+        height_ = grown;
+        resized_ = true;
+    }
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + 1;
@@ -206,7 +214,7 @@ void GlyphAtlas::Clear() {
     shelfX_ = shelfY_ = 1;
     shelfH_ = 0;
     dirtyLo_ = 0;
-    dirtyHi_ = kSize - 1;
+    dirtyHi_ = height_ - 1;
     ++generation_;
 }
 
@@ -217,11 +225,12 @@ void GlyphAtlas::BeginFrame() {
 }
 
 GLuint GlyphAtlas::texture() {
-    if (!texture_) {
-        glGenTextures(1, &texture_);
+    if (!texture_ || resized_) {
+        if (!texture_) glGenTextures(1, &texture_);
+        resized_ = false;
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, height_, 0, GL_RED, GL_UNSIGNED_BYTE,
                      pixels_.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -245,8 +254,9 @@ GLuint GlyphAtlas::texture() {
 void GlyphAtlas::DeleteGl() {
     if (texture_) glDeleteTextures(1, &texture_);
     texture_ = 0;
+    resized_ = false;
     dirtyLo_ = 0;
-    dirtyHi_ = kSize - 1;
+    dirtyHi_ = height_ - 1;
 }
 
 }  // namespace engine::gl

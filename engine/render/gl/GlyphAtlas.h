@@ -3,9 +3,11 @@
 // Sans Fallback (fonts-droid-fallback) for characters DejaVu lacks, CJK above all, when it is
 // installed.
 //
-// Glyphs are added on first use. When the atlas is full the glyphs that do not fit are drawn
-// as nothing for the frame, and the next BeginFrame empties the atlas and bumps generation()
-// so cached layouts are rebuilt.
+// Glyphs are added on first use. The atlas starts a few shelves high and doubles its height
+// as glyphs need room (a screen's text takes a tenth of the full square), keeping every glyph
+// where it is. When it is full at its greatest height the glyphs that do not fit are drawn as
+// nothing for the frame, and the next BeginFrame empties the atlas and bumps generation() so
+// cached layouts are rebuilt.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -37,7 +39,8 @@ struct GlyphInfo {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;         // atlas width and height
+    static constexpr int kSize = 2048;         // atlas width and greatest height
+    static constexpr int kStartHeight = 256;   // atlas height until glyphs need more
     static constexpr int kMaxPixelSize = 256;  // larger text is scaled up from this
 
     GlyphAtlas();
@@ -55,6 +58,8 @@ public:
     // Empties a full atlas (see above); call before laying out a frame's text.
     void BeginFrame();
     uint64_t generation() const { return generation_; }
+    // Rows of the atlas now (kStartHeight doubled as needed, up to kSize); texture v = row / height.
+    int height() const { return height_; }
 
     // The glyph's coverage, row by row from its top (empty for a glyph without ink).
     std::vector<uint8_t> Bitmap(const GlyphInfo& g) const;
@@ -89,7 +94,9 @@ private:
     std::vector<std::string> files_;  // regular, bold, fallback ("" when missing)
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> fonts_;
     std::unordered_map<uint64_t, GlyphInfo> glyphs_;
-    std::vector<uint8_t> pixels_;  // kSize * kSize coverage, row 0 at the bottom
+    std::vector<uint8_t> pixels_;  // kSize * height_ coverage, row 0 at the bottom
+    int height_ = kStartHeight;
+    bool resized_ = false;  // the GL texture is still of the old height
     int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
     bool overflowed_ = false;
     uint64_t generation_ = 1;
