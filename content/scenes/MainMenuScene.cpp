@@ -265,9 +265,6 @@ void StartMenuManagers() {
 
 void RegisterMenuScenes() {
     engine::SceneManager::RegisterScene(std::string(SceneNames::MainMenu), BuildMainMenuScene);
-    engine::SceneManager::RegisterScene(std::string(SceneNames::CharacterScene), [](engine::Scene&) {
-        BuildComingScene(Id("Menu_CharacterDevelopment"), Id("Placeholder_Character"), "icon_rider");
-    });
     engine::SceneManager::RegisterScene(std::string(SceneNames::LocalMultiplayerLobby), [](engine::Scene&) {
         BuildComingScene(Id("Rivalry_Title"), Id("Placeholder_Lobby"), "icon_rivalry");
     });

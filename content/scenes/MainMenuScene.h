@@ -1,6 +1,6 @@
-// The menu scenes: "MainMenu", and the scenes it leads to that later work fills,
-// "CharacterScene" and "LocalMultiplayerLobby", each a screen saying what it will hold with
-// the way back to the main menu.
+// The menu scenes: "MainMenu", and the scene it leads to that later work fills,
+// "LocalMultiplayerLobby", a screen saying what it will hold with the way back to the main
+// menu. "CharacterScene" is built in CharacterScene.h.
 //
 // "MainMenu", by path from its canvas "MainMenuCanvas":
 //   "TopPanel"                        UI_TopPanelBehaviour

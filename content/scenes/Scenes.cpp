@@ -1,5 +1,6 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/CharacterScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/PrizeScene.h"
 #include "content/scenes/SandboxScene.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("Sandbox", BuildSandboxScene);
     RegisterStadiumScenes();
     RegisterMenuScenes();
+    RegisterCharacterScene();
     RegisterPrizeScene();
     RegisterStartUpScenes();
 }

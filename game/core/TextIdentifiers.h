@@ -196,6 +196,7 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Skins_Collected", 2},
     TextIdentifier{"Cards_NotEnough_Title", 0},
     TextIdentifier{"Cards_NotEnough_Text", 0},
+    TextIdentifier{"Cards_Ok", 0},
     // Skills and equipment
     TextIdentifier{"Skill_Engine", 0},
     TextIdentifier{"Skill_Engine_Description", 0},
