@@ -334,7 +334,8 @@ RectTransform& StatsPanel(RectTransform& stage, UI_CharacterPanelBehaviour& char
     statistics.rowTemplate = CharacterTemplates::StatisticRow();
     statistics.separatorTemplate = CharacterTemplates::StatisticSeparator();
     statistics.gameplayEvents = Trackers::GameplayEventsList::Load();
-    statistics.statisticsCount = 10;
+    // Every tracked counter, scrolled through.
+    statistics.statisticsCount = statistics.gameplayEvents ? static_cast<int>(statistics.gameplayEvents->GameplayEvents.size()) : 0;
     statistics.contentTransform = &content;
 
     RectTransform& buttons =

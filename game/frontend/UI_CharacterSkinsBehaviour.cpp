@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/frontend/UI_CharacterPanelBehaviour.h"
+#include "game/frontend/UI_SetSkinsProgress.h"
 #include "game/frontend/UI_SkinElementsPanelBehaviour.h"
 #include "game/services/BackManager.h"
 
@@ -83,6 +84,9 @@ void UI_CharacterSkinsBehaviour::Initialize() {
         mainGroup->blocksRaycasts = true;
     }
     SetButtonsEnabled(true);
+    // The counters stay enabled while a list is open; a purchase there has changed them.
+    for (auto* counter : gameObject().GetComponentsInChildren<UI_SetSkinsProgress>()) counter->Refresh();
+    for (auto* counter : gameObject().GetComponentsInChildren<UI_SetSkinSetsProgress>()) counter->Refresh();
     TweenPanels(1.0f, 1.0f, 0.0f, 1.0f, 0.2f);
     UI_CharacterPanelBehaviour::AnnounceMenu(UIMenuType::Skins);
 }

@@ -7,13 +7,13 @@ namespace {
 constexpr const char* kCounter = "{0}/{1}";
 }
 
-void UI_SetSkinsProgress::OnEnable() {
+void UI_SetSkinsProgress::Refresh() {
     const SkinsManager* skins = SkinsManager::instance();
     if (text && skins)
         text->text = StringFormater::Format(kCounter, skins->SkinsUnlocked(skinType), skins->SkinsCount(skinType));
 }
 
-void UI_SetSkinSetsProgress::OnEnable() {
+void UI_SetSkinSetsProgress::Refresh() {
     const SkinsManager* skins = SkinsManager::instance();
     if (text && skins) text->text = StringFormater::Format(kCounter, skins->UnlockedSets(), skins->SetsCount());
 }

@@ -1,5 +1,5 @@
 // Collection counters of the skins hub: "{0}/{1}" with the unlocked and total skins of one
-// kind, or of sets. Both refresh when enabled.
+// kind, or of sets. Both refresh when enabled, and when the hub holding them reopens.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -11,14 +11,18 @@ public:
     SkinType skinType = SkinType::Helmet;
     engine::Ref<engine::Text> text;
 
+    void Refresh();
+
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
 };
 
 class UI_SetSkinSetsProgress : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> text;
 
+    void Refresh();
+
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
 };

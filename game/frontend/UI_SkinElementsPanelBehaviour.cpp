@@ -50,7 +50,10 @@ void UI_SkinElementsPanelBehaviour::Initialize(std::optional<SkinType> kind) {
         for (const SkinRarity rarity : {SkinRarity::Normal, SkinRarity::Special, SkinRarity::Legendary})
             for (const auto& skin : skins)
                 if (skin->skinRarity == rarity)
-                    if (UI_SkinButton* button = AddButton(rarity)) button->Initialize(skin);
+                    if (UI_SkinButton* button = AddButton(rarity)) {
+                        button->gameObject().name = skin->name;
+                        button->Initialize(skin);
+                    }
         return;
     }
     if (!manager->skinsLibrary) return;
@@ -61,7 +64,10 @@ void UI_SkinElementsPanelBehaviour::Initialize(std::optional<SkinType> kind) {
     for (const SkinRarity rarity : {SkinRarity::Normal, SkinRarity::Special, SkinRarity::Legendary})
         for (const auto& set : sets)
             if (set->setRarity == rarity)
-                if (UI_SkinButton* button = AddButton(rarity)) button->Initialize(set);
+                if (UI_SkinButton* button = AddButton(rarity)) {
+                    button->gameObject().name = set->name;
+                    button->Initialize(set);
+                }
 }
 
 void UI_SkinElementsPanelBehaviour::OnBackAction() {

@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::Transform> legendaryRow;
     engine::Ref<UI_CharacterSkinsBehaviour> CharacterSkins;  // the hub to return to
 
-    // Fills the rows with the skins of one kind, or with every set (no kind).
+    // Fills the rows with the skins of one kind, or with every set (no kind); each button is
+    // named after its skin or set.
     void Initialize(std::optional<SkinType> kind);
     void OnBackAction() override;
 

@@ -23,7 +23,7 @@ TEST(CareerSimulatorTest, SpendingBuysTheCheapestUsefulUpgradeFirstWhileTheMoney
     engine::testing::World world;
     ASSERT_NE(UserPreferences::instance(), nullptr);
     ASSERT_NE(SkillsInfoManager::instance(), nullptr);
-    // Goggles (60) are cheaper but only widen the view; Gloves (80) are the cheapest that ride.
+    // Goggles and Clutch (paid in diamonds) do not ride faster; Gloves (80) are the cheapest that do.
     PlayerCurrency::SetMoney(79);
     EXPECT_EQ(content::CareerSimulator::SpendOnSkills(), 0);
     EXPECT_EQ(PlayerCurrency::Money(), 79);
