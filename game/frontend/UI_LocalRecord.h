@@ -1,9 +1,10 @@
-// The best-time panel of a level's stadium preview: the local record and a 3D character
-// beside it, removed when the panel is switched off.
+// The best-time row of a level's stadium preview: the local record and, where the row has
+// one, a 3D character beside it, removed when the row is switched off.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/core/TextIdentifiers.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,7 @@ struct LevelData;
 
 class UI_LocalRecord : public engine::Behaviour {
 public:
-    static constexpr const char* kNoRecordTextId = "Career_NoRecord";
+    static constexpr std::string_view kNoRecordTextId = TextIdentifiers::Id("Career_NoRecord");
 
     engine::Ref<engine::Text> recordText;
     engine::Template localRecordCharacterTemplate;

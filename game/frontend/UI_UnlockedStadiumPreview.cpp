@@ -2,11 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/career/RecordsManager.h"
 #include "game/core/LanguageController.h"
-#include "game/core/StringFormater.h"
-#include "game/core/TextIdentifiers.h"
 #include "game/frontend/CanvasPanelAnimation.h"
+#include "game/frontend/UI_LocalRecord.h"
 #include "game/frontend/UI_StadiumStateImage.h"
 #include "game/services/BackManager.h"
 
@@ -56,8 +54,7 @@ void UI_UnlockedStadiumPreview::Initialize(const LevelData& data, int stars) {
     if (localRecordTemplate && recordsListTransform) {
         engine::GameObject& row =
             engine::Instantiate(localRecordTemplate, recordsListTransform.get());
-        if (auto* record = row.GetComponentInChildren<UI_LocalRecordRow>())
-            record->Initialize(data.levelID);
+        if (auto* record = row.GetComponentInChildren<UI_LocalRecord>()) record->Initialize(data);
     }
 }
 
@@ -81,14 +78,4 @@ void UI_UnlockedStadiumPreview::OnBackAction() {
         panelAnimation->FadeOut();
     else
         engine::Object::Destroy(gameObject());
-}
-
-void UI_LocalRecordRow::Initialize(int levelId) {
-    if (!timeText) return;
-    RecordsManager* records = RecordsManager::instance();
-    const float best = records ? records->GetRecord(levelId).Record() : 0.0f;
-    const LanguageController* language = LanguageController::instance();
-    timeText->text = best > 0.0f ? StringFormater::FormatSecondsWithMilliseconds(best)
-                     : language  ? language->GetString(TextIdentifiers::Id("Career_NoRecord"))
-                                 : std::string();
 }

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Text> stadiumNameText;
     engine::Ref<engine::Transform> recordsListTransform;
     engine::Ref<UI_StadiumStateImage> stadiumImage;
-    engine::Template localRecordTemplate;  // a row with a UI_LocalRecordRow
+    engine::Template localRecordTemplate;  // a row with a UI_LocalRecord
 
     void Initialize(const LevelData& data, int stars);
     void OnPlayButtonPressed();
@@ -46,13 +46,4 @@ private:
     bool Interactable() const;
     bool registered_ = false;
     bool started_ = false;  // a race was asked for: a second press asks nothing more
-};
-
-// One row of a preview's record list: the label and the stored best time of a level,
-// formatted as seconds with milliseconds ("No time yet" before the first finish).
-class UI_LocalRecordRow : public engine::Behaviour {
-public:
-    engine::Ref<engine::Text> timeText;
-
-    void Initialize(int levelId);
 };
