@@ -11,6 +11,7 @@
 #include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "content/art/RaceHudArt.h"
+#include "content/art/TutorialArt.h"
 #include "engine/math/Mathf.h"
 
 namespace content {
@@ -414,6 +415,7 @@ const std::vector<std::string>& ArtSpriteNames() {
         for (const std::string& startUp : StartUpSpriteNames()) n.push_back(startUp);
         for (const std::string& career : CareerSpriteNames()) n.push_back(career);
         for (const std::string& hud : RaceHudArtSpriteNames()) n.push_back(hud);
+        for (const std::string& tutorial : TutorialSpriteNames()) n.push_back(tutorial);
         return n;
     }();
     return names;
@@ -426,6 +428,7 @@ std::shared_ptr<engine::Sprite> BuildArtSprite(std::string_view name) {
     if (auto startUp = BuildStartUpSprite(name)) return startUp;
     if (auto career = BuildCareerSprite(name)) return career;
     if (auto hud = BuildRaceHudArtSprite(name)) return hud;
+    if (auto tutorial = BuildTutorialSprite(name)) return tutorial;
     return BuildMenuSprite(name);
 }
 

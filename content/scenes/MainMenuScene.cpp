@@ -8,6 +8,7 @@
 #include "content/templates/CareerTemplates.h"
 #include "content/templates/MainMenuTemplates.h"
 #include "content/templates/MenuKit.h"
+#include "content/templates/MenuTutorials.h"
 #include "content/templates/Panels.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -199,6 +200,10 @@ void BuildMainMenuScene(engine::Scene&) {
     RectTransform& subMenu = m::Stretch("SubMenu", canvas.transform(), 0, 0, kTopPanelHeight + 10, kBottomPanelHeight + 10);
     UI_TopPanelBehaviour& top = TopPanel(canvas.transform());
     UI_BotPanelBehaviour& bottom = BottomPanel(canvas.transform());
+    // Over the bars, under every panel opened later.
+    RectTransform& tutorials = MenuTutorials::Layer(canvas.transform());
+    MenuTutorials::PlayerDevelopmentTutorial(tutorials.transform(),
+                                             RectTransform::Of(bottom.CharacterButton->gameObject()));
     UI_MainMenuCover& cover = Cover(canvas.transform());
 
     engine::GameObject& root = engine::GameObject::Create("MainMenu");

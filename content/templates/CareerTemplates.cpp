@@ -5,6 +5,7 @@
 #include "content/art/Art.h"
 #include "content/art/CareerArt.h"
 #include "content/templates/MenuKit.h"
+#include "content/templates/MenuTutorials.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@
 #include "game/frontend/PanelBounce.h"
 #include "game/frontend/UI_CareerMenu.h"
 #include "game/frontend/UI_CountryPanelController.h"
+#include "game/frontend/UI_LocalRecord.h"
 #include "game/frontend/UI_LootboxSlotsFullPanel.h"
 #include "game/frontend/UI_StadiumStateImage.h"
 #include "game/frontend/UI_UnlockedStadiumPreview.h"
@@ -208,6 +210,7 @@ engine::Template CareerTemplates::CareerMenu() {
                 career.countryPanelTemplate = CountryPanel();
                 career.worldsRectTransform = &row;
                 career.scrollRect = &scroll;
+                engine::Instantiate(MenuTutorials::CountryTutorial(), &rect.transform());
             }};
 }
 
@@ -262,6 +265,7 @@ engine::Template CareerTemplates::CountryMapMenu() {
             screen.title = &m::Label(
                 title, "", {.fontSize = 46, .alignment = TextAnchor::MiddleLeft, .minSize = 24});
             screen.stars = &StarsLine(stars, 36);
+            engine::Instantiate(MenuTutorials::WorldLevelTutorial(), &rect.transform());
         }};
 }
 
@@ -281,11 +285,6 @@ engine::Template CareerTemplates::WorldMap(const WorldData& world) {
                 controller.lootboxSlotsFullPanelTemplate = LootboxSlotsFullPanel();
 
                 const int style = (std::max(worldID, 1) - 1) % kCareerMapArtCount;
-                const auto normal = LevelSpritesOf("basic");
-                const auto semiboss = LevelSpritesOf("semiboss");
-                const auto boss = LevelSpritesOf("boss");
-                const engine::Template preview = StadiumPreview();
-                const engine::Template locked = LockedLevelPanel();
                 for (int i = 0; i < count; ++i) {
                     const LevelData& level = levels[static_cast<size_t>(i)];
                     // Evenly along the road, clear of the map's ends.
@@ -294,37 +293,40 @@ engine::Template CareerTemplates::WorldMap(const WorldData& world) {
                     RectTransform& button =
                         m::Pin("Level" + std::to_string(level.levelID), rect.transform(), {0.5f, v},
                                {0.5f, kMedallionPivotY}, {(u - 0.5f) * width, 0}, {200, 220});
-                    engine::Image& image = m::Picture(button, "map_level_basic_1");
-                    image.preserveAspect = false;
-                    auto& mapLevel = button.gameObject().AddComponent<UI_WorldMapLevel>();
-                    mapLevel.levelId = level.levelID;
-                    mapLevel.normalLevelSprites = normal;
-                    mapLevel.semibossLevelSprites = semiboss;
-                    mapLevel.bossLevelSprites = boss;
-                    mapLevel.levelImage = &image;
-                    mapLevel.stadiumPreviewTemplate = preview;
-                    mapLevel.lockedPanelTemplate = locked;
-                    auto& bounce = button.gameObject().AddComponent<PanelBounce>();
-                    bounce.targetScale = {1.12f, 1.12f, 1.0f};
-                    bounce.animationTime = 0.45f;
-                    bounce.easeType = engine::Ease::InOutQuad;
-                    mapLevel.bounce = &bounce;
-                    engine::Ref<UI_WorldMapLevel> self(&mapLevel);
-                    mapLevel.button = &m::MakeButton(button, [self] {
-                        if (self) self->OnButtonPressed();
-                    });
-                    // The level's number on the medallion, its stadium under it.
-                    RectTransform& number =
-                        m::Pin("Number", button.transform(), {0.5f, kMedallionPivotY}, kMiddle,
-                               {0, 0}, {110, 90});
-                    m::Label(number, std::to_string(i + 1), {.fontSize = 64, .minSize = 32});
-                    RectTransform& plate =
-                        m::Pin("Plate", button.transform(), kBottom, kTop, {0, -6}, {300, 58});
-                    m::Picture(plate, "menu_pill", {1, 1, 1, 0.92f});
-                    m::Label(m::Stretch("Name", plate.transform(), 14, 14, 4, 4),
-                             m::TextOf(level.levelNameSection), {.fontSize = 32, .minSize = 18});
+                    LevelButton(button, level, i + 1);
                 }
             }};
+}
+
+UI_WorldMapLevel& CareerTemplates::LevelButton(RectTransform& button, const LevelData& level, int number) {
+    engine::Image& image = m::Picture(button, "map_level_basic_1");
+    image.preserveAspect = false;
+    auto& mapLevel = button.gameObject().AddComponent<UI_WorldMapLevel>();
+    mapLevel.levelId = level.levelID;
+    mapLevel.normalLevelSprites = LevelSpritesOf("basic");
+    mapLevel.semibossLevelSprites = LevelSpritesOf("semiboss");
+    mapLevel.bossLevelSprites = LevelSpritesOf("boss");
+    mapLevel.levelImage = &image;
+    mapLevel.stadiumPreviewTemplate = StadiumPreview();
+    mapLevel.lockedPanelTemplate = LockedLevelPanel();
+    auto& bounce = button.gameObject().AddComponent<PanelBounce>();
+    bounce.targetScale = {1.12f, 1.12f, 1.0f};
+    bounce.animationTime = 0.45f;
+    bounce.easeType = engine::Ease::InOutQuad;
+    mapLevel.bounce = &bounce;
+    engine::Ref<UI_WorldMapLevel> self(&mapLevel);
+    mapLevel.button = &m::MakeButton(button, [self] {
+        if (self) self->OnButtonPressed();
+    });
+    // The level's number on the medallion, its stadium under it.
+    RectTransform& numberRect =
+        m::Pin("Number", button.transform(), {0.5f, kMedallionPivotY}, kMiddle, {0, 0}, {110, 90});
+    m::Label(numberRect, std::to_string(number), {.fontSize = 64, .minSize = 32});
+    RectTransform& plate = m::Pin("Plate", button.transform(), kBottom, kTop, {0, -6}, {300, 58});
+    m::Picture(plate, "menu_pill", {1, 1, 1, 0.92f});
+    m::Label(m::Stretch("Name", plate.transform(), 14, 14, 4, 4), m::TextOf(level.levelNameSection),
+             {.fontSize = 32, .minSize = 18});
+    return mapLevel;
 }
 
 engine::Template CareerTemplates::LocalRecordRow() {
@@ -339,8 +341,8 @@ engine::Template CareerTemplates::LocalRecordRow() {
                                .color = m::kSoftInk,
                                .minSize = 20});
                 RectTransform& time = m::Stretch("Time", rect.transform(), 330, 30, 6, 6);
-                auto& row = root.AddComponent<UI_LocalRecordRow>();
-                row.timeText = &m::Label(time, "",
+                auto& row = root.AddComponent<UI_LocalRecord>();
+                row.recordText = &m::Label(time, "",
                                          {.fontSize = 36,
                                           .alignment = TextAnchor::MiddleRight,
                                           .color = m::kGold,

@@ -16,10 +16,13 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
+struct LevelData;
 struct WorldData;
+class UI_WorldMapLevel;
 
 namespace content {
 
@@ -32,6 +35,9 @@ struct CareerTemplates {
     static engine::Template WorldMap(const WorldData& world);
     static engine::Template StadiumPreview();
     static engine::Template LocalRecordRow();
+    // Makes `button` (sized and placed by the caller) a map's button for `level`: the
+    // medallion of its type and state, `number` on it and the stadium's name under it.
+    static UI_WorldMapLevel& LevelButton(engine::RectTransform& button, const LevelData& level, int number);
     static engine::Template LockedLevelPanel();
     static engine::Template LootboxSlotsFullPanel();
 

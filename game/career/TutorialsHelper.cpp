@@ -4,12 +4,8 @@
 #include "game/core/PlayerSkills.h"
 #include "game/services/UserPreferences.h"
 
-namespace {
-constexpr int kFirstCareerLevel = 1;
-}
-
 bool TutorialsHelper::IsCountryTutorialEnabled() {
-    return !GameProgress::instance()->GetLevelProgress(kFirstCareerLevel).IsCompleted;
+    return !GameProgress::instance()->GetLevelProgress(kTutorialLevelId).IsCompleted;
 }
 
 bool TutorialsHelper::IsPlayerTutorialEnabled() {

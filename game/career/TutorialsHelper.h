@@ -4,6 +4,9 @@
 
 class TutorialsHelper {
 public:
+    // The career level whose completion ends the country and map level tutorials.
+    static constexpr int kTutorialLevelId = 1;
+
     // The career's level 1 is not completed: the country and map level tutorials show.
     static bool IsCountryTutorialEnabled();
     // Level 1 is completed and the Engine skill is still at level 0: the player

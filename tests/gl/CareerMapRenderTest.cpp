@@ -22,6 +22,7 @@
 #include "game/services/Globals.h"
 #include "game/services/UserPreferences.h"
 #include "tests/gl/GlFixture.h"
+#include "tests/support/MenuTutorialsDone.h"
 
 using namespace engine;
 
@@ -74,6 +75,7 @@ TEST_P(CareerMapRenderTest, CareerMenuCountryMapAndPreviewInEveryWindowShape) {
     progress->CompleteLvl(1, 3);
     progress->CompleteLvl(2, 2);
     progress->CompleteLvl(5, 1);
+    test_support::FinishMenuTutorials();
     struct Size {
         int width, height;
     };

@@ -21,6 +21,7 @@
 #include "game/services/Globals.h"
 #include "game/services/UserPreferences.h"
 #include "tests/gl/GlFixture.h"
+#include "tests/support/MenuTutorialsDone.h"
 
 using namespace engine;
 
@@ -82,6 +83,7 @@ protected:
 
     void Open() {
         UserPreferences::instance()->playerData.RODOAccepted = true;  // no privacy notice over the menu
+        test_support::FinishMenuTutorials();  // no tutorial's cover either
         ASSERT_TRUE(world().runtime().LoadSceneImmediate("MainMenu"));
         // The cover's fades are not what these pictures show; they would only cost frames.
         FindObjectOfType<UI_MainMenuCover>()->animationTime = 0.0f;

@@ -40,6 +40,7 @@
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
+#include "tests/support/MenuTutorialsDone.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ protected:
         RaceData::Shared() = RaceData{};
         UserPreferences::instance()->playerData.RODOAccepted = true;
         UserPreferences::instance()->Save();
+        test_support::FinishMenuTutorials();
     }
     void TearDown() override { GameSettings::ResetForTests(); }
 

@@ -45,6 +45,7 @@
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
+#include "tests/support/MenuTutorialsDone.h"
 #include "tests/support/UiLayoutWalk.h"
 
 namespace {
@@ -71,6 +72,7 @@ std::string TextAt(const std::string& path) {
 struct Player {
     int level = 1;
     int exp = 0;
+    bool tutorialsDone = true;  // false: a fresh career, the menu tutorials over the screens
 };
 
 class MainMenuTest : public ::testing::Test {
@@ -88,6 +90,7 @@ protected:
         prefs->playerData.experience.currentExp = p.exp;
         prefs->playerData.RODOAccepted = true;  // a Polish player has agreed to the privacy notice
         prefs->Save();
+        if (p.tutorialsDone) test_support::FinishMenuTutorials();
     }
 
     // Opens the menu and waits until its first cover has lifted.
@@ -137,7 +140,7 @@ protected:
 };
 
 TEST_F(MainMenuTest, OpensOnTheCareerMenuWithTheSavedCurrencyAndTheCareerTabHighlighted) {
-    Prepare({});
+    Prepare({.tutorialsDone = false});
     Open();
     EXPECT_EQ(ShownSubMenu(), "CareerMenu");
     EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::Carrier);
@@ -358,6 +361,7 @@ TEST(MainMenuRestartTest, MusicAndSoundSwitchedOffStayOffAfterARestart) {
     };
     {
         engine::testing::World world;
+        test_support::FinishMenuTutorials();
         UI_OptionsBehaviour* options = openOptions(world);
         ASSERT_NE(options, nullptr);
         EXPECT_EQ(options->MusicImg->sprite, options->MusicOnSprite);
