@@ -32,6 +32,7 @@
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
+#include "tests/support/MenuTutorialsDone.h"
 #include "tests/support/UiLayoutWalk.h"
 
 namespace {
@@ -174,6 +175,7 @@ TEST_F(DriveTutorialTest, ASteeringKeyCountsAsTheFirstTouch) {
 TEST_F(DriveTutorialTest, ARepeatFromTheOptionsRidesTheTutorialWithItsPauseButton) {
     // A player past level 1, coming from a career race whose record is still in memory.
     ASSERT_TRUE(GameProgress::instance()->CompleteLvl(1, 3));
+    test_support::FinishMenuTutorials();  // no menu tutorial's cover over the options button
     UserPreferences::instance()->playerData.finishedDriveTutorial = true;
     UserPreferences::instance()->playerData.RODOAccepted = true;
     UserPreferences::instance()->Save();
