@@ -50,6 +50,16 @@ protected:
         UserPreferences::instance()->playerData.RODOAccepted = true;
     }
 
+    // The last frame drawn, kept when asked to.
+    void Keep(const std::string& shape, const std::string& moment) {
+        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(world().dataDir() / "frame.png",
+                                       std::filesystem::path(keep) / ("drive_tutorial_" + moment + "_" + shape + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     // The pixel at a point of an element (0..1 across and up it).
     Rgb At(const Picture& p, const std::string& path, float fx, float fy) {
         GameObject* go = GameObject::Find(path);
@@ -57,7 +67,8 @@ protected:
         if (!go) return {};
         const float sx = static_cast<float>(window().drawableWidth()) / static_cast<float>(Screen::width());
         const Rect r = go->GetComponent<RectTransform>()->GetWorldRect();
-        return p.At(static_cast<int>((r.xMin() + r.width * fx) * sx), static_cast<int>((r.yMin() + r.height * fy) * sx));
+        return p.At(static_cast<int>((r.xMin() + r.width * fx) * sx),
+                    static_cast<int>((r.yMin() + r.height * fy) * sx));
     }
 };
 
@@ -70,7 +81,12 @@ TEST_F(DriveTutorialRenderTest, TheSteeringLessonWithTheWorldStopped) {
         ASSERT_TRUE(world().runtime().LoadSceneImmediate(std::string(SceneNames::StadiumTutorial)));
         auto* lesson = FindObjectOfType<TutorialGameController>();
         ASSERT_NE(lesson, nullptr);
-        world().RunFrames(2);
+        world().RunSeconds(1.0);
+        // Before the start: the tip over the throttle, which the countdown waits for.
+        const Picture waiting = Render(2);
+        Keep(shape, "throttle");
+        const Rgb throttleTip = At(waiting, "GAME_ROOM_UI/ThrottleTip/Backing", 0.02f, 0.5f);
+        EXPECT_LT(throttleTip.r + throttleTip.g + throttleTip.b, 200) << "the throttle tip's backing " << throttleTip;
         Shifter::OnShifterPressed().Invoke();  // as a press of the throttle does
         ASSERT_TRUE(world().RunUntil([&] { return lesson->lessonShown; }, 8.0));
         world().RunSeconds(0.6);  // the tip faded in
@@ -84,12 +100,7 @@ TEST_F(DriveTutorialRenderTest, TheSteeringLessonWithTheWorldStopped) {
         EXPECT_LT(backing.r + backing.g + backing.b, 200) << "the tip's dark backing " << backing;
         const auto problems = uiwalk::Walk(*GameObject::Find("GAME_ROOM_UI"));
         EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
-        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                       std::filesystem::path(keep) / ("drive_tutorial_" + shape + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        Keep(shape, "steering");
     }
 }
 
