@@ -1,7 +1,9 @@
 // The drive tutorial in its stadium, headless on the fixed clock and driven through the event
 // system: riding off the track starts it again after a second with nothing saved, a pause
-// during the slow-down or the restore holds the time scale where it is, a steering key counts
-// as the first touch, and a repeat from the options (level 1 done) has its pause button.
+// during the slow-down or the restore holds the time scale where it is, leaving through the
+// pause menu while the world stands still does not take the standstill along, a steering key
+// counts as the first touch, and a repeat from the options (level 1 done) has its pause
+// button.
 #include "game/modes/TutorialGameController.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,20 @@ TEST_F(DriveTutorialTest, APauseHoldsTheSlowDownAndTheRestoreWhereTheyAre) {
     Tap(kResume);
     ASSERT_TRUE(world.RunUntil([] { return engine::Time::timeScale() == 1.0f; }, 2.0));
     EXPECT_FALSE(TimeController::IsTimePaused());
+}
+
+TEST_F(DriveTutorialTest, LeavingFromThePauseMenuWhileTheWorldStandsStillLeavesNormalTimeBehind) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(RideToTheStandstill());
+    et::TapKey(engine::KeyCode::Escape);
+    world.RunFrames(2);
+    ASSERT_NE(PauseMenu(), nullptr);
+    world.RunSeconds(0.5);
+    Tap("PauseMenu/OptionsPanel/Buttons/Menu");
+    ASSERT_TRUE(ArriveAt(SceneNames::MainMenu, 6.0));
+    EXPECT_FALSE(TimeController::IsTimePaused());
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the menu runs at normal speed";
 }
 
 TEST_F(DriveTutorialTest, ASteeringKeyCountsAsTheFirstTouch) {

@@ -304,7 +304,10 @@ TEST_F(StartUpFlowTest, TheFirstDriveTutorialFromNicknameToTheMainMenu) {
     EXPECT_NE(PlayerBaseStatisticsManager::instance()->GetStatistics().MaximalVelocity.BaseValue(), 16.0f)
         << "the normal statistics from now on";
     world.RunSeconds(1.9);
-    EXPECT_EQ(Active(), SceneNames::StadiumTutorial) << "the place panel for two seconds";
+    EXPECT_EQ(LoadingCanvasController::Instance()->sceneName, SceneNames::StadiumTutorial)
+        << "the place panel for two seconds";
+    world.RunSeconds(0.2);
+    EXPECT_EQ(LoadingCanvasController::Instance()->sceneName, SceneNames::MainMenu);
     ASSERT_TRUE(ArriveAt(SceneNames::MainMenu));
 }
 
