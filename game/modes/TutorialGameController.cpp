@@ -166,7 +166,8 @@ void TutorialGameController::StopLeftButtonBounce() {
 }
 
 void TutorialGameController::Update() {
-    if (!lessonShown || steeringTouched) return;
+    // Behind an open pause menu the keys steer nothing, as the covered buttons do.
+    if (!lessonShown || steeringTouched || TimeController::IsTimePaused()) return;
     const BikeController* bike = playerBike.get();
     const BikeInput* keys = bike ? bike->GetComponent<BikeInput>() : nullptr;
     if (!keys) return;

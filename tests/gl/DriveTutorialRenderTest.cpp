@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/scenes/PracticeRace.h"
 #include "content/scenes/Scenes.h"
@@ -28,8 +30,38 @@ using namespace engine;
 namespace gltest {
 namespace {
 
+// Draws only while asked to: the seconds of riding towards the moment worth seeing run
+// without drawing, which on a software rasteriser is most of the time.
+class SwitchableBackend : public RenderBackend {
+public:
+    explicit SwitchableBackend(std::unique_ptr<RenderBackend> inner) : inner_(std::move(inner)) {}
+    void Draw() override {
+        if (drawing) inner_->Draw();
+    }
+    bool drawing = true;
+
+private:
+    std::unique_ptr<RenderBackend> inner_;
+};
+
 class DriveTutorialRenderTest : public GlTest {
 protected:
+    SwitchableBackend* drawer = nullptr;
+
+    // Runs on without drawing until `done` (or `seconds` have gone by); true when it came.
+    template <class Pred>
+    bool AdvanceUntil(Pred done, double seconds) {
+        drawer->drawing = false;
+        const bool came = world().RunUntil(done, seconds);
+        drawer->drawing = true;
+        return came;
+    }
+    void Advance(double seconds) {
+        drawer->drawing = false;
+        world().RunSeconds(seconds);
+        drawer->drawing = true;
+    }
+
     WindowOptions Options() const override {
         WindowOptions o = GlTest::Options();
         o.width = 1280;
@@ -41,7 +73,9 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        RenderSystem::Get().SetBackend(std::make_unique<gl::GlBackend>(window()));
+        auto switchable = std::make_unique<SwitchableBackend>(std::make_unique<gl::GlBackend>(window()));
+        drawer = switchable.get();
+        RenderSystem::Get().SetBackend(std::move(switchable));
         Globals::SetSeedRandomFromClock(false);
         Application::SetSystemLocale("en", "US");
         content::RegisterScenes();
@@ -78,18 +112,19 @@ TEST_F(DriveTutorialRenderTest, TheSteeringLessonWithTheWorldStopped) {
         SCOPED_TRACE(shape);
         window().SetSize(width, height);
         ASSERT_EQ(window().drawableWidth(), width) << "the X screen is smaller than the window";
+        drawer->drawing = false;
         ASSERT_TRUE(world().runtime().LoadSceneImmediate(std::string(SceneNames::StadiumTutorial)));
         auto* lesson = FindObjectOfType<TutorialGameController>();
         ASSERT_NE(lesson, nullptr);
-        world().RunSeconds(1.0);
+        Advance(1.0);
         // Before the start: the tip over the throttle, which the countdown waits for.
         const Picture waiting = Render(2);
         Keep(shape, "throttle");
         const Rgb throttleTip = At(waiting, "GAME_ROOM_UI/ThrottleTip/Backing", 0.02f, 0.5f);
         EXPECT_LT(throttleTip.r + throttleTip.g + throttleTip.b, 200) << "the throttle tip's backing " << throttleTip;
         Shifter::OnShifterPressed().Invoke();  // as a press of the throttle does
-        ASSERT_TRUE(world().RunUntil([&] { return lesson->lessonShown; }, 8.0));
-        world().RunSeconds(0.6);  // the tip faded in
+        ASSERT_TRUE(AdvanceUntil([&] { return lesson->lessonShown; }, 8.0));
+        Advance(0.6);  // the tip faded in
 
         const Picture p = Render(2);
         EXPECT_GT(p.CountNot(Color::black(), 0, 0, p.width, p.height, 30), p.width * p.height / 2)
