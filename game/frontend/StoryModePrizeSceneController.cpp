@@ -73,7 +73,11 @@ engine::Coroutine StoryModePrizeSceneController::StartSequence() {
     co_await engine::WaitForSeconds(kStepSeconds);
     UI_PrizeSceneView* view = sceneView.get();
     if (!view) co_return;
-    view->ShowPlaceBanner(raceResult.place);
+    // A disqualified player's fourth place was not ridden to: the banner says why instead.
+    if (raceResult.disqualified)
+        view->ShowDisqualificationBanner(raceResult.disqualificationType);
+    else
+        view->ShowPlaceBanner(raceResult.place);
     view->CreatePrizesPanel(raceResult.place, raceResult.prize);
     view->ShowPrizes();
     co_await engine::WaitForSeconds(kStepSeconds);

@@ -26,7 +26,14 @@ engine::GameObject* UI_PrizeSceneView::Driver(int place) const {
 }
 
 void UI_PrizeSceneView::ShowPlaceBanner(int place) {
-    engine::GameObject* banner = placePanelsFactory ? placePanelsFactory->SpawnPlacePanel(place) : nullptr;
+    FadeInBanner(placePanelsFactory ? placePanelsFactory->SpawnPlacePanel(place) : nullptr);
+}
+
+void UI_PrizeSceneView::ShowDisqualificationBanner(DisqualificationType type) {
+    FadeInBanner(placePanelsFactory ? placePanelsFactory->SpawnDisqualificationPanel(type) : nullptr);
+}
+
+void UI_PrizeSceneView::FadeInBanner(engine::GameObject* banner) {
     if (!banner) return;
     placeBannerAnimation = banner->GetComponentInChildren<CanvasPanelAnimation>(true);
     if (placeBannerAnimation) placeBannerAnimation->FadeIn();

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/core/DisqualificationType.h"
 #include "game/economy/ItemInfo.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
 
     // The banner of the player's place, faded in.
     void ShowPlaceBanner(int place);
+    // The banner of a disqualified player instead, faded in.
+    void ShowDisqualificationBanner(DisqualificationType type);
     // The podium or lost prize list, filled with the items; shown by ShowPrizes.
     void CreatePrizesPanel(int place, const std::vector<ItemInfo>& items);
     void SetPrizes(const std::vector<ItemInfo>& items);
@@ -62,5 +65,6 @@ protected:
 private:
     void ShowButton(const engine::Ref<engine::Button>& button, std::function<void()> action);
     static void HideButton(const engine::Ref<engine::Button>& button);
+    void FadeInBanner(engine::GameObject* banner);
     engine::GameObject* Driver(int place) const;
 };

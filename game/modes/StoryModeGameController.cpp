@@ -188,6 +188,7 @@ void StoryModeGameController::OnRaceFinished() {
     }
     if (RecordsManager* records = RecordsManager::instance()) records->SetRecord(levelID, RaceTime());
 
+    Result().disqualified = false;
     GrantResult(place, place);
 
     if (AudioController* audio = AudioController::Instance()) audio->PauseGameMusic();
@@ -212,6 +213,7 @@ void StoryModeGameController::OnDisqualification(engine::Transform& driver, Disq
     GameEndPermissions::IncreaseCompletedGames();
 
     participants.SetPlayerDisqualificationPlaces();
+    Result().disqualified = true;
     Result().disqualificationType = type;
     GrantResult(4, -1);
 

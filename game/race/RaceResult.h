@@ -12,6 +12,8 @@ struct RaceResult {
     RaceParticipants participants;
     std::vector<ItemInfo> prize;  // already granted when the race ended
     int32_t place = 0;            // the local player's place; after a disqualification the mode's
+    // Whether the player was disqualified (the place is then the mode's, not one ridden to).
+    bool disqualified = false;
     // Why the player was disqualified; meaningful only when the player was.
     DisqualificationType disqualificationType = DisqualificationType::Offroad;
 

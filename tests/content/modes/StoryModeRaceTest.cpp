@@ -56,6 +56,7 @@ TEST(StoryModeRaceTest, ABasicLevelFromBannerToThePrizeSceneWritesItsResultOnce)
     int lastLapBanners = 0;
     GameObservers::UIEvents::FinishedLapsChanged() += [&](int lap, int limit) { lapsShown.emplace_back(lap, limit); };
     GameObservers::UIEvents::OnPlayerLastLap() += [&] { ++lastLapBanners; };
+    RaceResult::Shared().disqualified = true;  // the race before this one ended that way
 
     StoryModeGameController* mode = LoadCareerRace(kBasicLevel);
     ASSERT_NE(mode, nullptr);
@@ -69,6 +70,7 @@ TEST(StoryModeRaceTest, ABasicLevelFromBannerToThePrizeSceneWritesItsResultOnce)
     const RaceResult& result = RaceResult::Shared();
     ASSERT_GE(result.place, 1);
     ASSERT_LE(result.place, 4);
+    EXPECT_FALSE(result.disqualified);
     EXPECT_EQ(result.participants.Count(), 4);
     ASSERT_FALSE(result.prize.empty());
     EXPECT_EQ(result.prize[0].itemType, ItemType::MONEY);
@@ -106,6 +108,7 @@ TEST(StoryModeRaceTest, ADisqualifiedPlayerIsFourthWithTheDisqualificationReward
     EXPECT_FALSE(player->EngineRunning());
     const RaceResult& result = RaceResult::Shared();
     EXPECT_EQ(result.place, 4);
+    EXPECT_TRUE(result.disqualified);
     EXPECT_EQ(result.disqualificationType, DisqualificationType::WrongDirection);
     const std::optional<RaceReward> reward = RaceData::Shared().world.GetRewardForPosition(LevelType::BASIC, -1);
     ASSERT_TRUE(reward);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/career/DataManager.h"
 #include "game/career/WorldsData.h"
@@ -67,7 +70,8 @@ protected:
 
     // A finished career race on the first level: the player (participant 0) at `place`, the
     // level's three bots in the other places in order, and what the race granted.
-    void FinishedRace(int place, GameMode mode = GameMode::StoryMode) {
+    void FinishedRace(int place, GameMode mode = GameMode::StoryMode,
+                      std::optional<DisqualificationType> disqualified = std::nullopt) {
         const LevelData* level = DataManager::instance()->GetLevel(1);
         ASSERT_NE(level, nullptr);
         RaceData race;
@@ -86,6 +90,8 @@ protected:
             result.participants[id].SetPlace(id == 0 ? place : next++);
         }
         result.place = place;
+        result.disqualified = disqualified.has_value();
+        if (disqualified) result.disqualificationType = *disqualified;
         result.prize = {ItemInfo(ItemType::MONEY, 100, kPrizeMoney, 0), ItemInfo(ItemType::XP, 100, 50, 0),
                         ItemInfo(ItemType::LOOTBOX_COMMON, 100, 1, 1)};
         RaceData::Shared() = std::move(race);
@@ -220,6 +226,35 @@ TEST_F(PrizeSceneTest, ALostRaceShowsTheLostListWithContinueAndTryAgainThatResta
     for (size_t i = 0; i < bots.size(); ++i) EXPECT_EQ(RaceData::Shared().botsData[i].aiName, bots[i].aiName);
 }
 
+// A disqualified player is fourth by the rules, not by the ride: the banner says disqualified
+// (with the way of it as its emblem), and the race is still lost. The Polish banner is checked
+// with the layouts below.
+TEST_F(PrizeSceneTest, ADisqualifiedPlayerSeesTheDisqualifiedBannerNotFourthPlace) {
+    struct Case {
+        DisqualificationType type;
+        const char* emblem;
+    } cases[] = {
+        {DisqualificationType::Offroad, "icon_offroad"},
+        {DisqualificationType::WrongDirection, "icon_wrong_way"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.emblem);
+        FinishedRace(4, GameMode::StoryMode, c.type);
+        OpenToButtons();
+        const std::string banner = std::string(kCanvas) + "PlaceBanner/PlaceBanner/Content/";
+        EXPECT_EQ(TextAt(banner + "Ribbon/Title"), "DISQUALIFIED");
+        ASSERT_TRUE(Shown(banner + "Emblem"));
+        EXPECT_FALSE(Shown(banner + "Medal"));
+        auto* emblem = Find(banner + "Emblem")->GetComponent<engine::Image>();
+        ASSERT_NE(emblem, nullptr);
+        ASSERT_NE(emblem->sprite, nullptr);
+        EXPECT_EQ(emblem->sprite->name, c.emblem);
+        EXPECT_TRUE(Shown(std::string(kCanvas) + "Prizes/LostPrizeList"));
+        EXPECT_TRUE(Shown(std::string(kCanvas) + "Buttons/Restart"));
+        EXPECT_FALSE(Shown(std::string(kCanvas) + "Buttons/Double"));
+    }
+}
+
 TEST_F(PrizeSceneTest, ALostRivalryRaceOffersNoTryAgain) {
     FinishedRace(4, GameMode::LocalMultiplayer);
     OpenToButtons();
@@ -301,12 +336,18 @@ TEST_P(PrizeSceneLayoutTest, TheBannerPrizesAndButtonsFitTheWindowInItsLanguage)
     Locale(GetParam().language, GetParam().region);
     engine::Screen::SetResolution(GetParam().width, GetParam().height);
     const bool polish = std::string(GetParam().language) == "pl";
-    for (int place : {1, 4}) {
-        SCOPED_TRACE(place);
-        FinishedRace(place);
+    const std::optional<DisqualificationType> none;
+    for (const auto& [place, disqualified] : {std::pair{1, none}, std::pair{4, none},
+                                              std::pair{4, std::optional(DisqualificationType::WrongDirection)}}) {
+        SCOPED_TRACE(std::to_string(place) + (disqualified ? " disqualified" : ""));
+        FinishedRace(place, GameMode::StoryMode, disqualified);
         OpenToButtons();
         world.RunSeconds(1.0);
         EXPECT_EQ(TextAt(std::string(kCanvas) + "Buttons/Continue/Label"), polish ? "DALEJ" : "CONTINUE");
+        if (disqualified) {
+            EXPECT_EQ(TextAt(std::string(kCanvas) + "PlaceBanner/PlaceBanner/Content/Ribbon/Title"),
+                      polish ? "DYSKWALIFIKACJA" : "DISQUALIFIED");
+        }
         const std::vector<uiwalk::Problem> problems = uiwalk::Walk(*Find("PrizeCanvas"));
         EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
     }
