@@ -11,6 +11,7 @@
 #include "game/core/GameObservers.h"
 #include "game/core/StringFormater.h"
 #include "game/race/ILevelTypePanelFactory.h"
+#include "game/race/IRaceUI.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/Timer.h"
@@ -67,6 +68,9 @@ void TrainingGameController::Start() {
     if (!controller) return;
     if (Timer* clock = controller->timer.get()) clock->Reset();
     controller->ResetUI();
+    // Alone against the clock: there is no place to show.
+    if (engine::Transform* hud = controller->_gameRoomUI.get())
+        if (IRaceUI* ui = hud->gameObject().GetComponent<IRaceUI>()) ui->DisablePlacePanel();
 }
 
 void TrainingGameController::OnRaceStart() {

@@ -11,6 +11,7 @@
 #include "content/scenes/PracticeRace.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
@@ -267,6 +268,9 @@ TEST_F(ModeThroughTheHudTest, ACareerRaceFromItsBannerThroughThePlacePanelToTheP
     EXPECT_EQ(TextAt("LevelTypeBanner/Panel/Laps"), "2 LAPS");
     EXPECT_EQ(GameObject::Find("GAME_ROOM_UI/Countdown"), nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return mode->raceStarted; }, 12.0));
+    world.RunSeconds(1.0);  // the place display's fade
+    ASSERT_NE(GameObject::Find("GAME_ROOM_UI/RaceInfo/Place"), nullptr);
+    EXPECT_FLOAT_EQ(GameObject::Find("GAME_ROOM_UI/RaceInfo/Place")->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
     ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("GAME_ROOM_UI/LastLap") != nullptr; }, 120.0));
     world.RunFrames(1);
     EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LapTime/Laps"), "2/2");
@@ -298,7 +302,17 @@ TEST_F(ModeThroughTheHudTest, ATrainingRideEndsOnItsFinishPanelWithTheTimeAndRid
     ASSERT_TRUE(world.runtime().LoadSceneImmediate(stadium));
     auto* mode = engine::FindObjectOfType<TrainingGameController>();
     ASSERT_NE(mode, nullptr);
-    ASSERT_TRUE(world.RunUntil([&] { return mode->raceFinished; }, 150.0));
+    // Alone against the clock: the lap and time show, no place at any moment of the ride.
+    bool placeShown = false;
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            const GameObject* place = GameObject::Find("GAME_ROOM_UI/RaceInfo/Place");
+            placeShown = placeShown || (place && place->GetComponent<engine::CanvasGroup>()->alpha > 0.0f);
+            return mode->raceFinished;
+        },
+        150.0));
+    EXPECT_FALSE(placeShown);
+    EXPECT_NE(GameObject::Find("GAME_ROOM_UI/RaceInfo/LapTime/Time"), nullptr);
     world.RunFrames(2);
     ASSERT_NE(GameObject::Find("TrainingFinishPanel"), nullptr);
     EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Title"), "TRAINING COMPLETE");
