@@ -12,7 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/paths/PathCreator.h"
 #include "engine/paths/RoadMeshCreator.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/bike/BikeController.h"
+#include "game/bike/Shifter.h"
 #include "game/bike/Tachometer.h"
 #include "game/bike/TrackWatch.h"
 #include "game/career/RaceReward.h"
@@ -173,10 +176,28 @@ void StadiumGameController::StopEngines(std::span<BikeController* const> bikes) 
 void StadiumGameController::SwitchSpecificEngine(BikeController& bike) { bike.ToggleEngine(); }
 
 void StadiumGameController::OnRaceStart() {
-    if (!tachometer) return;
-    if (engine::Transform* parent = tachometer->transform().parent())
-        engine::Object::Destroy(parent->gameObject());
+    Tachometer* gauge = tachometer.get();
     tachometer = nullptr;
+    if (!gauge) return;
+    engine::Transform* parent = gauge->transform().parent();
+    if (!parent) return;
+    // "GO" judged the needle where it stands now: it stays there beside the sign for a moment,
+    // so the player sees whether it was in the band, and the throttle no longer moves it. Then
+    // the piece fades out and goes.
+    gauge->SetEnabled(false);
+    for (Shifter* shifter : parent->gameObject().GetComponentsInChildren<Shifter>()) shifter->SetEnabled(false);
+    engine::GameObject& piece = parent->gameObject();
+    auto* group = piece.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &piece.AddComponent<engine::CanvasGroup>();
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    engine::Ref<engine::GameObject> pieceRef = &piece;
+    engine::Tween::Alpha(*group, 0.0f, kTachometerFadeSeconds)
+        .SetDelay(kTachometerHoldSeconds)
+        .SetTarget(piece)
+        .OnComplete([pieceRef] {
+            if (pieceRef) engine::Object::Destroy(pieceRef.get());
+        });
 }
 
 void StadiumGameController::SetCameraTarget(engine::Transform& targetTransform) {

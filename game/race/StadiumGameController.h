@@ -41,6 +41,8 @@ class StadiumGameController : public engine::Behaviour {
 public:
     static constexpr int bikesCount = 4;             // riders per race
     static constexpr int COMPLETE_RACE_PLACE = 3;    // the worst place that completes a level
+    static constexpr float kTachometerHoldSeconds = 0.6f;  // game time the frozen needle stays
+    static constexpr float kTachometerFadeSeconds = 0.3f;
 
     engine::Ref<engine::Transform> _gameRoomUI;   // HUD root: parent of tachometer and countdown
     engine::Ref<UI_Input> uiInput;                // the on-screen steering buttons; may be absent
@@ -98,7 +100,8 @@ public:
     bool RunEngines(std::span<BikeController* const> bikes);
     void StopEngines(std::span<BikeController* const> bikes);
     void SwitchSpecificEngine(BikeController& bike);
-    // Removes the tachometer's HUD piece (the tachometer's parent object).
+    // Lets go of the tachometer: its HUD piece (the tachometer's parent object) stays frozen for
+    // kTachometerHoldSeconds beside "GO", fades out over kTachometerFadeSeconds and is removed.
     void OnRaceStart();
 
     // Raises FinishedLapsChanged(1, GetLapLimit()), OnPlayerPlaceChanged(1),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "game/core/GameObservers.h"
@@ -106,11 +107,22 @@ TEST(StadiumGameControllerTest, TachometerPieceLivesUnderTheHudUntilTheRaceStart
     controller.tachometer->rotationSpeed = controller.tachometer->minPerfectRotationSpeed - 1.0f;
     EXPECT_FALSE(controller.IsPerfectTachometerRotation());
 
+    // At the start the needle stays beside "GO" where it was judged, frozen, then the piece
+    // fades out and goes.
     engine::Ref<engine::GameObject> pieceRef = &piece->gameObject();
+    engine::Ref<Tachometer> gauge = controller.tachometer;
+    gauge->rotationSpeed = 2300.0f;
     controller.OnRaceStart();
-    world.RunFrames(1);
+    EXPECT_FALSE(controller.IsPerfectTachometerRotation()) << "the race no longer reads it";
+    world.RunSeconds(StadiumGameController::kTachometerHoldSeconds - 0.05);
+    ASSERT_TRUE(pieceRef);
+    EXPECT_FLOAT_EQ(gauge->rotationSpeed, 2300.0f) << "frozen where GO found it";
+    EXPECT_FLOAT_EQ(pieceRef->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    world.RunSeconds(0.05 + StadiumGameController::kTachometerFadeSeconds * 0.5);
+    ASSERT_TRUE(pieceRef);
+    EXPECT_LT(pieceRef->GetComponent<engine::CanvasGroup>()->alpha, 0.9f);
+    world.RunSeconds(StadiumGameController::kTachometerFadeSeconds * 0.5 + 0.1);
     EXPECT_FALSE(pieceRef);
-    EXPECT_FALSE(controller.IsPerfectTachometerRotation());
 }
 
 TEST(StadiumGameControllerTest, PlaceScoreGivesThreeTwoOneStarsAndNoneOtherwise) {
