@@ -12,6 +12,9 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/World.h"
+#include "game/core/DisqualificationType.h"
+#include "game/frontend/UI_WarningPanel.h"
+#include "game/frontend/WarningsPanelsFactory.h"
 #include "game/modes/TestingModeGameController.h"
 #include "tests/support/UiLayoutWalk.h"
 
@@ -52,6 +55,45 @@ TEST_P(RaceHudLayoutTest, TheCountdownTheRaceAndTheStandingsFitTheWindow) {
     ASSERT_TRUE(world.RunUntil([&] { return flow->standingsShown; }, 240.0));
     world.RunFrames(2);
     expectClean("standings");
+}
+
+// The disqualification warnings raised mid-race as the track rules raise them (through the
+// HUD's warning factory: the panel, its time left, its show), each walked once grown to full
+// size over the running HUD, then hidden again.
+TEST_P(RaceHudLayoutTest, TheDisqualificationWarningsFitTheWindowOverTheRace) {
+    engine::testing::World world;
+    engine::Application::SetSystemLocale(GetParam().language, GetParam().region);
+    engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    content::InstallPracticeScenes();
+    content::EnablePracticeRaces();
+    content::SetPracticeAutopilot(true);
+    ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate("Stadium_001"));
+    auto* mode = engine::FindObjectOfType<TestingModeGameController>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return mode->raceStarted; }, 10.0));
+    world.RunSeconds(2.0);
+    engine::GameObject* hud = engine::GameObject::Find(content::kGameRoomUIName);
+    ASSERT_NE(hud, nullptr);
+    auto* factory = hud->GetComponentInChildren<WarningsPanelsFactory>();
+    ASSERT_NE(factory, nullptr);
+    const bool polish = std::string(GetParam().language) == "pl";
+    for (DisqualificationType type : {DisqualificationType::Offroad, DisqualificationType::WrongDirection}) {
+        SCOPED_TRACE(type == DisqualificationType::Offroad ? "off the track" : "wrong way");
+        UI_WarningPanel* panel = factory->InstantiatePanel(type);
+        ASSERT_NE(panel, nullptr);
+        engine::Ref<UI_WarningPanel> shown = panel;
+        panel->UpdateTime(2.5f);
+        panel->ShowPanel();
+        world.RunSeconds(1.0);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown->captionText);
+        EXPECT_EQ(shown->captionText->text, polish ? "Dyskwalifikacja za" : "Disqualification in");
+        const auto problems = uiwalk::Walk(*hud);
+        EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+        shown->Hide();
+        world.RunSeconds(1.0);
+        EXPECT_FALSE(shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceHudLayoutTest,
