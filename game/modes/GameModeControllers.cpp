@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "game/career/WorldsData.h"
+#include "game/modes/LocalMultiplayerGameController.h"
 #include "game/modes/StoryModeGameController.h"
 #include "game/opponents/AIManager.h"
 #include "game/modes/TestingModeGameController.h"
@@ -24,6 +25,10 @@ void InstallTutorial(StadiumGameController& controller) {
     controller.gameObject().AddComponent<TutorialGameController>().Initialize(controller);
 }
 
+void InstallLocalMultiplayer(StadiumGameController& controller) {
+    controller.gameObject().AddComponent<LocalMultiplayerGameController>().Initialize(controller);
+}
+
 void InstallTesting(StadiumGameController& controller) {
     controller.gameObject().AddComponent<TestingModeGameController>().Initialize(controller);
 }
@@ -33,7 +38,7 @@ constexpr ModeControllerTable kGameModeControllers = {{
     {GameMode::Training, &InstallTraining},
     {GameMode::Tutorial, &InstallTutorial},
     {GameMode::Testing, &InstallTesting},
-    {GameMode::LocalMultiplayer, nullptr},
+    {GameMode::LocalMultiplayer, &InstallLocalMultiplayer},
 }};
 static_assert(ModeControllerTableIsOrdered(kGameModeControllers),
               "one entry per GameMode, by number");

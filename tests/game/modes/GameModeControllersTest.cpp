@@ -46,7 +46,8 @@ TEST(GameModeControllersTest, TheRaceAddsTheControllerOfItsOwnModeAndASecondTabl
     for (const GameModeNameEntry& entry : kAllGameModes)
         EXPECT_EQ(ModeControllerRegistry::Find(entry.mode) != nullptr,
                   entry.mode == GameMode::Testing || entry.mode == GameMode::StoryMode ||
-                      entry.mode == GameMode::Training || entry.mode == GameMode::Tutorial)
+                      entry.mode == GameMode::Training || entry.mode == GameMode::Tutorial ||
+                      entry.mode == GameMode::LocalMultiplayer)
             << entry.name;
     EXPECT_EQ(ModeControllerRegistry::Find(static_cast<GameMode>(99)), nullptr);
 
