@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/scenes/LobbyScene.h"
 #include "content/templates/AudioRig.h"
 #include "content/templates/CareerTemplates.h"
 #include "content/templates/MainMenuTemplates.h"
@@ -221,40 +222,6 @@ void BuildMainMenuScene(engine::Scene&) {
     bottom.mainMenuController = &controller;
 }
 
-// A scene that later work fills: the backdrop, a title, a big icon, what it will hold, and
-// the way back to the main menu (the back button and the back key).
-void BuildComingScene(std::string_view titleId, std::string_view infoId, std::string_view icon) {
-    StartMenuManagers();
-    MenuCamera();
-    RectTransform& canvas = m::MenuCanvas("ComingCanvas");
-    m::Backdrop(canvas.transform());
-    auto back = [] { LoadingCanvasController::LoadScene(std::string(SceneNames::MainMenu)); };
-    canvas.gameObject().AddComponent<BackActionListener>().onBackAction += back;
-
-    RectTransform& top = RectTransform::Create("TopPanel", &canvas.transform());
-    top.anchorMin = {0, 1};
-    top.anchorMax = {1, 1};
-    top.pivot = {0.5f, 1};
-    top.SetOffsetMin({0, -kTopPanelHeight});
-    top.SetOffsetMax({0, 0});
-    m::Picture(top, "menu_bar_top");
-    m::RoundIconButton("BackButton", top.transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, 110, "icon_back", back);
-    RectTransform& title = m::Stretch("Title", top.transform(), 170, 170, 20, 20);
-    m::Translated(title, titleId, {.fontSize = 68, .color = m::kGold, .minSize = 36});
-
-    RectTransform& body = m::Pin("Body", canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {1200, 620});
-    auto& fit = body.gameObject().AddComponent<m::FitWidth>();
-    fit.maxWidth = 1200;
-    fit.margin = 40;
-    m::Picture(body, "panel");
-    RectTransform& glow = m::Pin("Glow", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, 20}, {340, 340});
-    m::Picture(glow, "glow_rays", {1, 1, 1, 0.7f});
-    RectTransform& image = m::Pin("Icon", body.transform(), {0.5f, 1}, {0.5f, 1}, {0, -40}, {220, 220});
-    m::Picture(image, icon);
-    RectTransform& info = m::Stretch("Info", body.transform(), 50, 50, 300, 50);
-    m::Translated(info, infoId, {.fontSize = 42, .color = m::kSoftInk, .bold = false, .minSize = 24});
-}
-
 }  // namespace
 
 void StartMenuManagers() {
@@ -270,9 +237,7 @@ void StartMenuManagers() {
 
 void RegisterMenuScenes() {
     engine::SceneManager::RegisterScene(std::string(SceneNames::MainMenu), BuildMainMenuScene);
-    engine::SceneManager::RegisterScene(std::string(SceneNames::LocalMultiplayerLobby), [](engine::Scene&) {
-        BuildComingScene(Id("Rivalry_Title"), Id("Placeholder_Lobby"), "icon_rivalry");
-    });
+    RegisterLobbyScene();
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
-// The menu scenes: "MainMenu", and the scene it leads to that later work fills,
-// "LocalMultiplayerLobby", a screen saying what it will hold with the way back to the main
-// menu. "CharacterScene" is built in CharacterScene.h.
+// The menu scenes: "MainMenu" and the rivalry lobby "LocalMultiplayerLobby" (built in
+// LobbyScene.h). "CharacterScene" is built in CharacterScene.h.
 //
 // "MainMenu", by path from its canvas "MainMenuCanvas":
 //   "TopPanel"                        UI_TopPanelBehaviour

@@ -138,6 +138,7 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Rivalry_Play", 0},
     TextIdentifier{"Rivalry_Searching", 0},
     TextIdentifier{"Rivalry_You", 0},
+    TextIdentifier{"Rivalry_Found", 0},
     // Prizes and level-up
     TextIdentifier{"Prize_Title", 0},
     TextIdentifier{"Prize_Continue", 0},

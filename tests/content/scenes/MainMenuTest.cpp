@@ -297,7 +297,7 @@ TEST_F(RivalryConnectionTest, WithTheConnectionConfirmedTheLobbyLoads) {
     Press(kTabs + "Rivalry");
     EXPECT_TRUE(menu->IsCheckingConnection());
     ASSERT_TRUE(InScene("LocalMultiplayerLobby"));
-    EXPECT_EQ(TextAt("ComingCanvas/TopPanel/Title"), "RIVALRY");
+    EXPECT_EQ(TextAt("LobbyCanvas/TopPanel/Title"), "RIVALRY");
 }
 
 TEST_F(RivalryConnectionTest, WithoutAConnectionTheCareerTabReturnsAtOnce) {
