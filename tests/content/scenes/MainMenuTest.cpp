@@ -40,6 +40,7 @@
 #include "game/frontend/UI_OptionsBehaviour.h"
 #include "game/frontend/UI_ProblemPanel.h"
 #include "game/frontend/UI_TopPanelBehaviour.h"
+#include "game/modes/LocalMultiplayerLobby.h"
 #include "game/net/ConnectionTracker.h"
 #include "game/services/AudioController.h"
 #include "game/services/Globals.h"
@@ -602,9 +603,13 @@ TEST_P(MainMenuLayoutTest, EveryScreenFitsTheWindow) {
     ASSERT_NE(Find(kOptions + "Panel"), nullptr);
     ExpectClean("options panel", {Find(kOptions)});
 
+    // The lobby with every rider ridden in and the rivals found.
     ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate("LocalMultiplayerLobby"));
-    world.RunFrames(3);
-    ExpectClean("LocalMultiplayerLobby", {Find("ComingCanvas")});
+    auto* lobby = engine::FindObjectOfType<LocalMultiplayerLobby>();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return lobby->spawnedPlayers.size() == 4; }, 12.0));
+    world.RunSeconds(1.6);
+    ExpectClean("LocalMultiplayerLobby", {Find("LobbyCanvas")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
