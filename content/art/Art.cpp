@@ -106,18 +106,40 @@ engine::GameObject& Part(engine::GameObject& root, const char* name, const char*
 }
 
 // Painted textures and sprites come from the per-user cache when an earlier run left them.
-std::shared_ptr<engine::Texture2D> CachedTexture(std::string_view name) {
+std::shared_ptr<engine::Texture2D> ReadOrPaintTexture(std::string_view name) {
     if (auto cached = GeneratedAssetCache::ReadTexture(name)) return cached;
     auto made = BuildArtTexture(name);
     if (made) GeneratedAssetCache::WriteTexture(name, *made);
     return made;
 }
 
-std::shared_ptr<engine::Sprite> CachedSprite(std::string_view name) {
+std::shared_ptr<engine::Sprite> ReadOrPaintSprite(std::string_view name) {
     if (auto cached = GeneratedAssetCache::ReadSprite(name)) return cached;
     auto made = BuildArtSprite(name);
     if (made) GeneratedAssetCache::WriteSprite(name, *made);
     return made;
+}
+
+// Art can always be made again, so a renderer that holds a texture's image may let the
+// texture's own copy go (megabytes of sprites).
+std::shared_ptr<engine::Texture2D> CachedTexture(std::string_view name) {
+    auto t = ReadOrPaintTexture(name);
+    if (t)
+        t->SetReloader([name = std::string(name)] {
+            auto again = ReadOrPaintTexture(name);
+            return again ? again->pixels() : std::vector<uint32_t>{};
+        });
+    return t;
+}
+
+std::shared_ptr<engine::Sprite> CachedSprite(std::string_view name) {
+    auto s = ReadOrPaintSprite(name);
+    if (s && s->texture())
+        s->texture()->SetReloader([name = std::string(name)] {
+            auto again = ReadOrPaintSprite(name);
+            return again && again->texture() ? again->texture()->pixels() : std::vector<uint32_t>{};
+        });
+    return s;
 }
 
 }  // namespace

@@ -21,7 +21,13 @@ namespace {
 
 constexpr uint32_t kTextureMagic = 0x31545753;  // "SWT1"
 constexpr uint32_t kSpriteMagic = 0x31535753;   // "SWS1"
-constexpr uint32_t kSoundMagic = 0x31415753;    // "SWA1"
+constexpr uint32_t kSoundMagic = 0x31415753;    // "SWA1", float samples
+constexpr uint32_t kPcm16Magic = 0x32415753;    // "SWA2", 16-bit samples
+
+template <class T>
+constexpr uint32_t SoundMagic() {
+    return sizeof(T) == sizeof(float) ? kSoundMagic : kPcm16Magic;
+}
 constexpr uint32_t kMaxSide = 16384;
 
 // Entry names are the art's and sound's own names; anything else in them becomes '_' so a
@@ -229,8 +235,9 @@ void WriteSprite(std::string_view name, const engine::Sprite& sprite) {
 namespace {
 // Sounds are the large entries (music is megabytes): the samples go from the file straight
 // into their vector, with no copy of the whole entry in between.
+template <class T>
 bool ReadSoundEntry(std::string_view name, std::string& clipName, uint32_t& samples, uint32_t& channels,
-                    uint32_t& frequency, std::vector<float>& out) {
+                    uint32_t& frequency, std::vector<T>& out) {
     const fs::path folder = Folder();
     if (folder.empty()) return false;
     const fs::path path = folder / FileName("sound", name);
@@ -240,27 +247,50 @@ bool ReadSoundEntry(std::string_view name, std::string& clipName, uint32_t& samp
     if (ec || !in) return false;
     auto get = [&in](auto& v) { return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), sizeof v)); };
     uint32_t magic = 0, nameLength = 0;
-    if (!get(magic) || magic != kSoundMagic || !get(nameLength) || nameLength > 4096) return false;
+    if (!get(magic) || magic != SoundMagic<T>() || !get(nameLength) || nameLength > 4096) return false;
     clipName.resize(nameLength);
     if (!in.read(clipName.data(), nameLength) || !get(samples) || !get(channels) || !get(frequency)) return false;
     if ((channels != 1 && channels != 2) || frequency == 0 || samples > (1u << 28)) return false;
     const std::uintmax_t header = 4 * sizeof(uint32_t) + nameLength + sizeof(uint32_t);
     const size_t count = static_cast<size_t>(samples) * channels;
-    if (size != header + count * sizeof(float)) return false;
+    if (size != header + count * sizeof(T)) return false;
     out.resize(count);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count * sizeof(float))));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count * sizeof(T))));
 }
-}  // namespace
 
-bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<float>& out) {
+template <class T>
+bool ReadShaped(std::string_view name, int samples, int channels, int frequency, std::vector<T>& out) {
     std::string clipName;
     uint32_t s = 0, c = 0, f = 0;
-    std::vector<float> data;
+    std::vector<T> data;
     if (!ReadSoundEntry(name, clipName, s, c, f, data)) return false;
     if (static_cast<int>(s) != samples || static_cast<int>(c) != channels || static_cast<int>(f) != frequency)
         return false;
     out = std::move(data);
     return true;
+}
+
+template <class T>
+void WriteShaped(std::string_view name, std::string_view clipName, int samples, int channels, int frequency,
+                 const std::vector<T>& data) {
+    if (data.size() != static_cast<size_t>(samples) * static_cast<size_t>(channels)) return;
+    Writer w;
+    w.Put(SoundMagic<T>());
+    w.PutString(clipName);
+    w.Put(static_cast<uint32_t>(samples));
+    w.Put(static_cast<uint32_t>(channels));
+    w.Put(static_cast<uint32_t>(frequency));
+    w.PutArray(data);
+    Store("sound", name, w.bytes);
+}
+}  // namespace
+
+bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<float>& out) {
+    return ReadShaped(name, samples, channels, frequency, out);
+}
+
+bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<int16_t>& out) {
+    return ReadShaped(name, samples, channels, frequency, out);
 }
 
 std::shared_ptr<engine::AudioClip> ReadSound(std::string_view name) {
@@ -274,15 +304,12 @@ std::shared_ptr<engine::AudioClip> ReadSound(std::string_view name) {
 
 void WriteSound(std::string_view name, std::string_view clipName, int samples, int channels, int frequency,
                 const std::vector<float>& data) {
-    if (data.size() != static_cast<size_t>(samples) * static_cast<size_t>(channels)) return;
-    Writer w;
-    w.Put(kSoundMagic);
-    w.PutString(clipName);
-    w.Put(static_cast<uint32_t>(samples));
-    w.Put(static_cast<uint32_t>(channels));
-    w.Put(static_cast<uint32_t>(frequency));
-    w.PutArray(data);
-    Store("sound", name, w.bytes);
+    WriteShaped(name, clipName, samples, channels, frequency, data);
+}
+
+void WriteSound(std::string_view name, std::string_view clipName, int samples, int channels, int frequency,
+                const std::vector<int16_t>& data) {
+    WriteShaped(name, clipName, samples, channels, frequency, data);
 }
 
 }  // namespace content::GeneratedAssetCache

@@ -33,6 +33,8 @@ std::shared_ptr<engine::Texture2D> ReadTexture(std::string_view name);
 std::shared_ptr<engine::Sprite> ReadSprite(std::string_view name);
 // The interleaved samples of a sound of this shape, or nothing on a miss.
 bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<float>& out);
+// The same for a sound kept as 16-bit PCM (the music); the two forms are separate entries.
+bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<int16_t>& out);
 std::shared_ptr<engine::AudioClip> ReadSound(std::string_view name);
 
 void WriteTexture(std::string_view name, const engine::Texture2D& texture);
@@ -40,5 +42,7 @@ void WriteSprite(std::string_view name, const engine::Sprite& sprite);
 // `clipName` is the clip's own name, which several sound names may share.
 void WriteSound(std::string_view name, std::string_view clipName, int samples, int channels, int frequency,
                 const std::vector<float>& data);
+void WriteSound(std::string_view name, std::string_view clipName, int samples, int channels, int frequency,
+                const std::vector<int16_t>& data);
 
 }  // namespace content::GeneratedAssetCache

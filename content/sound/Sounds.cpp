@@ -1,5 +1,6 @@
 #include "content/sound/Sounds.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -64,18 +65,23 @@ std::shared_ptr<engine::AudioClip> Made(const Entry& e) {
     return clip;
 }
 
-// A piece of music: its samples from the cache or rendered (and cached) when first needed.
+// A piece of music: its samples from the cache or rendered (and cached) when first needed,
+// kept as the 16-bit PCM the device plays (half the memory of floats, the same sound).
 std::shared_ptr<engine::AudioClip> Deferred(const Entry& e) {
     const int samples = e.deferred.samples();
     const std::string name = e.name;
     auto pcm = e.deferred.pcm;
-    return engine::AudioClip::CreateDeferred(name, samples, 2, dsp::kSampleRate, [name, samples, pcm] {
+    return engine::AudioClip::CreateDeferred16(name, samples, 2, dsp::kSampleRate, [name, samples, pcm] {
         // One piece at a time: rendering holds several times the piece's size in buses.
         static std::mutex oneAtATime;
         std::lock_guard lock(oneAtATime);
-        std::vector<float> data;
+        std::vector<int16_t> data;
         if (GeneratedAssetCache::ReadSound(name, samples, 2, dsp::kSampleRate, data)) return data;
-        data = pcm();
+        {
+            const std::vector<float> rendered = pcm();
+            data.resize(rendered.size());
+            std::transform(rendered.begin(), rendered.end(), data.begin(), &engine::AudioClip::ToPcm16);
+        }
         GeneratedAssetCache::WriteSound(name, name, samples, 2, dsp::kSampleRate, data);
         return data;
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -16,8 +17,13 @@ AudioClip::~AudioClip() {
     if (pending_ && pending_->worker.valid()) pending_->worker.wait();
 }
 
-void AudioClip::Fit(std::vector<float>& data) const {
-    data.resize(static_cast<size_t>(samples_) * static_cast<size_t>(channels_), 0.0f);
+int16_t AudioClip::ToPcm16(float sample) {
+    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+template <class T>
+void AudioClip::Fit(std::vector<T>& data) const {
+    data.resize(static_cast<size_t>(samples_) * static_cast<size_t>(channels_), T{});
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency,
@@ -35,8 +41,17 @@ std::shared_ptr<AudioClip> AudioClip::CreateDeferred(std::string name, int lengt
     auto clip = std::make_shared<AudioClip>(std::move(name), 0, channels, frequency, std::vector<float>{});
     clip->samples_ = std::max(0, lengthSamples);
     clip->pending_ = std::make_unique<Pending>();
-    clip->pending_->make = std::move(make);
+    clip->pending_->make = [make = std::move(make)] { return Made{make(), {}}; };
     clip->made_.store(false, std::memory_order_release);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateDeferred16(std::string name, int lengthSamples, int channels,
+                                                       int frequency, Maker16 make) {
+    assert(make && "a deferred clip needs a function that makes its samples");
+    auto clip = CreateDeferred(std::move(name), lengthSamples, channels, frequency, [] { return std::vector<float>{}; });
+    clip->is16_ = true;
+    clip->pending_->make = [make = std::move(make)] { return Made{{}, make()}; };
     return clip;
 }
 
@@ -61,15 +76,31 @@ void AudioClip::Materialize() const {
     std::lock_guard lock(pending_->mutex);
     if (made_.load(std::memory_order_relaxed)) return;
     // The maker stays: the samples may be unloaded and made again.
-    std::vector<float> made = pending_->worker.valid() ? pending_->worker.get() : pending_->make();
-    Fit(made);
-    data_ = std::move(made);
+    Made made = pending_->worker.valid() ? pending_->worker.get() : pending_->make();
+    if (is16_) {
+        Fit(made.pcm);
+        data16_ = std::move(made.pcm);
+    } else {
+        Fit(made.floats);
+        data_ = std::move(made.floats);
+    }
     made_.store(true, std::memory_order_release);
 }
 
 const std::vector<float>& AudioClip::data() const {
     if (!made_.load(std::memory_order_acquire)) Materialize();
+    if (is16_ && data_.size() != data16_.size()) {
+        data_.resize(data16_.size());
+        std::transform(data16_.begin(), data16_.end(), data_.begin(),
+                       [](int16_t s) { return static_cast<float>(s) / 32767.0f; });
+    }
     return data_;
+}
+
+const std::vector<int16_t>* AudioClip::pcm16() const {
+    if (!is16_) return nullptr;
+    if (!made_.load(std::memory_order_acquire)) Materialize();
+    return &data16_;
 }
 
 void AudioClip::UnloadAudioData() const {
@@ -77,6 +108,7 @@ void AudioClip::UnloadAudioData() const {
     std::lock_guard lock(pending_->mutex);
     if (!pending_->make) return;
     std::vector<float>().swap(data_);
+    std::vector<int16_t>().swap(data16_);
     made_.store(false, std::memory_order_release);
 }
 
@@ -85,7 +117,11 @@ bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetSamples
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
     if (offsetSamples < 0 || start + interleaved.size() > data_.size()) return false;
     std::copy(interleaved.begin(), interleaved.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
-    // Written samples are the clip's own now: nothing could make them again.
+    // Written samples are the clip's own now, as floats: nothing could make them again.
+    if (is16_) {
+        is16_ = false;
+        std::vector<int16_t>().swap(data16_);
+    }
     if (pending_) {
         std::lock_guard lock(pending_->mutex);
         pending_->make = nullptr;

@@ -21,6 +21,11 @@ class AudioClip {
 public:
     // Makes the interleaved samples of a deferred clip; called once, on any thread.
     using Maker = std::function<std::vector<float>()>;
+    // The same as 16-bit PCM, the form a sound device takes: half the memory of floats.
+    using Maker16 = std::function<std::vector<int16_t>()>;
+
+    // A float sample as 16-bit PCM (clamped to -1..1); what every clip is played as.
+    static int16_t ToPcm16(float sample);
 
     // lengthSamples per channel; channels 1 or 2; frequency in Hz. `data` is interleaved and is
     // padded with silence (or cut) to lengthSamples × channels.
@@ -30,6 +35,10 @@ public:
     // is padded or cut to the length as with Create.
     static std::shared_ptr<AudioClip> CreateDeferred(std::string name, int lengthSamples, int channels,
                                                      int frequency, Maker make);
+    // A deferred clip made as 16-bit PCM (the music): pcm16() hands the samples to a back end as
+    // made; data() gives them as floats, converted when first asked for.
+    static std::shared_ptr<AudioClip> CreateDeferred16(std::string name, int lengthSamples, int channels,
+                                                       int frequency, Maker16 make);
 
     const std::string& name() const { return name_; }
     int samples() const { return samples_; }      // per channel
@@ -38,6 +47,10 @@ public:
     float length() const { return static_cast<float>(samples_) / static_cast<float>(frequency_); }  // seconds
     // The samples; a deferred clip makes them now (or waits for its worker) on the first call.
     const std::vector<float>& data() const;
+
+    // A clip made as 16-bit PCM: its interleaved samples, made now (or waited for) on the first
+    // call as data() does. nullptr for a clip of floats.
+    const std::vector<int16_t>* pcm16() const;
 
     // True when data() returns at once: not deferred, or already made.
     bool ready() const;
@@ -62,17 +75,25 @@ public:
     ~AudioClip();
 
 private:
+    // What a maker made: floats, or 16-bit samples for a clip made as PCM.
+    struct Made {
+        std::vector<float> floats;
+        std::vector<int16_t> pcm;
+    };
     struct Pending {
         std::mutex mutex;
-        Maker make;
-        std::future<std::vector<float>> worker;
+        std::function<Made()> make;
+        std::future<Made> worker;
     };
     void Materialize() const;
-    void Fit(std::vector<float>& data) const;
+    template <class T>
+    void Fit(std::vector<T>& data) const;
 
     std::string name_;
     int samples_, channels_, frequency_;
-    mutable std::vector<float> data_;
+    mutable std::vector<float> data_;     // for a 16-bit clip: converted when data() asks
+    mutable std::vector<int16_t> data16_;  // a 16-bit clip's samples
+    bool is16_ = false;
     mutable std::unique_ptr<Pending> pending_;  // deferred and not made yet; kept till destruction
     mutable std::atomic<bool> made_{true};
     uint64_t version_ = 1;

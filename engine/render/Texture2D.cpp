@@ -20,7 +20,37 @@ Texture2D::Texture2D(int width, int height, Color fill) { Resize(width, height, 
 void Texture2D::Resize(int width, int height, Color fill) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    reload_ = nullptr;
+    loaded_ = true;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill.ToRGBA8());
+}
+
+bool Texture2D::UnloadPixels() const {
+    if (!reload_ || !loaded_) return false;
+    std::vector<uint32_t>().swap(pixels_);
+    loaded_ = false;
+    return true;
+}
+
+void Texture2D::Reload() const {
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    pixels_ = reload_ ? reload_() : std::vector<uint32_t>{};
+    // A reloader that cannot make the same image leaves it clear rather than out of shape.
+    if (pixels_.size() != count) pixels_.assign(count, 0);
+    loaded_ = true;
+}
+
+std::vector<uint32_t>& Texture2D::Own() {
+    Pixels();
+    reload_ = nullptr;
+    return pixels_;
+}
+
+void Texture2D::SetPackedPixels(std::vector<uint32_t> packed) {
+    if (packed.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return;
+    reload_ = nullptr;
+    loaded_ = true;
+    pixels_ = std::move(packed);
 }
 
 int Texture2D::Wrap(int v, int size) const {
@@ -40,13 +70,13 @@ int Texture2D::Wrap(int v, int size) const {
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c.ToRGBA8();
+    Own()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = c.ToRGBA8();
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
     x = Wrap(x, width_);
     y = Wrap(y, height_);
-    return Unpack(pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
+    return Unpack(Pixels()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -60,14 +90,15 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
-    assert(colors.size() == pixels_.size() && "SetPixels needs width * height colours");
-    const size_t n = std::min(colors.size(), pixels_.size());
-    for (size_t i = 0; i < n; ++i) pixels_[i] = colors[i].ToRGBA8();
+    std::vector<uint32_t>& px = Own();
+    assert(colors.size() == px.size() && "SetPixels needs width * height colours");
+    const size_t n = std::min(colors.size(), px.size());
+    for (size_t i = 0; i < n; ++i) px[i] = colors[i].ToRGBA8();
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
     std::vector<Color> out;
-    out.reserve(pixels_.size());
+    out.reserve(Pixels().size());
     for (uint32_t p : pixels_) out.push_back(Unpack(p));
     return out;
 }

@@ -1,6 +1,11 @@
 // A CPU-side RGBA8 image. The backend uploads it again whenever version() changes (Apply).
+//
+// Pixels that can be made again (art painted by code or read back from its cache) carry a
+// reloader: a backend that holds its own copy lets the texture's go (UnloadPixels), and the
+// first read after that makes them again. Writing pixels makes them the texture's own.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +41,17 @@ public:
     void SetPixels(const std::vector<Color>& colors);  // row by row from the bottom; size must match
     std::vector<Color> GetPixels() const;
     // Packed 0xRRGGBBAA, row by row from the bottom.
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    const std::vector<uint32_t>& pixels() const { return Pixels(); }
     // Takes packed pixels as pixels() gives them; ignored unless the count is width × height.
-    void SetPackedPixels(std::vector<uint32_t> packed) {
-        if (packed.size() == pixels_.size()) pixels_ = std::move(packed);
-    }
+    void SetPackedPixels(std::vector<uint32_t> packed);
     void Resize(int width, int height, Color fill = Color::clear());
+
+    // Packed pixels as pixels() gives them, made again when the texture's own were let go.
+    using Reloader = std::function<std::vector<uint32_t>()>;
+    void SetReloader(Reloader reload) { reload_ = std::move(reload); }
+    // Lets the pixels go when a reloader can make them again; true when it did.
+    bool UnloadPixels() const;
+    bool pixelsLoaded() const { return loaded_; }
 
     // Marks the pixels as final for the backend to upload.
     void Apply() { ++version_; }
@@ -49,8 +59,17 @@ public:
 
 private:
     int Wrap(int v, int size) const;
+    const std::vector<uint32_t>& Pixels() const {
+        if (!loaded_) Reload();
+        return pixels_;
+    }
+    void Reload() const;
+    // Pixels about to be written: loaded, and no longer what the reloader would make.
+    std::vector<uint32_t>& Own();
     int width_, height_;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    mutable bool loaded_ = true;
+    Reloader reload_;
     uint64_t version_ = 1;
 };
 

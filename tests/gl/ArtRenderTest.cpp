@@ -2,11 +2,15 @@
 // the frame in its own colours, the dirt shows its texture, and art sprites draw on the UI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/art/Art.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -110,6 +114,20 @@ TEST_F(ArtRenderTest, SpritesDrawOnTheUiWithRoundCornersKeptWhenSliced) {
     // The left border is drawn 1:1, so the face starts 4 px in; stretched it would start 8 px in.
     EXPECT_GT(p.At(26, 55).r, 150) << p.At(26, 55);
     EXPECT_TRUE(p.At(241, 141).Near(kBackground, 30)) << p.At(241, 141);  // the coin is round
+
+    // Uploaded, the art lets its own copy of the pixels go; read again they are the same, and
+    // a renderer that starts afresh draws them as before.
+    const std::shared_ptr<Texture2D> money = content::Art::Sprite("icon_money")->texture();
+    EXPECT_FALSE(money->pixelsLoaded());
+    const std::vector<uint32_t> again = money->pixels();
+    EXPECT_EQ(again, content::Art::Sprite("icon_money")->texture()->pixels());
+    EXPECT_NE(std::count(again.begin(), again.end(), 0u), static_cast<long>(again.size())) << "not blank";
+    RenderSystem::Get().SetBackend(std::make_unique<gl::GlBackend>(window()));
+    const Picture fresh = Render();
+    EXPECT_TRUE(fresh.At(272, 172).Near(Color::FromBytes(static_cast<uint8_t>(coin.r), static_cast<uint8_t>(coin.g),
+                                                         static_cast<uint8_t>(coin.b)),
+                                        3))
+        << fresh.At(272, 172);
 }
 
 }  // namespace

@@ -44,18 +44,27 @@ ALCcontext* Context(void* c) {
     return static_cast<ALCcontext*>(c);
 }
 
-std::vector<int16_t> ToPcm16(const AudioClip& clip, bool reversed) {
-    const std::vector<float>& in = clip.data();
+// The clip's samples as the device takes them, frames in reverse order when asked. A clip
+// made as 16-bit PCM played forwards needs no copy: `out` stays empty and the clip's own
+// samples are returned.
+const std::vector<int16_t>& ToPcm16(const AudioClip& clip, bool reversed, std::vector<int16_t>& out) {
     const int ch = clip.channels();
     const size_t frames = static_cast<size_t>(clip.samples());
-    std::vector<int16_t> out(in.size());
+    if (const std::vector<int16_t>* pcm = clip.pcm16()) {
+        if (!reversed) return *pcm;
+        out.resize(pcm->size());
+        for (size_t f = 0; f < frames; ++f)
+            std::copy_n(pcm->begin() + static_cast<std::ptrdiff_t>((frames - 1 - f) * static_cast<size_t>(ch)), ch,
+                        out.begin() + static_cast<std::ptrdiff_t>(f * static_cast<size_t>(ch)));
+        return out;
+    }
+    const std::vector<float>& in = clip.data();
+    out.resize(in.size());
     for (size_t f = 0; f < frames; ++f) {
         const size_t src = (reversed ? frames - 1 - f : f) * static_cast<size_t>(ch);
-        for (int c = 0; c < ch; ++c) {
-            const float s = std::clamp(in[src + static_cast<size_t>(c)], -1.0f, 1.0f);
+        for (int c = 0; c < ch; ++c)
             out[f * static_cast<size_t>(ch) + static_cast<size_t>(c)] =
-                static_cast<int16_t>(std::lround(s * 32767.0f));
-        }
+                AudioClip::ToPcm16(in[src + static_cast<size_t>(c)]);
     }
     return out;
 }
@@ -331,7 +340,8 @@ unsigned OpenALBackend::BufferFor(const std::shared_ptr<AudioClip>& clip, bool r
     alGetError();
     ALuint name = 0;
     alGenBuffers(1, &name);
-    const std::vector<int16_t> pcm = ToPcm16(*clip, reversed);
+    std::vector<int16_t> copy;
+    const std::vector<int16_t>& pcm = ToPcm16(*clip, reversed, copy);
     alBufferData(name, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
                  static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency());
     if (const ALenum err = alGetError(); err != AL_NO_ERROR) {

@@ -4,6 +4,8 @@ namespace engine::gl {
 
 namespace {
 
+constexpr size_t kKeptScratchBytes = 256 * 1024;
+
 GLint WrapOf(TextureWrapMode w) {
     switch (w) {
         case TextureWrapMode::Clamp:
@@ -62,6 +64,10 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         ToBytes(*texture, scratch_);
         Upload(e.id, texture->width(), texture->height(), scratch_.data(), filter,
                texture->wrapMode);
+        // GL holds the image now: art that can be made again lets its own copy go, and the
+        // bytes of a large texture are not kept for the next upload.
+        texture->UnloadPixels();
+        if (scratch_.capacity() > kKeptScratchBytes) std::vector<uint8_t>().swap(scratch_);
         e.version = texture->version();
         e.filter = filter;
         e.wrap = texture->wrapMode;

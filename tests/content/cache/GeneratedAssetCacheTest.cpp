@@ -82,7 +82,7 @@ TEST_F(GeneratedAssetCacheTest, EntriesReadBackAsWrittenInTheirVersionsFolder) {
     EXPECT_EQ(back->border().w, 1);
     EXPECT_EQ(back->texture()->pixels(), texture->pixels());
 
-    cache::WriteSound("beep", "beep_clip", 3, 2, 22050, {0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f});
+    cache::WriteSound("beep", "beep_clip", 3, 2, 22050, std::vector<float>{0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f});
     std::vector<float> samples;
     ASSERT_TRUE(cache::ReadSound("beep", 3, 2, 22050, samples));
     EXPECT_EQ(samples, (std::vector<float>{0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f}));
@@ -91,6 +91,15 @@ TEST_F(GeneratedAssetCacheTest, EntriesReadBackAsWrittenInTheirVersionsFolder) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), "beep_clip");
     EXPECT_EQ(clip->frequency(), 22050);
+
+    // Music is kept as 16-bit PCM, an entry of its own kind.
+    const std::vector<int16_t> pcm{-32767, 0, 1, 32767};
+    cache::WriteSound("tune", "tune", 2, 2, 44100, pcm);
+    std::vector<int16_t> pcmBack;
+    ASSERT_TRUE(cache::ReadSound("tune", 2, 2, 44100, pcmBack));
+    EXPECT_EQ(pcmBack, pcm);
+    EXPECT_FALSE(cache::ReadSound("tune", 2, 2, 44100, samples)) << "16-bit samples are not read as floats";
+    EXPECT_FALSE(cache::ReadSound("beep", 3, 2, 22050, pcmBack)) << "nor floats as 16-bit samples";
 }
 
 TEST_F(GeneratedAssetCacheTest, DamagedEntriesAreMissesAndNamesStayInsideTheFolder) {
@@ -149,7 +158,9 @@ TEST_F(GeneratedAssetCacheTest, TheGamesArtAndSoundsComeBackFromTheCacheUnchange
     EXPECT_EQ(content::Art::Texture("track_dirt")->pixels(), painted);
     EXPECT_EQ(content::Art::Sprite("icon_money")->texture()->pixels(), spritePixels);
     EXPECT_EQ(content::Sounds::Get("impact_band")->data(), effect);
-    EXPECT_EQ(content::Sounds::Get("music_menu")->data(), content::MusicSynth::MenuPcm());
+    std::vector<int16_t> menu;
+    for (float sample : content::MusicSynth::MenuPcm()) menu.push_back(engine::AudioClip::ToPcm16(sample));
+    EXPECT_EQ(*content::Sounds::Get("music_menu")->pcm16(), menu);
 }
 
 }  // namespace

@@ -247,6 +247,10 @@ TEST(SoundsTest, MusicIsRenderedOnlyWhenItsSamplesAreNeededAndHasTheLengthItDecl
         const std::vector<float> rendered = piece.render();
         EXPECT_EQ(rendered.size(), static_cast<size_t>(piece.samples) * 2)
             << piece.name << ": the declared length is not the rendered one";
-        EXPECT_EQ(clip->data(), rendered) << piece.name;
+        // Kept as the 16-bit PCM the device plays.
+        std::vector<int16_t> pcm(rendered.size());
+        std::transform(rendered.begin(), rendered.end(), pcm.begin(), &engine::AudioClip::ToPcm16);
+        ASSERT_NE(clip->pcm16(), nullptr) << piece.name;
+        EXPECT_EQ(*clip->pcm16(), pcm) << piece.name;
     }
 }

@@ -89,6 +89,28 @@ TEST(AudioClipTest, UnloadedSamplesAreMadeAgainUnlessTheyWereWritten) {
     EXPECT_EQ(plain->data(), (std::vector<float>{5, 6})) << "a clip that was not deferred keeps its samples";
 }
 
+TEST(AudioClipTest, AClipMadeAs16BitPcmHandsItOverAndReadsAsFloats) {
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    auto clip = AudioClip::CreateDeferred16("music", 3, 1, 100, [calls] {
+        ++*calls;
+        return std::vector<int16_t>{32767, -32767};
+    });
+    EXPECT_EQ(AudioClip::Create("floats", 1, 1, 100, {0.5f})->pcm16(), nullptr);
+    clip->Prepare();
+    const std::vector<int16_t>* pcm = clip->pcm16();
+    ASSERT_NE(pcm, nullptr);
+    EXPECT_EQ(*pcm, (std::vector<int16_t>{32767, -32767, 0})) << "padded to the length";
+    EXPECT_EQ(clip->data(), (std::vector<float>{1.0f, -1.0f, 0.0f}));
+    EXPECT_EQ(AudioClip::ToPcm16(2.0f), 32767) << "clamped";
+    EXPECT_EQ(AudioClip::ToPcm16(-0.5f), -16384);
+    clip->UnloadAudioData();
+    EXPECT_EQ(*clip->pcm16(), (std::vector<int16_t>{32767, -32767, 0}));
+    EXPECT_EQ(*calls, 2);
+    EXPECT_TRUE(clip->SetData({0.5f}, 2));
+    EXPECT_EQ(clip->pcm16(), nullptr) << "written samples make it a clip of floats";
+    EXPECT_EQ(clip->data(), (std::vector<float>{1.0f, -1.0f, 0.5f}));
+}
+
 TEST(AudioClipTest, AClipDroppedWhileItsWorkerRunsWaitsForIt) {
     std::atomic<bool> finished{false};
     {

@@ -106,6 +106,39 @@ TEST(ShaderTest, GlobalsRoundTripAndBelongToOneRuntime) {
     EXPECT_EQ(Shader::GetGlobalTexture("_rampTexture"), nullptr);
 }
 
+// A texture whose image can be made again lets its pixels go and reads the same after; one
+// whose pixels were written keeps them.
+TEST(Texture2DTest, UnloadedPixelsAreMadeAgainUnlessWritten) {
+    Texture2D tex(2, 1, Color::black());
+    EXPECT_FALSE(tex.UnloadPixels()) << "no reloader: nothing could make the pixels again";
+    int reloads = 0;
+    tex.SetPackedPixels({0x11223344u, 0x55667788u});
+    tex.SetReloader([&reloads] {
+        ++reloads;
+        return std::vector<uint32_t>{0x11223344u, 0x55667788u};
+    });
+    EXPECT_TRUE(tex.UnloadPixels());
+    EXPECT_FALSE(tex.pixelsLoaded());
+    const uint64_t version = tex.version();
+    EXPECT_EQ(tex.GetPixel(1, 0).ToRGBA8(), 0x55667788u);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(tex.pixels(), (std::vector<uint32_t>{0x11223344u, 0x55667788u}));
+    EXPECT_EQ(reloads, 1) << "made once, then kept";
+    EXPECT_EQ(tex.version(), version) << "the same image: nothing to upload again";
+
+    EXPECT_TRUE(tex.UnloadPixels());
+    tex.SetPixel(0, 0, Color::red());
+    EXPECT_EQ(reloads, 2) << "a write starts from the image as it was";
+    EXPECT_EQ(tex.pixels()[1], 0x55667788u);
+    EXPECT_FALSE(tex.UnloadPixels()) << "written pixels are the texture's own";
+    EXPECT_EQ(tex.GetPixel(0, 0).ToRGBA8(), Color::red().ToRGBA8());
+
+    Texture2D wrong(3, 1, Color::black());
+    wrong.SetReloader([] { return std::vector<uint32_t>{1u}; });
+    ASSERT_TRUE(wrong.UnloadPixels());
+    EXPECT_EQ(wrong.pixels(), (std::vector<uint32_t>(3, 0u))) << "a reload of another shape reads clear";
+}
+
 TEST(Texture2DTest, PixelsRoundTripAndApplyBumpsTheVersion) {
     World world;
     Texture2D tex(4, 2, Color::black());
