@@ -183,6 +183,11 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"OpenChest_Double", 0},
     TextIdentifier{"OpenChest_OpenNext", 0},
     TextIdentifier{"OpenChest_Continue", 0},
+    TextIdentifier{"Lootbox_Chance", 2},
+    TextIdentifier{"Lootbox_OpenNow", 0},
+    TextIdentifier{"Lootbox_Bundle_Starter", 0},
+    TextIdentifier{"Lootbox_Bundle_Champion", 0},
+    TextIdentifier{"OpenChest_Title", 0},
     // Skins
     TextIdentifier{"SkinType_Helmet", 0},
     TextIdentifier{"SkinType_Body", 0},

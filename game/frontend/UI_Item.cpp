@@ -5,6 +5,8 @@
 #include "game/economy/UI_SetItemSkinIcon.h"
 #include "game/economy/UI_SetItemSkinRarityBackground.h"
 #include "game/economy/UI_SetItemValue.h"
+#include "game/frontend/UI_Item_SkinTypeDescription.h"
+#include "game/frontend/UI_SpawnSkinRarityEffect.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ void UI_Item::Awake() {
     Connect<UI_SetItemValue>(*this);
     Connect<UI_SetItemSkinIcon>(*this);
     Connect<UI_SetItemSkinRarityBackground>(*this);
+    Connect<UI_Item_SkinTypeDescription>(*this);
+    Connect<UI_SpawnSkinRarityEffect>(*this);
 }
 
 void UI_Item::InitializeItem(const ItemInfo& newItem) {
