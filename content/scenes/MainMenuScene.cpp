@@ -7,6 +7,7 @@
 #include "content/scenes/LobbyScene.h"
 #include "content/templates/AudioRig.h"
 #include "content/templates/CareerTemplates.h"
+#include "content/templates/LootboxTemplates.h"
 #include "content/templates/MainMenuTemplates.h"
 #include "content/templates/MenuKit.h"
 #include "content/templates/MenuTutorials.h"
@@ -163,6 +164,7 @@ UI_BotPanelBehaviour& BottomPanel(engine::Transform& canvas) {
                                 call(&UI_BotPanelBehaviour::RivalryButtonPressed));
     bottom.ChestsButton = &Tab(tabs.transform(), "Chests", "chest_common", Id("Tab_Chests"), true,
                                call(&UI_BotPanelBehaviour::ChestsButtonPressed));
+    LootboxTemplates::ChestsNotice(bottom.ChestsButton->transform());
 
     // The player's level on the rider tab: the number in a badge ringed by the level's share.
     engine::Transform& character = bottom.CharacterButton->transform();
@@ -217,7 +219,7 @@ void BuildMainMenuScene(engine::Scene&) {
     controller.careerMenuTemplate = CareerTemplates::CareerMenu();
     controller.countryMapMenuTemplate = CareerTemplates::CountryMapMenu();
     controller.rivalryMenuTemplate = MainMenuTemplates::RivalryLockedMenu();
-    controller.lootBoxMenuTemplate = MainMenuTemplates::ChestsMenu();
+    controller.lootBoxMenuTemplate = LootboxTemplates::LootBoxMenu();
     controller.levelUpPanelTemplate = MainMenuTemplates::LevelUpPanel();
     bottom.mainMenuController = &controller;
 }

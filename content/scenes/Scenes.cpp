@@ -2,6 +2,7 @@
 
 #include "content/scenes/CharacterScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/OpenLootboxScene.h"
 #include "content/scenes/PrizeScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "content/templates/Panels.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     RegisterMenuScenes();
     RegisterCharacterScene();
     RegisterPrizeScene();
+    RegisterOpenLootboxScene();
     RegisterStartUpScenes();
 }
 

@@ -67,14 +67,6 @@ RectTransform& Centred(RectTransform& area, float height) {
     return rect;
 }
 
-// A paragraph on a dark backing, readable over the bright floodlights of the backdrop.
-void Info(engine::Transform& parent, float y, float height, std::string_view textId, float maxWidth = 1300) {
-    RectTransform& box = Row("Info", parent, y, height, maxWidth);
-    m::Picture(box, "panel", {1, 1, 1, 0.8f});
-    m::Translated(m::Stretch("Text", box.transform(), 36, 36, 14, 14), textId,
-                  {.fontSize = 36, .color = m::kSoftInk, .bold = false, .minSize = 24});
-}
-
 m::LabelStyle Title() {
     return {.fontSize = 72, .color = m::kGold, .minSize = 40};
 }
@@ -110,33 +102,6 @@ engine::Template MainMenuTemplates::RivalryLockedMenu() {
                 auto& locked = root.AddComponent<UI_RivalryLocked>();
                 locked.unlockLevelText = &m::Label(Row("UnlockLevel", rect.transform(), 440, 84), "",
                                                    {.fontSize = 54, .color = m::kGold, .minSize = 30});
-            }};
-}
-
-engine::Template MainMenuTemplates::ChestsMenu() {
-    return {"ChestsMenu", [](engine::GameObject& root) {
-                root.name = "ChestsMenu";
-                RectTransform& rect = Centred(FillParent(root), 620);
-                m::Translated(Row("Title", rect.transform(), 0, 96), Id("Menu_Lootboxes"), Title());
-                RectTransform& row = Row("Chests", rect.transform(), 106, 310, 1000);
-                auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-                layout.spacing = 20;
-                struct Chest {
-                    const char* name;
-                    const char* sprite;
-                    std::string_view text;
-                };
-                for (const Chest& chest : {Chest{"Common", "chest_common", Id("Lootbox_Common")},
-                                           Chest{"Epic", "chest_epic", Id("Lootbox_Epic")},
-                                           Chest{"Legendary", "chest_legendary", Id("Lootbox_Legendary")}}) {
-                    RectTransform& cell = RectTransform::Create(chest.name, &row.transform());
-                    RectTransform& image = m::Pin("Image", cell.transform(), kTop, kTop, {0, 0}, {210, 210});
-                    m::Picture(image, chest.sprite);
-                    // Two lines where a name needs them ("LEGENDARNA SKRZYNIA").
-                    m::Translated(m::Stretch("Name", cell.transform(), 0, 0, 218, 6), chest.text,
-                                  {.fontSize = 34, .minSize = 22});
-                }
-                Info(rect.transform(), 440, 170, Id("Placeholder_Chests"));
             }};
 }
 

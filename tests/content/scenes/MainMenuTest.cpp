@@ -180,7 +180,7 @@ TEST_F(MainMenuTest, ASubMenuChangesOnlyBehindTheFullCoverAndTapsAreBlockedWhile
     // The new sub-menu appears in the frame the cover is fully opaque, not before.
     float alphaAtChange = -1.0f;
     ASSERT_TRUE(world.RunUntil([&] {
-        if (ShownSubMenu() == "ChestsMenu" && alphaAtChange < 0) alphaAtChange = group->alpha;
+        if (ShownSubMenu() == "LootBoxMenu" && alphaAtChange < 0) alphaAtChange = group->alpha;
         return alphaAtChange >= 0;
     }, 1.0));
     EXPECT_FLOAT_EQ(alphaAtChange, 1.0f);
@@ -188,7 +188,7 @@ TEST_F(MainMenuTest, ASubMenuChangesOnlyBehindTheFullCoverAndTapsAreBlockedWhile
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(group->blocksRaycasts);
     EXPECT_EQ(Find("InputCover"), nullptr);
-    EXPECT_EQ(ShownSubMenu(), "ChestsMenu");
+    EXPECT_EQ(ShownSubMenu(), "LootBoxMenu");
     EXPECT_EQ(Globals::instance()->LastMenu, UIMenuType::Lootboxes);
     EXPECT_NE(Find(kTabs + "Chests/Active"), nullptr);
     EXPECT_EQ(Find(kTabs + "Rivalry/Active"), nullptr) << "the blocked tap landed";
@@ -330,7 +330,7 @@ TEST_F(RivalryConnectionTest, AConnectionLostBeforeTheCheckEndsBackOnTheCareerTa
     Press(kTabs + "Rivalry");
     ASSERT_TRUE(menu->IsCheckingConnection());
     world.RunSeconds(1.5);
-    EXPECT_EQ(ShownSubMenu(), "ChestsMenu") << "nothing changes while the check runs";
+    EXPECT_EQ(ShownSubMenu(), "LootBoxMenu") << "nothing changes while the check runs";
     EXPECT_EQ(engine::FindObjectOfType<UI_ProblemPanel>(), nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return !menu->IsCheckingConnection(); }, 2.0));
     EXPECT_NE(Find("UI_ProblemPanel_NoInternet"), nullptr);
@@ -541,7 +541,7 @@ TEST_F(MainMenuTest, ReopensTheMenuAndCountryItWasLeftOn) {
     menu = engine::FindObjectOfType<UI_MainMenuController>();
     cover = engine::FindObjectOfType<UI_MainMenuCover>();
     WaitForCover();
-    EXPECT_EQ(ShownSubMenu(), "ChestsMenu");
+    EXPECT_EQ(ShownSubMenu(), "LootBoxMenu");
     EXPECT_NE(Find(kTabs + "Chests/Active"), nullptr);
 }
 
@@ -588,7 +588,7 @@ TEST_P(MainMenuLayoutTest, EveryScreenFitsTheWindow) {
 
     Press(kTabs + "Chests");
     WaitForCover();
-    ASSERT_EQ(ShownSubMenu(), "ChestsMenu");
+    ASSERT_EQ(ShownSubMenu(), "LootBoxMenu");
     ExpectClean("chests menu");
 
     Press(kTabs + "Career");
