@@ -287,7 +287,9 @@ void OfferCard(engine::Transform& grid, const Offer& offer, const engine::Templa
     auto& card = cell.gameObject().AddComponent<UI_OpenLootboxPreview>();
     card.lootboxInfo = *offer.info;
     card.previewPanelTemplate = preview;
-    TranslatedLine(m::Pin("Title", cell.transform(), kTop, kTop, {0, -16}, {270, 80}), offer.title, 36, m::kGold);
+    // Two lines where a name needs them ("LEGENDARY CHEST").
+    m::Translated(m::Pin("Title", cell.transform(), kTop, kTop, {0, -12}, {270, 96}), offer.title,
+                  {.fontSize = 36, .color = m::kGold, .minSize = 22});
     if (offer.info->package) {
         // The boxes of the bundle, fanned out.
         const size_t count = offer.info->itemsInfo.size();
@@ -398,8 +400,8 @@ engine::Template PreviewItemView(ItemType kind) {
                         .gameObject()
                         .AddComponent<UI_SetItemValue>();
                     if (look)
-                        TranslatedLine(m::Pin("Name", card.transform(), kBottom, kBottom, {0, 8}, {140, 28}), look->word,
-                                       20, {0.3f, 0.34f, 0.45f, 1});
+                        m::Translated(m::Pin("Name", card.transform(), kBottom, kBottom, {0, 8}, {144, 28}), look->word,
+                                      {.fontSize = 20, .color = {0.3f, 0.34f, 0.45f, 1}, .minSize = 8});
                 }
                 Line(m::Pin("Chance", rect.transform(), kBottom, kBottom, {0, 0}, {150, 36}), "", 28, m::kGold);
                 root.AddComponent<UI_Item>();
