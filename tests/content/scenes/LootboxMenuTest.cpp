@@ -326,7 +326,8 @@ TEST_F(LootboxMenuTest, TheChestsNoticeCountsTheBoxesSlidesInForEveryOfferedBoxA
     const std::string notice = "MainMenuCanvas/BottomPanel/Tabs/Chests/ChestsNotice";
     ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::COMMON));
     ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::EPIC));
-    Globals::instance()->LastMenu = UIMenuType::Carrier;
+    // On another tab than the career, whose first-visit tutorial would hold the tabs.
+    Globals::instance()->LastMenu = UIMenuType::Rivalry;
     ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate("MainMenu"));
     world.RunSeconds(1.0);
     auto* chests = Find(notice)->GetComponent<UI_ChestsNotifications>();
@@ -338,8 +339,8 @@ TEST_F(LootboxMenuTest, TheChestsNoticeCountsTheBoxesSlidesInForEveryOfferedBoxA
     EXPECT_FLOAT_EQ(chests->visibleAmount, 0.0f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(LootBoxesManager::kShouldOpenChestNotificationKey), 0);
 
-    // Back on the career with every slot taken: a box won now is lost, and still announced.
-    Tap("MainMenuCanvas/BottomPanel/Tabs/Career");
+    // On another tab with every slot taken: a box won now is lost, and still announced.
+    Tap("MainMenuCanvas/BottomPanel/Tabs/Rivalry");
     world.RunSeconds(1.0);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::COMMON));
     chests->Hide();
