@@ -245,13 +245,14 @@ void TopPanel(engine::Transform& canvas) {
     m::RoundIconButton("BackButton", panel.transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, 110, "icon_back", [] {
         if (BackManager* back = BackManager::instance()) back->InvokeBackAction();
     });
-    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, {180, 96});
+    // Wide enough for six-figure money and four-figure diamonds.
+    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, {220, 96});
     top.gemsText = &Counter(gems, "icon_gem");
-    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-226, 0}, {230, 96});
+    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-266, 0}, {270, 96});
     top.moneyText = &Counter(money, "icon_money");
 
-    RectTransform& title = m::Stretch("Title", panel.transform(), 170, 480, 20, 20);
-    auto& titleText = m::Label(title, "", {.fontSize = 68, .color = m::kGold, .minSize = 32});
+    RectTransform& title = m::Stretch("Title", panel.transform(), 170, 560, 42, 42);
+    auto& titleText = m::Label(title, "", {.fontSize = 60, .color = m::kGold, .minSize = 34});
     auto& setTitle = title.gameObject().AddComponent<UI_SetMenuTitle>();
     setTitle.titleText = &titleText;
     setTitle.canvasGroup = &title.gameObject().AddComponent<engine::CanvasGroup>();
@@ -290,10 +291,14 @@ public:
     }
 };
 
+// An orange button with one line of words, shrunk to fit rather than wrapped.
 engine::Button& WideButton(engine::Transform& parent, const char* name, std::string_view textId, Vector2 size,
-                           std::function<void()> onClick) {
-    engine::Button& button = m::TextButton(name, parent, kMiddle, kMiddle, {0, 0}, size, textId, std::move(onClick));
-    return button;
+                           std::function<void()> onClick, Vector2 anchor = kMiddle, Vector2 at = {}) {
+    RectTransform& rect = m::Pin(name, parent, anchor, kMiddle, at, size);
+    m::Picture(rect, "button_normal");
+    m::Translated(m::Pin("Label", rect.transform(), kMiddle, kMiddle, {0, 4}, {size.x - 40, 54}), textId,
+                  {.fontSize = 42, .minSize = 24});
+    return m::MakeButton(rect, std::move(onClick));
 }
 
 RectTransform& StatsPanel(RectTransform& stage, UI_CharacterPanelBehaviour& character,
@@ -424,10 +429,11 @@ engine::Button& HubButton(engine::Transform& parent, const char* name, std::stri
     image.sprite = ArtLibrary::FindSprite(picture);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    const float left = side + 36;
-    m::Translated(m::Stretch("Label", rect.transform(), left, 16, 24, size.y * 0.5f), textId,
+    // One line each: the boxes are lower than two lines of the smallest size.
+    const float left = side + 36, width = size.x - left - 16;
+    m::Translated(m::Pin("Label", rect.transform(), {0, 0.5f}, {0, 0.5f}, {left, 32}, {width, 56}), textId,
                   {.fontSize = 44, .alignment = TextAnchor::MiddleLeft, .minSize = 24});
-    counter = &m::Label(m::Stretch("Progress", rect.transform(), left, 16, size.y * 0.5f, 24), "",
+    counter = &m::Label(m::Pin("Progress", rect.transform(), {0, 0.5f}, {0, 0.5f}, {left, -34}, {width, 50}), "",
                         {.fontSize = 38, .alignment = TextAnchor::MiddleLeft, .color = m::kGold, .minSize = 22});
     return m::MakeButton(rect, [] {});
 }
@@ -499,8 +505,8 @@ UI_EquipmentTutorial& Tutorial(RectTransform& canvas, engine::Ref<UI_CharacterPa
 
     RectTransform& hint = RectTransform::Create("Hint", &cover.transform());
     Framed(hint, kRiderLandscape, kRiderPortrait);
-    m::Translated(m::Pin("Text", hint.transform(), kBottom, kBottom, {0, 40}, {700, 120}), Id("Tutorial_Equipment"),
-                  {.fontSize = 54, .color = m::kGold, .minSize = 28});
+    m::Translated(m::Pin("Text", hint.transform(), kBottom, kBottom, {0, 30}, {700, 140}), Id("Tutorial_Equipment"),
+                  {.fontSize = 48, .color = m::kGold, .minSize = 28});
 
     RectTransform& stage = RectTransform::Create("Stage", &cover.transform());
     Framed(stage, kStageLandscape, kStagePortrait);
@@ -508,14 +514,13 @@ UI_EquipmentTutorial& Tutorial(RectTransform& canvas, engine::Ref<UI_CharacterPa
     // It is the middle one of the panel's row of three, whose middle lies kButtonsY above the
     // panel's bottom edge.
     auto* source = equipmentButton.gameObject().GetComponent<RectTransform>();
-    RectTransform& copy = m::Pin("EquipmentButton", stage.transform(), kBottom, kMiddle, {0, kButtonsY},
-                                 source ? source->sizeDelta() : kStatsButton);
-    m::Picture(copy, "button_normal");
-    m::Translated(m::Stretch("Label", copy.transform(), 20, 20, 8, 14), Id("Character_Equipment"),
-                  {.fontSize = 46, .minSize = 20});
-    m::MakeButton(copy, [character] {
-        if (character) character->EquipmentButtonPressed();
-    });
+    engine::Button& copyButton = WideButton(stage.transform(), "EquipmentButton", Id("Character_Equipment"),
+                                            source ? source->sizeDelta() : kStatsButton,
+                                            [character] {
+                                                if (character) character->EquipmentButtonPressed();
+                                            },
+                                            kBottom, {0, kButtonsY});
+    RectTransform& copy = *copyButton.GetComponent<RectTransform>();
     RectTransform& hand = m::Pin("Hand", copy.transform(), {0.5f, 1}, {0.5f, 0}, {0, -10}, {110, 110});
     auto& handImage = hand.gameObject().AddComponent<engine::Image>();
     handImage.sprite = ArtLibrary::FindSprite("Character/Hand");

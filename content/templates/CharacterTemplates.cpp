@@ -126,16 +126,18 @@ UI_SkillBehaviour& CharacterTemplates::SkillPanel(engine::Transform& slot, Skill
             skill.descriptionSection = std::string(texts.description);
         }
 
-    RectTransform& icon = m::Pin("Icon", panel.transform(), {0, 0.5f}, {0, 0.5f}, {14, 8}, {112, 112});
+    // Every one-line text sits in a box lower than two lines of its smallest size, so it
+    // shrinks rather than wraps.
+    RectTransform& icon = m::Pin("Icon", panel.transform(), {0, 0.5f}, {0, 0.5f}, {14, 12}, {104, 104});
     LibraryPicture(icon, "Skills/" + std::string(SkillTypesName(type)));
-    skill.nameText = &m::Label(m::Pin("Name", panel.transform(), kTopLeft, kTopLeft, {138, -14}, {220, 48}), "",
-                               {.fontSize = 36, .alignment = TextAnchor::MiddleLeft, .minSize = 22});
-    skill.levelText = &m::Label(m::Pin("Level", panel.transform(), kTopRight, kTopRight, {-18, -14}, {134, 48}), "",
-                                {.fontSize = 28, .alignment = TextAnchor::MiddleRight, .color = m::kGold, .minSize = 18});
+    skill.nameText = &m::Label(m::Pin("Name", panel.transform(), kTopLeft, kTopLeft, {130, -8}, {362, 42}), "",
+                               {.fontSize = 34, .alignment = TextAnchor::MiddleLeft, .minSize = 20});
     skill.descriptionText =
-        &m::Label(m::Pin("Description", panel.transform(), kTopLeft, kTopLeft, {138, -62}, {356, 58}), "",
-                  {.fontSize = 24, .alignment = TextAnchor::UpperLeft, .color = m::kSoftInk, .bold = false, .minSize = 16});
-    skill.levelBar = &Bar(m::Pin("Bar", panel.transform(), kBottomLeft, kBottomLeft, {138, 34}, {150, 26}));
+        &m::Label(m::Pin("Description", panel.transform(), kTopLeft, kTopLeft, {130, -50}, {362, 58}), "",
+                  {.fontSize = 22, .alignment = TextAnchor::UpperLeft, .color = m::kSoftInk, .bold = false, .minSize = 15});
+    skill.levelText = &m::Label(m::Pin("Level", panel.transform(), kBottomLeft, kBottomLeft, {130, 56}, {160, 34}), "",
+                                {.fontSize = 26, .alignment = TextAnchor::MiddleLeft, .color = m::kGold, .minSize = 15});
+    skill.levelBar = &Bar(m::Pin("Bar", panel.transform(), kBottomLeft, kBottomLeft, {130, 30}, {160, 22}));
     skill.messageText = &m::Label(m::Pin("Message", panel.transform(), kBottomLeft, kBottomLeft, {14, 2}, {276, 30}), "",
                                   {.fontSize = 22, .color = {1.0f, 0.55f, 0.5f, 1}, .minSize = 14});
 
@@ -149,12 +151,12 @@ UI_SkillBehaviour& CharacterTemplates::SkillPanel(engine::Transform& slot, Skill
     skill.pricePanel = &price.gameObject();
     RectTransform& coin = m::Pin("Currency", price.transform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {54, 54});
     m::Picture(coin, currency == ItemType::DIAMONDS ? "icon_gem" : "icon_money");
-    skill.priceText = &m::Label(m::Stretch("Value", price.transform(), 58, 0, 0, 0), "0",
-                                {.fontSize = 40, .minSize = 22});
+    skill.priceText = &m::Label(m::Pin("Value", price.transform(), {0, 0.5f}, {0, 0.5f}, {58, 0}, {118, 46}), "0",
+                                {.fontSize = 38, .minSize = 22});
     RectTransform& max = m::Pin("Max", panel.transform(), kBottomRight, kBottomRight, {-14, 14}, {200, 84});
     m::Picture(max, "button_dark");
-    m::Translated(m::Stretch("Label", max.transform(), 10, 10, 8, 14), Id("Skill_MaxLevel"),
-                  {.fontSize = 40, .color = m::kGold, .minSize = 22});
+    m::Translated(m::Pin("Label", max.transform(), kMiddle, kMiddle, {0, 3}, {180, 46}), Id("Skill_MaxLevel"),
+                  {.fontSize = 38, .color = m::kGold, .minSize = 22});
     skill.maxLevelMark = &max.gameObject();
     max.gameObject().SetActive(false);
 
@@ -198,10 +200,10 @@ engine::Template CharacterTemplates::SkinButton(SkinRarity rarity) {
                 button.costPanel = &cost.gameObject();
                 RectTransform& card = m::Pin("Card", cost.transform(), {0, 0.5f}, {0, 0.5f}, {4, 0}, {34, 46});
                 m::Picture(card, look.card);
-                button.costText = &m::Label(m::Stretch("Value", cost.transform(), 42, 0, 0, 0), "",
-                                            {.fontSize = 34, .minSize = 18});
-                button.stateText = &m::Label(m::Stretch("State", label.transform(), 10, 10, 4, 8), "",
-                                             {.fontSize = 30, .minSize = 16});
+                button.costText = &m::Label(m::Pin("Value", cost.transform(), {0, 0.5f}, {0, 0.5f}, {42, 0}, {126, 40}), "",
+                                            {.fontSize = 32, .minSize = 18});
+                button.stateText = &m::Label(m::Pin("State", label.transform(), kMiddle, kMiddle, {0, 2}, {164, 40}), "",
+                                             {.fontSize = 30, .minSize = 18});
 
                 m::Block(rect, {1, 1, 1, 0}).raycastTarget = true;
                 engine::Ref<UI_SkinButton> self(&button);
@@ -322,10 +324,11 @@ engine::Template CharacterTemplates::StatisticRow() {
                 root.AddComponent<engine::CanvasGroup>();  // the list fades rows at its edges
                 auto& row = root.AddComponent<Trackers::UI_GameplayStatistic>();
                 row.statisticTitle =
-                    &m::Label(m::Stretch("Title", rect.transform(), 16, 300, 4, 4), "",
+                    &m::Label(m::Stretch("Title", rect.transform(), 16, 300, 11, 11), "",
                               {.fontSize = 34, .alignment = TextAnchor::MiddleLeft, .color = m::kSoftInk, .bold = false, .minSize = 20});
                 row.statisticValue = &m::Label(m::Pin("Value", rect.transform(), {1, 0.5f}, {1, 0.5f}, {-16, 0}, {270, 58}), "",
                                                {.fontSize = 36, .alignment = TextAnchor::MiddleRight, .color = m::kGold, .minSize = 20});
+                row.statisticValue->GetComponent<RectTransform>()->SetSizeDelta({270, 44});
             }};
 }
 

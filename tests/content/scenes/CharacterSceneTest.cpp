@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/UiDriver.h"
@@ -42,6 +43,7 @@
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
 #include "tests/game/economy/EconomyTestSupport.h"
+#include "tests/support/UiLayoutWalk.h"
 
 namespace {
 
@@ -480,5 +482,98 @@ TEST_F(CharacterSceneTest, TheEquipmentTutorialStepsAsideWhenTheEngineCannotBePa
     Open();
     EXPECT_TRUE(Shown(kCanvas + "Tutorial/Cover")) << "due again on the next visit";
 }
+
+}  // namespace
+
+namespace {
+
+// Every page of the scene laid out in every window shape the game supports, in both
+// languages: nothing visible off the screen, no text cut or wrapped, no two texts overlapping.
+struct Shape {
+    int width, height;
+    const char* language;
+    const char* region;
+};
+
+class CharacterLayoutTest : public CharacterSceneTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    // A panel over the page is walked alone: the page's texts show dimmed through its shade.
+    void Check(const std::string& what, const std::string& root = "CharacterCanvas") {
+        GameObject* go = GameObject::Find(root);
+        ASSERT_NE(go, nullptr) << root;
+        const auto problems = uiwalk::Walk(*go);
+        EXPECT_TRUE(problems.empty()) << what << "\n" << uiwalk::Describe(problems);
+    }
+};
+
+TEST_P(CharacterLayoutTest, EveryPageFitsTheWindow) {
+    const Shape& shape = GetParam();
+    engine::Application::SetSystemLocale(shape.language, shape.region);
+    engine::Screen::SetResolution(shape.width, shape.height);
+    PlayerCurrency::SetMoney(123456);
+    PlayerCurrency::SetGems(9999);
+    PlayerCurrency::AddCards(SkinRarity::Special, 3);
+    auto& counters = UserPreferences::instance()->playerData.EventsProgress();
+    counters.UpdateEventProgress("time_played", 987654);
+    counters.UpdateEventProgress("distance_traveled", 12345.6f);
+    counters.UpdateEventProgress("money_spent", 9876543);
+    UserPreferences::instance()->playerData.playerSkills.SetSkillLevel(SkillTypes::Turbo, 10);
+    UserPreferences::instance()->playerData.playerSkills.SetSkillLevel(SkillTypes::Gloves, 10);
+    Open();
+    world.RunSeconds(0.4);
+    Check("statistics");
+
+    Press(kStats + "Buttons/Skills");
+    Check("skills");
+    PressBack();
+    Press(kStats + "Buttons/Equipment");
+    Check("equipment");
+    ui::Tap(SkillPanel("EquipmentPage", "Engine") + "Upgrade");
+    world.RunFrames(3);
+    ui::Tap(SkillPanel("EquipmentPage", "Clutch") + "Upgrade");
+    world.RunFrames(3);
+    PlayerCurrency::SetMoney(1);
+    ui::Tap(SkillPanel("EquipmentPage", "Body") + "Upgrade");
+    world.RunFrames(3);
+    Check("equipment with its notices");
+    PressBack(1.8);
+
+    Press(kStats + "Buttons/Skins");
+    Check("skins hub");
+    for (const char* kind : {"Helmets", "Outfits", "Bikes", "Traces"}) {
+        Press(kHub + "ElementsPanel/" + kind);
+        Check(std::string("list of ") + kind);
+        PressBack();
+    }
+    Press(kHub + "SetsPanel/Sets");
+    Check("list of sets");
+    Press(kList + "Special/Viewport/Buttons/Set_Flames", 0.3);
+    Check("a locked set previewed");
+    Press(kCanvas + "RiderArea/Buy", 1.2);
+    Check("not enough cards", kCanvas + "NotEnoughCardsPanel");
+}
+
+TEST_P(CharacterLayoutTest, TheEquipmentTutorialFitsTheWindow) {
+    const Shape& shape = GetParam();
+    engine::Application::SetSystemLocale(shape.language, shape.region);
+    engine::Screen::SetResolution(shape.width, shape.height);
+    GameProgress::instance()->CompleteLvl(1, 3);
+    Open();
+    world.RunSeconds(0.4);
+    Check("tutorial on the statistics", kCanvas + "Tutorial");
+    Press(kCanvas + "Tutorial/Cover/Stage/EquipmentButton");
+    Check("tutorial on the equipment", kCanvas + "Tutorial");
+    Check("the page under the tutorial", kStage + "EquipmentPage");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CharacterLayoutTest,
+    ::testing::Values(Shape{1280, 720, "en", "GB"}, Shape{1920, 1080, "en", "GB"}, Shape{720, 1280, "en", "GB"},
+                      Shape{1080, 2400, "en", "GB"}, Shape{1280, 720, "pl", "PL"}, Shape{1920, 1080, "pl", "PL"},
+                      Shape{720, 1280, "pl", "PL"}, Shape{1080, 2400, "pl", "PL"}),
+    [](const ::testing::TestParamInfo<Shape>& info) {
+        return std::string(info.param.language) + "_" + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
 
 }  // namespace
