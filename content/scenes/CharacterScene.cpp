@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,7 @@ public:
         const Vector3 right = Vector3::Cross(Vector3::up(), forward).normalized();
         const Vector3 up = Vector3::Cross(forward, right);
         // The camera steps aside so the rider stands where the window is free.
-        const Vector3 at = tall ? target - forward * 8.4f - up * 1.45f : target - forward * 6.6f + right * 1.75f;
+        const Vector3 at = tall ? target - forward * 9.2f - up * 1.25f : target - forward * 6.6f + right * 1.75f;
         transform().SetPosition(at);
         transform().SetRotation(engine::Quaternion::LookRotation(forward, Vector3::up()));
     }
@@ -128,6 +129,41 @@ public:
     engine::Ref<DriverSkinsController> skins;
     void OnEnable() override {
         if (skins) skins->EquipPlayerSkinSet();
+    }
+};
+
+// The picture of a hub button: the worn skin of its kind, or the default set's for the sets.
+// Set when shown and again whenever the player wears something else; the skins manager has
+// read the save by then, which it has not while the scene is being built.
+class WornSkinPicture : public engine::Behaviour {
+public:
+    std::optional<SkinType> kind;  // none: the sets
+
+    void OnEnable() override {
+        SkinsShop::OnSkinChanged() += engine::Delegate<void(SkinData&)>::Bind<&WornSkinPicture::OnSkin>(this);
+        SkinsShop::OnSkinSetChanged() += engine::Delegate<void(SkinsSet&)>::Bind<&WornSkinPicture::OnSet>(this);
+        Refresh();
+    }
+    void OnDisable() override {
+        SkinsShop::OnSkinChanged() -= engine::Delegate<void(SkinData&)>::Bind<&WornSkinPicture::OnSkin>(this);
+        SkinsShop::OnSkinSetChanged() -= engine::Delegate<void(SkinsSet&)>::Bind<&WornSkinPicture::OnSet>(this);
+    }
+
+private:
+    void OnSkin(SkinData&) { Refresh(); }
+    void OnSet(SkinsSet&) { Refresh(); }
+    void Refresh() {
+        const SkinsManager* manager = SkinsManager::instance();
+        auto* image = gameObject().GetComponent<engine::Image>();
+        if (!manager || !image) return;
+        std::string picture;
+        if (kind) {
+            if (auto skin = manager->GetEquippedSkin(*kind)) picture = skin->previewImage;
+        } else if (manager->skinsLibrary && manager->skinsLibrary->defaultSkinSet) {
+            picture = manager->skinsLibrary->defaultSkinSet->previewImage;
+        }
+        image->sprite = ArtLibrary::FindSprite(picture);
+        image->SetEnabled(image->sprite != nullptr);
     }
 };
 
@@ -420,15 +456,15 @@ GameObject& SkillPage(RectTransform& stage, const char* name, const std::array<S
 
 // One button of the skins hub: a picture, the kind's name and the collection counter.
 engine::Button& HubButton(engine::Transform& parent, const char* name, std::string_view textId,
-                          std::string_view picture, Vector2 at, Vector2 size, engine::Text*& counter) {
+                          std::optional<SkinType> kind, Vector2 at, Vector2 size, engine::Text*& counter) {
     RectTransform& rect = m::Pin(name, parent, kMiddle, kMiddle, at, size);
-    m::Picture(rect, "panel_light");
+    m::Picture(rect, "panel");
     const float side = std::min(size.y - 40, size.x * 0.4f);
     RectTransform& icon = m::Pin("Icon", rect.transform(), {0, 0.5f}, {0, 0.5f}, {20, 0}, {side, side});
     auto& image = icon.gameObject().AddComponent<engine::Image>();
-    image.sprite = ArtLibrary::FindSprite(picture);
     image.preserveAspect = true;
     image.raycastTarget = false;
+    icon.gameObject().AddComponent<WornSkinPicture>().kind = kind;
     // One line each: the boxes are lower than two lines of the smallest size.
     const float left = side + 36, width = size.x - left - 16;
     m::Translated(m::Pin("Label", rect.transform(), {0, 0.5f}, {0, 0.5f}, {left, 32}, {width, 56}), textId,
@@ -445,21 +481,11 @@ UI_CharacterSkinsBehaviour& SkinsHub(RectTransform& stage) {
     skins.listPanelTemplate = CharacterTemplates::SkinList();
     skins.listParent = &stage.transform();
 
-    // The rows' pictures: the player's worn skins of each kind.
-    const SkinsManager* manager = SkinsManager::instance();
-    auto worn = [manager](SkinType type) {
-        auto skin = manager ? manager->GetEquippedSkin(type) : nullptr;
-        return skin ? skin->previewImage : std::string();
-    };
-    std::string setPicture;
-    if (manager && manager->skinsLibrary && manager->skinsLibrary->defaultSkinSet)
-        setPicture = manager->skinsLibrary->defaultSkinSet->previewImage;
-
     RectTransform& sets = m::Pin("SetsPanel", hub.transform(), kTop, kTop, {0, 0}, {1040, 300});
     skins.setsPanel = &sets;
     skins.setsPanelGroup = &sets.gameObject().AddComponent<engine::CanvasGroup>();
     engine::Text* counter = nullptr;
-    skins.SetsButton = &HubButton(sets.transform(), "Sets", Id("Menu_Sets"), setPicture, {0, 0}, {1020, 290}, counter);
+    skins.SetsButton = &HubButton(sets.transform(), "Sets", Id("Menu_Sets"), std::nullopt, {0, 0}, {1020, 290}, counter);
     sets.SetAnchoredPosition({0, 150});  // its resting place, above; it slides down into view
     sets.gameObject().AddComponent<UI_SetSkinSetsProgress>().text = counter;
 
@@ -479,7 +505,7 @@ UI_CharacterSkinsBehaviour& SkinsHub(RectTransform& stage) {
     std::array<engine::Button*, 4> buttons{};
     for (size_t i = 0; i < kinds.size(); ++i) {
         engine::Text* progress = nullptr;
-        buttons[i] = &HubButton(elements.transform(), kinds[i].name, kinds[i].text, worn(kinds[i].type), kinds[i].at,
+        buttons[i] = &HubButton(elements.transform(), kinds[i].name, kinds[i].text, kinds[i].type, kinds[i].at,
                                 {500, 250}, progress);
         auto& count = buttons[i]->gameObject().AddComponent<UI_SetSkinsProgress>();
         count.skinType = kinds[i].type;

@@ -115,7 +115,7 @@ engine::Image& Bar(RectTransform& bar) {
 
 UI_SkillBehaviour& CharacterTemplates::SkillPanel(engine::Transform& slot, SkillTypes type, ItemType currency) {
     RectTransform& panel = m::Stretch("Panel", slot);
-    m::Picture(panel, "panel_light");
+    m::Picture(panel, "panel");
     auto& group = panel.gameObject().AddComponent<engine::CanvasGroup>();
     auto& skill = panel.gameObject().AddComponent<UI_SkillBehaviour>();
     skill.skillType = type;
