@@ -71,6 +71,8 @@ void OpenChestSceneController::OnDisable() {
 
 void OpenChestSceneController::OnDestroy() {
     engine::Time::SetTimeScale(1.0f);
+    // The filter muffles the music behind the chest; the menu after it plays clear again.
+    if (AudioController* audio = AudioController::Instance()) audio->SetMenuFilterEnabled(false);
 }
 
 void OpenChestSceneController::Start() {

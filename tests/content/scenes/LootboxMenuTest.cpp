@@ -360,6 +360,24 @@ TEST_F(LootboxMenuTest, TheChestsNoticeCountsTheBoxesSlidesInForEveryOfferedBoxA
     EXPECT_FLOAT_EQ(Find(notice)->GetComponent<UI_ChestsNotifications>()->visibleAmount, 0.0f);
 }
 
+TEST_F(LootboxMenuTest, TheSlotsFullWarningOfACountryMapLeadsToTheChestsWithTheFullSlots) {
+    while (!Manager().IsEquipmentFull()) ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::COMMON));
+    Globals::instance()->LastMenu = UIMenuType::CarrierMap;
+    Globals::instance()->LastVisitedWorld = 1;
+    ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate("MainMenu"));
+    world.RunSeconds(1.0);
+    Tap("MainMenuCanvas/SubMenu/CountryMapMenu/MapRoot/Map1/Level1");
+    world.RunSeconds(0.6);
+    ASSERT_TRUE(Shown("MainMenuCanvas/LootboxSlotsFullPanel/Window/Chests"));
+    Tap("MainMenuCanvas/LootboxSlotsFullPanel/Window/Chests");
+    world.RunSeconds(1.5);
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_EQ(Menu()->CurrentTab(), UI_LootBoxMenu::Tab::Equipment);
+    for (int32_t id : LootBoxesManager::slotsId)
+        EXPECT_TRUE(Shown(kSlots + "Slot" + std::to_string(id) + "/Status/TimeLocked")) << id;
+    EXPECT_FALSE(Shown("MainMenuCanvas/LootboxSlotsFullPanel"));
+}
+
 struct Shape {
     int width, height;
     const char* language;

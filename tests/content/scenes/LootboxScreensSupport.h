@@ -23,6 +23,7 @@
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
 #include "tests/engine/net/NetTestSupport.h"
+#include "tests/support/MenuTutorialsDone.h"
 
 namespace lootboxscreens {
 
@@ -48,6 +49,7 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         content::RegisterScenes();
         UserPreferences::instance()->playerData.RODOAccepted = true;
+        test_support::FinishMenuTutorials();
     }
     void TearDown() override { GameSettings::ResetForTests(); }
 

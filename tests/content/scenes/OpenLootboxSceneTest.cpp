@@ -33,7 +33,9 @@
 #include "game/frontend/UI_OpenLootboxPanel.h"
 #include "game/modes/StoryModeGameController.h"
 #include "game/race/RaceData.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "game/services/AdsController.h"
+#include "game/services/AudioController.h"
 #include "tests/content/scenes/LootboxScreensSupport.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 #include "tests/game/services/PlayerDataSamples.h"
@@ -101,6 +103,7 @@ TEST_F(OpenLootboxSceneTest, ABoxFromASlotShowsItsChestAndCardAndContinueLeadsBa
     EXPECT_FLOAT_EQ(Find(kOpening + "Reveal")->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
     EXPECT_FALSE(Shown(kOpening + "SpeedUp/Hint"));
     EXPECT_FALSE(Shown(kOpening + "Reveal/Wear")) << "money is not worn";
+    EXPECT_TRUE(AudioController::Instance()->menuFilter->enabled()) << "the music muffled behind the chest";
 
     Tap(kButtons + "Continue");
     ASSERT_TRUE(ArriveAt("MainMenu"));
@@ -249,7 +252,7 @@ TEST_F(OpenLootboxSceneTest, AWonLookIsWornFromTheSceneAndRidesOnThePlayersBikeI
 }
 
 TEST_F(OpenLootboxSceneTest, TheBackKeyContinuesToTheNextBoxAndThenToTheMainMenu) {
-    OnePrize(LootBoxType::COMMON, ItemInfo(ItemType::XP, 10000, 40, 0));
+    OnePrize(LootBoxType::COMMON, ItemInfo(ItemType::MONEY, 10000, 40, 0));
     LootBoxInfo two = Table(LootBoxType::COMMON);
     two.package = true;
     two.itemsInfo = {ItemInfo(ItemType::LOOTBOX_COMMON, 0, 1, 1), ItemInfo(ItemType::LOOTBOX_COMMON, 0, 1, 1)};
@@ -259,9 +262,11 @@ TEST_F(OpenLootboxSceneTest, TheBackKeyContinuesToTheNextBoxAndThenToTheMainMenu
     ASSERT_TRUE(ArriveAt("OpenLootboxScene"));
     world.RunSeconds(0.5);
     EXPECT_TRUE(Globals::instance()->lootboxesToOpen.empty());
+    EXPECT_TRUE(AudioController::Instance()->menuFilter->enabled());
     Back();
     ASSERT_TRUE(ArriveAt("MainMenu"));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(AudioController::Instance()->menuFilter->enabled()) << "the menu's music plays clear";
 }
 
 // The box leaves its slot and its prize arrives in one write: a process killed after the draw
