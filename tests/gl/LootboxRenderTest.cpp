@@ -17,11 +17,14 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameSettings.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/economy/LootboxOpenResult.h"
+#include "game/economy/SkinsLibrary.h"
 #include "game/frontend/OpenChestSceneController.h"
 #include "game/frontend/UI_LootBoxSlot.h"
 #include "game/frontend/UI_MainMenuCover.h"
@@ -40,14 +43,33 @@ struct Language {
     const char* region;
 };
 
+// Draws only while asked to: the seconds run towards the moment worth seeing are not drawn,
+// which on a software rasteriser is most of the time.
+class SwitchableBackend : public RenderBackend {
+public:
+    explicit SwitchableBackend(std::unique_ptr<RenderBackend> inner) : inner_(std::move(inner)) {}
+    void Draw() override {
+        if (drawing) inner_->Draw();
+    }
+    bool drawing = true;
+
+private:
+    std::unique_ptr<RenderBackend> inner_;
+};
+
 class LootboxRenderTest : public GlTest, public ::testing::WithParamInterface<Language> {
 protected:
     GameServer game;
     testnet::LoopbackServer http;
+    SwitchableBackend* drawer = nullptr;
 
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        auto switchable = std::make_unique<SwitchableBackend>(std::make_unique<gl::GlBackend>(window()));
+        drawer = switchable.get();
+        RenderSystem::Get().SetBackend(std::move(switchable));
+        drawer->drawing = false;
         game.Install(http.server());
         ASSERT_TRUE(http.Start());
         GameSettings::ResetForTests();
@@ -65,7 +87,9 @@ protected:
     std::string name;
 
     Picture Shoot(const std::string& screen) {
+        drawer->drawing = true;
         const Picture p = Render(2);
+        drawer->drawing = false;
         EXPECT_EQ(p.width, window().drawableWidth());
         EXPECT_GT(p.CountNot(Color::black(), 0, 0, p.width, p.height, 30), p.width * p.height / 3)
             << screen << ": most of the window is drawn";
@@ -147,6 +171,16 @@ TEST_P(LootboxRenderTest, SlotsPreviewShopAndOpeningInLandscapeAndPortrait) {
         world().RunSeconds(0.5);
         const Picture opened = Shoot("opened");
         EXPECT_GT(LitPixels(opened, "OpenLootboxCanvas/Reveal/CardSpot/PrizeCard"), 20000);
+
+        // A won look: its card in the rarity's glow, and the wear button where the words were.
+        Globals::instance()->lootboxesToOpen = {std::make_shared<LootboxOpenResult>(
+            LootBoxType::LEGENDARY, ItemInfo(ItemType::CONST_SKIN, 1000, 1, 300, SkinsLibrary::Shared()->FindSkin("Bike_Red")),
+            std::nullopt, true)};
+        ASSERT_TRUE(world().runtime().LoadSceneImmediate("OpenLootboxScene"));
+        ASSERT_TRUE(world().RunUntil([] { return FindObjectOfType<OpenChestSceneController>()->isChestOpen; }, 6.0));
+        world().RunSeconds(1.2);
+        const Picture look = Shoot("look");
+        EXPECT_GT(LitPixels(look, "OpenLootboxCanvas/Reveal/Wear"), 10000);
     }
 }
 
