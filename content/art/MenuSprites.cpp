@@ -274,6 +274,16 @@ std::shared_ptr<engine::Sprite> RoundButton() {
     return Finish(c, "button_round");
 }
 
+// The count badge on a tab (new chests): a red disc with a white rim.
+std::shared_ptr<engine::Sprite> NoticeBadge() {
+    PixelCanvas c(96, 96);
+    const Sdf disc = sdf::Circle({48, 49}, 42);
+    c.Shadow(disc, {0, -3}, 5, kShadow);
+    c.FillVertical(disc, {0.75f, 0.06f, 0.08f, 1}, {1.0f, 0.35f, 0.3f, 1}, 8, 90);
+    c.Outline(sdf::Offset(disc, -2), 5, kWhite);
+    return Finish(c, "notice_badge");
+}
+
 std::shared_ptr<engine::Sprite> LevelBadge() {
     PixelCanvas c(128, 128);
     const Sdf disc = sdf::Circle({64, 64}, 58);
@@ -438,6 +448,7 @@ const std::vector<Entry>& Entries() {
         {"menu_bar_bottom", [] { return Bar("menu_bar_bottom", false); }},
         {"menu_pill", Pill},
         {"button_round", RoundButton},
+        {"notice_badge", NoticeBadge},
         {"level_badge", LevelBadge},
         {"level_ring", LevelRing},
         {"glow_rays", GlowRays},

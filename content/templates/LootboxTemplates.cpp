@@ -508,7 +508,7 @@ engine::Template LootboxTemplates::LootBoxMenu() {
 
 UI_ChestsNotifications& LootboxTemplates::ChestsNotice(engine::Transform& tab) {
     RectTransform& notice = m::Pin("ChestsNotice", tab, {1, 1}, kMiddle, {-26, -26}, {66, 66});
-    m::Picture(notice, "button_round", {1.0f, 0.28f, 0.25f, 1});
+    m::Picture(notice, "notice_badge");
     auto& group = notice.gameObject().AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = false;
     auto& notifications = notice.gameObject().AddComponent<UI_ChestsNotifications>();

@@ -135,6 +135,14 @@ TEST_P(LootboxRenderTest, SlotsPreviewShopAndOpeningInLandscapeAndPortrait) {
         ASSERT_TRUE(manager.AddLootBoxToInventory(LootBoxType::LEGENDARY));
         manager.FindLootBoxAtSlot(3)->state = LootBoxInInventoryState::ReadyToOpen;
         ASSERT_TRUE(manager.BeginUnboxing(*manager.FindLootBoxAtSlot(1)));
+        // The notice on the chests tab says three boxes came since the chests were last seen.
+        Globals::instance()->LastMenu = UIMenuType::Rivalry;
+        ASSERT_TRUE(world().runtime().LoadSceneImmediate("MainMenu"));
+        FindObjectOfType<UI_MainMenuCover>()->animationTime = 0.0f;
+        world().RunSeconds(1.0);
+        const Picture notice = Shoot("notice");
+        EXPECT_GT(LitPixels(notice, "MainMenuCanvas/BottomPanel/Tabs/Chests/ChestsNotice"), 1000);
+
         Globals::instance()->LastMenu = UIMenuType::Lootboxes;
         ASSERT_TRUE(world().runtime().LoadSceneImmediate("MainMenu"));
         FindObjectOfType<UI_MainMenuCover>()->animationTime = 0.0f;
