@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/art/ColorOps.h"
 #include "content/art/PixelCanvas.h"
 #include "content/cache/GeneratedAssetCache.h"
 #include "engine/math/Mathf.h"
@@ -25,14 +26,10 @@ namespace {
 
 constexpr int kSize = 160;
 constexpr float kC = kSize * 0.5f;
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.08f, 0.1f, 0.18f, 1};
 constexpr Color kShadow{0, 0, 0, 0.35f};
 constexpr Color kRubber{0.12f, 0.12f, 0.14f, 1};
 constexpr Color kSteel{0.7f, 0.74f, 0.8f, 1};
-
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return Color::Lerp(c, kWhite, k); }
 
 std::shared_ptr<engine::Sprite> Finish(const PixelCanvas& c, const std::string& name) {
     auto sprite = engine::Sprite::Create(c.ToTexture(name),
