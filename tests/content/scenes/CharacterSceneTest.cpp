@@ -140,6 +140,22 @@ TEST_F(CharacterSceneTest, OpensOnTheStatisticsWithTheRidersTitleAndTheRiderOnTh
     world.RunSeconds(0.7);
     EXPECT_TRUE(Shown("TurntableBase/Turntable/Slot2/BikeStand"));
     EXPECT_FALSE(Shown("TurntableBase/Turntable/Slot1/Rider")) << "left behind under the previous slot";
+
+    // Pages changed faster than the turn and the fades: the last one wins both, and nothing
+    // is left showing under the slots passed on the way.
+    UI_CharacterPanelBehaviour::AnnounceMenu(UIMenuType::Skills);
+    world.RunFrames(3);
+    UI_CharacterPanelBehaviour::AnnounceMenu(UIMenuType::CharacterDevelopment);
+    world.RunFrames(3);
+    UI_CharacterPanelBehaviour::AnnounceMenu(UIMenuType::Equipment);
+    world.RunSeconds(0.8);
+    EXPECT_EQ(TextAt(kTitle), "EQUIPMENT");
+    EXPECT_TRUE(Shown("TurntableBase/Turntable/Slot1/BikeStand"));
+    int shown = 0;
+    for (int slot = 0; slot < 4; ++slot)
+        if (GameObject* go = GameObject::Find("TurntableBase/Turntable/Slot" + std::to_string(slot)))
+            for (engine::Transform* child : go->transform().children()) shown += child->gameObject().activeSelf();
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(CharacterSceneTest, SkillsAreBoughtWithMoneyOrDiamondsAndNotWithoutEnough) {
