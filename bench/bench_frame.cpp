@@ -4,6 +4,12 @@
 // the frame spent in simulation (input, fixed steps with physics, behaviours, coroutines,
 // particle updates), in the 3D scene, in the UI and in presenting (swap).
 //
+// Beside the race, a menu: the main menu on a country's map (a player past the menu
+// tutorials), the map dragged sideways by a held pointer every frame, back and forth across
+// its width, so the scroll view, the map's art and its level buttons move in every frame. Its
+// median and p95 are judged as the race's are (--no-menu leaves it out); a drag that failed to
+// move the map is an error, not a fast frame.
+//
 // Passes over a freshly loaded scene each, same seed; the "frame" pass is repeated (--runs,
 // default SPEEDWAY_BENCH_RUNS or 5) and its median and p95 judged in every run, each beside an
 // empty frame of the same window (clear and present) measured just before it:
@@ -46,6 +52,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/career/GameProgress.h"
+#include "game/career/TutorialsHelper.h"
+#include "game/core/PlayerSkills.h"
+#include "game/frontend/UI_WorldMapSpawner.h"
+#include "game/services/Globals.h"
+#include "game/services/UserPreferences.h"
 
 namespace {
 
@@ -61,14 +76,47 @@ struct Settings {
     std::string screenshot;  // PNG of the last measured frame
     std::string csv;         // per-frame times of both passes, for finding what the slow frames draw
     bool quiet = true;       // engine log off while measuring
+    bool menu = true;        // also the career map scrolled by a drag
 };
+
+// What a pass runs: the scene, and for the menu the drag across the map.
+struct Scenario {
+    std::string scene;
+    bool careerMapDrag = false;
+};
+
+constexpr const char* kMenuScene = "MainMenu";
+constexpr int kDragFromFrame = 60;         // the menu's opening fade is over by then
+constexpr int kDragPeriodFrames = 120;     // one sweep there and back
+constexpr double kDragAmplitude = 0.35;    // of the window's width, either side of its middle
 
 // Milliseconds per frame for each phase.
 struct Samples {
     std::vector<double> total, simulation, scene, ui, present;
     std::vector<double> draws, culled, triangles;  // per frame
     std::vector<double> cpu;            // ms of CPU time over all the process's threads
+    float scrollMin = 1, scrollMax = 0;  // the map's horizontal scroll position, measured frames
 };
+
+// A player who has won the career's first level and bought the first engine level, last on the
+// first country's map: the menu opens there with no tutorial over it.
+void PrepareCareerMap() {
+    GameProgress::instance()->CompleteLvl(TutorialsHelper::kTutorialLevelId, 3);
+    UserPreferences* prefs = UserPreferences::instance();
+    prefs->playerData.playerSkills.SetSkillLevel(SkillTypes::Engine, 1);
+    prefs->playerData.RODOAccepted = true;
+    prefs->Save();
+    Globals::instance()->LastMenu = UIMenuType::CarrierMap;
+    Globals::instance()->LastVisitedWorld = 1;
+}
+
+// The held pointer's x for frame `i` of the drag: a triangle wave about the window's middle,
+// from the right edge first, which pulls the map (opened at its left end) to the right.
+float DragX(int i, int width) {
+    const double phase = static_cast<double>(i % kDragPeriodFrames) / kDragPeriodFrames;
+    const double tri = phase < 0.5 ? 1 - 4 * phase : 4 * phase - 3;  // 1 ... -1 ... 1
+    return static_cast<float>(width * (0.5 + kDragAmplitude * tri));
+}
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -105,8 +153,8 @@ std::filesystem::path MakeDataDir() {
 }
 
 // Loads the scene in a fresh runtime and measures `s.frames` frames after `s.warmup`.
-bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Samples& out,
-             bool screenshot) {
+bool RunPass(const Settings& s, const Scenario& scenario, engine::Window& window, bool finishPhases,
+             Samples& out, bool screenshot) {
     engine::Random::InitState(1234);
     engine::Runtime runtime;
     content::EnablePracticeRaces();
@@ -114,7 +162,8 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
     if (!backend->ok()) return false;
     backend->SetFinishPhases(finishPhases);
     engine::RenderSystem::Get().SetBackend(std::move(backend));
-    if (!runtime.LoadSceneImmediate(s.scene)) return false;
+    if (scenario.careerMapDrag) PrepareCareerMap();
+    if (!runtime.LoadSceneImmediate(scenario.scene)) return false;
     const auto& drawn = static_cast<const engine::gl::GlBackend&>(engine::RenderSystem::Get().backend());
 
     constexpr double kStep = 1.0 / 60.0;
@@ -122,6 +171,16 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
         const Clock::time_point t0 = Clock::now();
         const double cpu0 = ProcessCpuMs();
         window.PollEvents(nullptr);
+        if (scenario.careerMapDrag && i >= kDragFromFrame) {
+            // Low on the map, clear of the level buttons on its road; screen origin bottom-left.
+            engine::ScriptedInput& input = runtime.GetSystem<engine::InputSystem>().scripted();
+            const engine::Vector2 at{DragX(i - kDragFromFrame, window.drawableWidth()),
+                                     window.drawableHeight() * 0.3f};
+            if (i == kDragFromFrame)
+                input.PointerDown(at);
+            else
+                input.PointerMove(at);
+        }
         runtime.Frame(kStep);
         const Clock::time_point t1 = Clock::now();
         const bool measured = i >= s.warmup;
@@ -139,6 +198,14 @@ bool RunPass(const Settings& s, engine::Window& window, bool finishPhases, Sampl
             return false;
         }
         if (!measured) continue;
+        if (scenario.careerMapDrag) {
+            const auto* map = engine::FindObjectOfType<UI_WorldMapSpawner>();
+            if (map && map->scrollRect) {
+                const float at = map->scrollRect->horizontalNormalizedPosition();
+                out.scrollMin = std::min(out.scrollMin, at);
+                out.scrollMax = std::max(out.scrollMax, at);
+            }
+        }
         const engine::RenderBackend::Timings& t = drawn.lastTimings();
         const double frameMs = Ms(t1 - t0), presentMs = Ms(t3 - t2);
         out.total.push_back(frameMs + presentMs);
@@ -209,12 +276,13 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
         else if (a == "--screenshot" && hasValue) s.screenshot = next();
         else if (a == "--csv" && hasValue) s.csv = next();
         else if (a == "--log") s.quiet = false;
+        else if (a == "--no-menu") s.menu = false;
         else if (a.starts_with("--benchmark_")) continue;  // run-bench's flag for the others
         else {
             std::fprintf(stderr,
                          "usage: bench_frame [--scene NAME] [--frames N] [--warmup N] "
                          "[--width W] [--height H] [--msaa SAMPLES] [--runs N] [--screenshot PNG] [--csv FILE] "
-                         "[--log]\n");
+                         "[--log] [--no-menu]\n");
             return false;
         }
     }
@@ -255,21 +323,34 @@ int main(int argc, char** argv) {
     if (s.quiet) engine::Debug::SetConsoleEnabled(false);
 
     // The judged passes, each beside an empty-frame floor measured just before it; the first
-    // pass is also the one shown in detail.
+    // pass is also the one shown in detail. The menu's passes alternate with the race's, so
+    // both see the same state of a noisy machine.
     const int cpus = AllowedCpus();
+    const Scenario race{s.scene};
+    const Scenario menu{kMenuScene, true};
     bench::Figure median{"frame median, 1280 x 720 (floor: empty GL frame)", "ms", bench::Better::Lower};
     bench::Figure p95{"frame p95, 1280 x 720 (floor: empty GL frame)", "ms", bench::Better::Lower};
-    Samples frame, phases;
+    bench::Figure menuMedian{"career map dragged, frame median, 1280 x 720 (floor: empty GL frame)", "ms",
+                             bench::Better::Lower};
+    bench::Figure menuP95{"career map dragged, frame p95, 1280 x 720 (floor: empty GL frame)", "ms",
+                          bench::Better::Lower};
+    Samples frame, phases, menuFrame;
     bool ok = true;
     for (int r = 0; r < s.runs && ok; ++r) {
         const std::vector<double> empty = EmptyFrames(s, *window);
         Samples pass;
-        ok = RunPass(s, *window, false, pass, r == 0 && !s.screenshot.empty());
+        ok = RunPass(s, race, *window, false, pass, r == 0 && !s.screenshot.empty());
         median.Add(Percentile(pass.total, 0.5), Percentile(empty, 0.5));
         p95.Add(Percentile(pass.total, 0.95), Percentile(empty, 0.95));
         if (r == 0) frame = std::move(pass);
+        if (!ok || !s.menu) continue;
+        Samples menuPass;
+        ok = RunPass(s, menu, *window, false, menuPass, false);
+        menuMedian.Add(Percentile(menuPass.total, 0.5), Percentile(empty, 0.5));
+        menuP95.Add(Percentile(menuPass.total, 0.95), Percentile(empty, 0.95));
+        if (r == 0) menuFrame = std::move(menuPass);
     }
-    ok = ok && RunPass(s, *window, true, phases, false);
+    ok = ok && RunPass(s, race, *window, true, phases, false);
     engine::Debug::SetConsoleEnabled(true);
     std::printf("Frame time: scene %s at %dx%d pixels, %d frames of 1/60 s game time after %d "
                 "warm-up, vsync off\n",
@@ -307,16 +388,34 @@ int main(int argc, char** argv) {
                 Percentile(frame.culled, 0.5), Percentile(frame.triangles, 0.5),
                 Percentile(frame.triangles, 1.0));
 
-    std::printf("  (the table is the first of %d passes; the figures below cover them all)\n", s.runs);
+    if (s.menu) {
+        std::printf("Career map dragged: scene %s on a country's map, the pointer held and swept across the "
+                    "window every %d frames\n",
+                    kMenuScene, kDragPeriodFrames);
+        PrintRow("frame", menuFrame.total, Mean(menuFrame.total));
+        PrintRow("CPU time, all threads", menuFrame.cpu, Mean(menuFrame.total));
+        std::printf("  map scrolled between %.2f and %.2f of its width; draw calls per frame: median %.0f\n",
+                    menuFrame.scrollMin, menuFrame.scrollMax, Percentile(menuFrame.draws, 0.5));
+        if (menuFrame.scrollMax - menuFrame.scrollMin < 0.5f) {
+            std::fprintf(stderr, "bench_frame: the drag did not scroll the career map (%.2f ... %.2f)\n",
+                         menuFrame.scrollMin, menuFrame.scrollMax);
+            return 1;
+        }
+    }
+    std::printf("  (the tables are the first of %d passes; the figures below cover them all)\n", s.runs);
     const std::string cores = " on " + std::to_string(cpus) + (cpus == 1 ? " core" : " cores");
-    median.name += cores;
-    p95.name += cores;
+    for (bench::Figure* f : {&median, &p95, &menuMedian, &menuP95}) f->name += cores;
+    // The same targets for the menu as for the race: a scrolled map must feel as smooth.
     if (cpus <= 2) {
         median.PrintNoTarget();
         p95.Print(16.7);
+        menuMedian.PrintNoTarget();
+        menuP95.Print(16.7);
     } else {
         median.Print(8.0);
         p95.Print(10.0);
+        menuMedian.Print(8.0);
+        menuP95.Print(10.0);
     }
     return 0;
 }
