@@ -25,6 +25,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/career/GameProgress.h"
+#include "game/career/PlayerLevels.h"
 #include "game/career/TutorialsHelper.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerSkills.h"
@@ -250,15 +251,25 @@ TEST_F(MenuTutorialsTest, EachStepShowsWhileDueAndNeverAgainAfterwards) {
 }
 
 // Step 4: only the bouncing character tab takes a press, the back key is swallowed on the map
-// that the cover lies over, and the tab leads to the character scene.
+// that the cover lies over, and the tab leads to the character scene. A level-up paid at the
+// same visit opens over the cover and closes as usual.
 TEST_F(MenuTutorialsTest, AfterLevelOneOnlyTheCharacterTabIsFreeAndItOpensTheCharacterScene) {
     GameProgress::instance()->CompleteLvl(TutorialsHelper::kTutorialLevelId, 3);
+    const PlayerLevels* levels = PlayerLevels::Asset();
+    ASSERT_NE(levels, nullptr);
+    UserPreferences::instance()->playerData.experience.currentExp = levels->rewards[1].expToUnlock;
+    UserPreferences::instance()->Save();
     Globals::instance()->LastMenu = UIMenuType::CarrierMap;
     Globals::instance()->LastVisitedWorld = 1;
     Open();
     ASSERT_EQ(ShownSubMenu(), "CountryMapMenu");
     auto* player = engine::FindObjectOfType<UI_PlayerDevelopmentTutorial>();
     ASSERT_TRUE(player->IsShown());
+    ASSERT_NE(GameObject::Find(kCanvas + "/LevelUpPanel"), nullptr);
+    Press(kCanvas + "/LevelUpPanel/Panel/Collect");
+    world.RunSeconds(1.0);
+    EXPECT_EQ(GameObject::Find(kCanvas + "/LevelUpPanel"), nullptr) << "the cover held the level-up's button";
+    EXPECT_TRUE(SpotlightShown());
     EXPECT_TRUE(LevelButton(kMap1, 2)->IsBouncing()) << "the next level bounces under the cover";
     PressBack();
     world.RunSeconds(0.5);
