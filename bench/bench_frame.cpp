@@ -351,6 +351,8 @@ int main(int argc, char** argv) {
         if (r == 0) menuFrame = std::move(menuPass);
     }
     ok = ok && RunPass(s, race, *window, true, phases, false);
+    Samples menuPhases;
+    if (s.menu) ok = ok && RunPass(s, menu, *window, true, menuPhases, false);
     engine::Debug::SetConsoleEnabled(true);
     std::printf("Frame time: scene %s at %dx%d pixels, %d frames of 1/60 s game time after %d "
                 "warm-up, vsync off\n",
@@ -394,6 +396,12 @@ int main(int argc, char** argv) {
                     kMenuScene, kDragPeriodFrames);
         PrintRow("frame", menuFrame.total, Mean(menuFrame.total));
         PrintRow("CPU time, all threads", menuFrame.cpu, Mean(menuFrame.total));
+        std::printf("  phases (GPU waited for after the scene and the UI):\n");
+        PrintRow("simulation", menuPhases.simulation, Mean(menuPhases.total));
+        PrintRow("rendering: 3D scene", menuPhases.scene, Mean(menuPhases.total));
+        PrintRow("rendering: present", menuPhases.present, Mean(menuPhases.total));
+        PrintRow("UI", menuPhases.ui, Mean(menuPhases.total));
+        PrintRow("frame", menuPhases.total, Mean(menuPhases.total));
         std::printf("  map scrolled between %.2f and %.2f of its width; draw calls per frame: median %.0f\n",
                     menuFrame.scrollMin, menuFrame.scrollMax, Percentile(menuFrame.draws, 0.5));
         if (menuFrame.scrollMax - menuFrame.scrollMin < 0.5f) {

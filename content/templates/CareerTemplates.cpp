@@ -214,7 +214,14 @@ engine::Template CareerTemplates::CareerMenu() {
             }};
 }
 
+void CountryMapScreen::OnDestroy() {
+    if (backdrop_) backdrop_->SetEnabled(true);
+}
+
 void CountryMapScreen::Awake() {
+    for (engine::Transform* t = &transform(); t; t = t->parent())
+        if (!t->parent())
+            if (engine::Transform* b = t->Find("Backdrop")) backdrop_ = b->gameObject().GetComponent<engine::Image>();
     // Panels go over the whole menu, bars included: onto the screen's root canvas.
     if (!panelsParent)
         for (engine::Transform* t = &transform(); t; t = t->parent())
@@ -234,6 +241,14 @@ void CountryMapScreen::SpawnMapOfCountry(const WorldData& world) {
     if (!engine::Templates::Find(world.WorldMapTemplate()))
         engine::Templates::Register(world.WorldMapTemplate(), CareerTemplates::WorldMap(world));
     UI_WorldMapSpawner::SpawnMapOfCountry(world);
+    // A map as wide as its view hides the menu's backdrop behind it: a software renderer
+    // pays as much to fill a picture nobody sees as to fill the map over it.
+    if (backdrop_) {
+        const bool covered = spawnedMap && scrollRect &&
+                             RectTransform::Of(spawnedMap->gameObject()).rect().width >=
+                                 RectTransform::Of(scrollRect->gameObject()).rect().width;
+        backdrop_->SetEnabled(!covered);
+    }
 }
 
 engine::Template CareerTemplates::CountryMapMenu() {
@@ -242,7 +257,8 @@ engine::Template CareerTemplates::CountryMapMenu() {
             root.name = "CountryMapMenu";
             RectTransform& rect = FillParent(root);
             RectTransform& mapRoot = m::Stretch("MapRoot", rect.transform());
-            m::Block(mapRoot, {0.05f, 0.08f, 0.05f, 1}).raycastTarget = true;  // takes the drags
+            // Takes the drags, drawing nothing: the map or the backdrop shows through.
+            m::Block(mapRoot, {0, 0, 0, 0}).raycastTarget = true;
             auto& scroll = mapRoot.gameObject().AddComponent<engine::ScrollRect>();
             scroll.viewport = &mapRoot;
             scroll.vertical = false;

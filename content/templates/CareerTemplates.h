@@ -58,6 +58,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Image> backdrop_;  // the menu's, switched off while a map covers it
 };
 
 }  // namespace content

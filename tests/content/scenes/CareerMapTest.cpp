@@ -201,6 +201,9 @@ TEST_F(CareerMapTest, WithEverySlotTakenTheWarningComesFirstAndItsPlayButtonOpen
 
 TEST_F(CareerMapTest, TheBackKeyClosesThePreviewThenReturnsToTheCountries) {
     OpenDenmark();
+    // The map covers the menu's backdrop, which is not drawn under it; the countries show it.
+    auto* backdrop = GameObject::Find("MainMenuCanvas/Backdrop")->GetComponent<engine::Image>();
+    EXPECT_FALSE(backdrop->enabled());
     OpenPreview(5);
     ui::TapKey(engine::KeyCode::Escape);
     world.RunSeconds(0.8);
@@ -210,6 +213,7 @@ TEST_F(CareerMapTest, TheBackKeyClosesThePreviewThenReturnsToTheCountries) {
     world.RunFrames(2);
     WaitForCover();
     EXPECT_NE(GameObject::Find(kSubMenu + "CareerMenu/Countries/Country2"), nullptr);
+    EXPECT_TRUE(backdrop->enabled());
 }
 
 TEST_F(CareerMapTest, AfterTheRaceTheMenuReopensOnTheSameMapCentredOnTheLevelRaced) {
