@@ -106,9 +106,10 @@ engine::ParticleSystem& Dust(engine::Transform& parent) {
 NamePlate& Plate(engine::Transform& layer) {
     RectTransform& rect = m::Pin("NamePlate", layer, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, kPlateSize);
     m::Picture(rect, "menu_pill", {0.1f, 0.13f, 0.24f, 0.92f});
-    RectTransform& label = m::Stretch("Name", rect.transform(), 20, 20, 6, 6);
+    // Lower than two lines of the smallest size: best fit shrinks a long name, never wraps it.
+    RectTransform& label = m::Stretch("Name", rect.transform(), 20, 20, 13, 13);
     auto& plate = rect.gameObject().AddComponent<NamePlate>();
-    plate.nameText = &m::Label(label, "", {.fontSize = 36, .color = Color::white(), .minSize = 18});
+    plate.nameText = &m::Label(label, "", {.fontSize = 34, .color = Color::white(), .minSize = 18});
     return plate;
 }
 
@@ -257,10 +258,19 @@ void BuildLobbyScene(engine::Scene&) {
     m::Translated(searchingText, Id("Rivalry_Searching"), {.fontSize = 48, .color = Color::white(), .minSize = 24});
     FadeByTag(searching, "match_players_found", 1.0f, 0.0f);
     RectTransform& found = m::Stretch("Found", status.transform());
-    m::Picture(found, "menu_pill", {0.95f, 0.62f, 0.1f, 0.95f});
+    m::Picture(found, "button_normal");
     RectTransform& foundText = m::Stretch("Text", found.transform(), 40, 40, 8, 8);
     m::Translated(foundText, Id("Rivalry_Found"), {.fontSize = 52, .color = Color::white(), .minSize = 24});
     FadeByTag(found, "match_players_found", 0.0f, 1.0f).delay = 0.15f;
+
+    // What is coming, under the row of riders.
+    RectTransform& about = m::Pin("About", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {1100, 90});
+    auto& aboutFit = about.gameObject().AddComponent<m::FitWidth>();
+    aboutFit.maxWidth = 1100;
+    aboutFit.margin = 30;
+    m::Picture(about, "menu_pill", {0.1f, 0.13f, 0.24f, 0.85f});
+    RectTransform& aboutText = m::Stretch("Text", about.transform(), 40, 40, 8, 8);
+    m::Translated(aboutText, Id("Rivalry_Description"), {.fontSize = 40, .color = Color::white(), .minSize = 22});
 
     if (const GameModeData* mode = engine::Assets::Get<GameModeData>(GameModeData::RivalryResourcePath))
         lobby.localMultiplayerData = *mode;

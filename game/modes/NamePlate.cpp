@@ -4,9 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/services/GetLocalPlayerName.h"
 
 void NamePlate::SetName(const std::string& name) {
-    if (nameText) nameText->text = name;
+    // Non-breaking spaces: a long name shrinks to fit its plate rather than wrapping.
+    if (nameText) nameText->text = GetLocalPlayerName::Shown(name, 0);
 }
 
 void NamePlate::LateUpdate() {

@@ -16,8 +16,8 @@ class Transform;
 class NamePlate : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Transform> follow;           // the rider; none: the plate stays put
-    engine::Vector3 offset{0.0f, 2.3f, 0.0f};        // world units above the rider's origin
+    engine::Ref<engine::Transform> follow;     // the rider; none: the plate stays put
+    engine::Vector3 offset{0.0f, 2.0f, 0.0f};  // world units above the rider's origin
 
     void SetName(const std::string& name);
 
