@@ -254,13 +254,14 @@ void BuildLobbyScene(engine::Scene&) {
     fit.margin = 30;
     RectTransform& searching = m::Stretch("Searching", status.transform());
     m::Picture(searching, "menu_pill", {0.1f, 0.13f, 0.24f, 0.85f});
-    RectTransform& searchingText = m::Stretch("Text", searching.transform(), 40, 40, 8, 8);
-    m::Translated(searchingText, Id("Rivalry_Searching"), {.fontSize = 48, .color = Color::white(), .minSize = 24});
+    // The status texts' boxes are lower than two lines of their smallest size: one line.
+    RectTransform& searchingText = m::Stretch("Text", searching.transform(), 40, 40, 18, 18);
+    m::Translated(searchingText, Id("Rivalry_Searching"), {.fontSize = 48, .color = Color::white(), .minSize = 26});
     FadeByTag(searching, "match_players_found", 1.0f, 0.0f);
     RectTransform& found = m::Stretch("Found", status.transform());
     m::Picture(found, "button_normal");
-    RectTransform& foundText = m::Stretch("Text", found.transform(), 40, 40, 8, 8);
-    m::Translated(foundText, Id("Rivalry_Found"), {.fontSize = 52, .color = Color::white(), .minSize = 24});
+    RectTransform& foundText = m::Stretch("Text", found.transform(), 40, 40, 18, 18);
+    m::Translated(foundText, Id("Rivalry_Found"), {.fontSize = 50, .color = Color::white(), .minSize = 26});
     FadeByTag(found, "match_players_found", 0.0f, 1.0f).delay = 0.15f;
 
     // What is coming, under the row of riders.
@@ -269,7 +270,7 @@ void BuildLobbyScene(engine::Scene&) {
     aboutFit.maxWidth = 1100;
     aboutFit.margin = 30;
     m::Picture(about, "menu_pill", {0.1f, 0.13f, 0.24f, 0.85f});
-    RectTransform& aboutText = m::Stretch("Text", about.transform(), 40, 40, 8, 8);
+    RectTransform& aboutText = m::Stretch("Text", about.transform(), 40, 40, 20, 20);  // one line
     m::Translated(aboutText, Id("Rivalry_Description"), {.fontSize = 40, .color = Color::white(), .minSize = 22});
 
     if (const GameModeData* mode = engine::Assets::Get<GameModeData>(GameModeData::RivalryResourcePath))

@@ -47,6 +47,7 @@
 #include "game/race/TimeController.h"
 #include "game/race/Timer.h"
 #include "game/rules/GameModeData.h"
+#include "game/services/GetLocalPlayerName.h"
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
@@ -202,7 +203,7 @@ TEST_F(RivalryTest, TheLobbyShowsThePlayerThenEachRivalAfterItsWaitAndOpensTheDe
         EXPECT_LE(arrivals[i] - arrivals[i - 1], LocalMultiplayerLobby::kBotWaitMax + frame) << "rival " << i;
     }
     std::vector<std::string> names, expected = {"KOWALSKI"};
-    for (const AIGameplayData& bot : race.botsData) expected.push_back(bot.aiName);
+    for (const AIGameplayData& bot : race.botsData) expected.push_back(GetLocalPlayerName::Shown(bot.aiName, 0));
     for (const auto& rider : lobby->spawnedPlayers) {
         ASSERT_TRUE(rider);
         names.push_back(rider->namePlate->nameText->text);
