@@ -9,9 +9,16 @@
 // cache starts empty in a folder of its own, so the first run is a new player's first start
 // (reported apart); the judged runs start with the cache the first one left.
 //
+// And the game's own start as a returning player meets it: `speedway --scene LoadingScene` with a
+// nickname and the drive tutorial done, through the loading screen to the main menu, timed to
+// the first frame that takes a tap on a button ("First interactive frame"); windowed on the
+// real clock, then left running for a second of the menu before its peak memory is read.
+//
 // The windowed half needs a display (run it under xvfb-run -s "-screen 0 1280x720x24"); without
 // one it is skipped.
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,6 +32,10 @@
 #include <vector>
 
 #include "bench/BenchReport.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "game/services/UserPreferences.h"
 
 extern char** environ;
 
@@ -40,8 +51,10 @@ struct Result {
 };
 
 // Runs `args`, timing from just before the spawn to the first stderr line that contains
-// `marker` (to the exit when `marker` is empty), and reads the peak resident set at exit.
-Result Run(const std::vector<std::string>& args, const std::string& marker) {
+// `marker` (to the exit when `marker` is empty), and reads the peak resident set at exit. With
+// `stopAfter` the program, which would run on, is asked to stop (SIGTERM) that many seconds
+// after the marker.
+Result Run(const std::vector<std::string>& args, const std::string& marker, double stopAfter = -1) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -66,9 +79,25 @@ Result Run(const std::vector<std::string>& args, const std::string& marker) {
         return {};
     }
     std::string text;
-    bool seen = marker.empty();
+    bool seen = marker.empty(), stopped = false;
     char buf[4096];
+    // A program told to stop still gets this long before it is killed.
+    constexpr double kStopGrace = 20.0;
     for (;;) {
+        int waitMs = -1;
+        if (seen && stopAfter >= 0) {
+            const double since = std::chrono::duration<double>(Clock::now() - start).count() - r.firstFrameSeconds;
+            const double left = (stopped ? stopAfter + kStopGrace : stopAfter) - since;
+            if (left <= 0) {
+                kill(pid, stopped ? SIGKILL : SIGTERM);
+                if (stopped) break;
+                stopped = true;
+                continue;
+            }
+            waitMs = static_cast<int>(left * 1000) + 1;
+        }
+        pollfd pfd{pipeFds[0], POLLIN, 0};
+        if (poll(&pfd, 1, waitMs) == 0) continue;
         const ssize_t n = read(pipeFds[0], buf, sizeof buf);
         if (n <= 0) break;
         text.append(buf, static_cast<size_t>(n));
@@ -83,6 +112,7 @@ Result Run(const std::vector<std::string>& args, const std::string& marker) {
     wait4(pid, &status, 0, &usage);
     if (marker.empty()) r.firstFrameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     r.peakMegabytes = static_cast<double>(usage.ru_maxrss) * 1024.0 / 1e6;
+    // A program asked to stop exits through its own quit path, with 0.
     r.ok = seen && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!r.ok)
         std::fprintf(stderr, "bench_startup: %s failed (exit %d)%s\n%s\n", argv[0],
@@ -94,6 +124,20 @@ Result Run(const std::vector<std::string>& args, const std::string& marker) {
 fs::path Here() {
     std::error_code ec;
     return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// A returning player's data folder: a nickname and the drive tutorial done, so the game's
+// start goes from the loading screen to the main menu.
+bool MakeReturningPlayer(const fs::path& data) {
+    fs::create_directories(data);
+    engine::Application::SetPersistentDataPath(data.string());
+    engine::Runtime runtime;
+    UserPreferences* prefs = UserPreferences::instance();
+    if (!prefs) return false;
+    prefs->playerData.playerName = "Bench";
+    prefs->playerData.finishedDriveTutorial = true;
+    prefs->Save();
+    return true;
 }
 
 bool HasDisplay() {
@@ -148,6 +192,14 @@ int main() {
                          bench::Better::Lower};
     bench::Figure windowMemory{"peak memory windowed, 240 frames (floor: empty SDL2 + GL window)", "MB",
                                bench::Better::Lower};
+    bench::Figure menu{"launch to an interactive main menu, windowed (floor: empty SDL2 + GL window)", "s",
+                       bench::Better::Lower};
+    bench::Figure menuMemory{"peak memory windowed, main menu 1 s after it takes input (floor: empty window)",
+                             "MB", bench::Better::Lower};
+    bench::Figure menuHeadless{"launch to an interactive main menu, headless (floor: a one-lap speedway-sim race)",
+                               "s", bench::Better::Lower};
+    bench::Figure menuHeadlessMemory{"peak memory headless, main menu, 300 frames (floor: speedway-sim)", "MB",
+                                     bench::Better::Lower};
     bench::Figure coldHeadless{"first start ever (empty cache), headless", "s", bench::Better::Lower};
     bench::Figure coldWindow{"first start ever (empty cache), windowed", "s", bench::Better::Lower};
 
@@ -162,12 +214,33 @@ int main() {
         if (firstWindow.ok) coldWindow.Add(firstWindow.firstFrameSeconds, firstFloor.firstFrameSeconds);
     }
 
+    // The returning player starts in English: no consent to ask for in this region.
+    const std::string player = (work / "player").string();
+    setenv("LANG", "en_US.UTF-8", 1);
+    engine::Debug::SetConsoleEnabled(false);
+    const bool menuReady = MakeReturningPlayer(player);
+    engine::Debug::SetConsoleEnabled(true);
+    if (!menuReady) std::fprintf(stderr, "bench_startup: no returning player's data folder; main menu skipped\n");
+    const std::vector<std::string> menuArgs = {game, "--scene", "LoadingScene", "--data-dir", player, "--seed", "1"};
+    const std::vector<std::string> menuHeadlessArgs = {game, "--headless", "--scene", "LoadingScene", "--frames", "300",
+                                                       "--data-dir", player, "--seed", "1"};
+
+    // The menus' art into the cache, as any earlier start would have left it.
+    if (menuReady) Run(windowed ? menuArgs : menuHeadlessArgs, "First interactive frame", windowed ? 1.0 : -1);
+
     for (int r = 0; r < runs; ++r) {
         const Result s = Run(simArgs, "");
         const Result h = Run(headlessArgs, "First frame run");
         const Result hl = Run(headlessLong, "First frame run");
         if (s.ok && h.ok) headless.Add(h.firstFrameSeconds, s.firstFrameSeconds);
         if (s.ok && hl.ok) headlessMemory.Add(hl.peakMegabytes, s.peakMegabytes);
+        if (menuReady) {
+            const Result m = Run(menuHeadlessArgs, "First interactive frame");
+            if (s.ok && m.ok) {
+                menuHeadless.Add(m.firstFrameSeconds, s.firstFrameSeconds);
+                menuHeadlessMemory.Add(m.peakMegabytes, s.peakMegabytes);
+            }
+        }
         if (!windowed) continue;
         const Result f = Run({floorWindow}, "First frame shown");
         const Result w = Run(windowArgs, "First frame shown");
@@ -175,14 +248,25 @@ int main() {
             window.Add(w.firstFrameSeconds, f.firstFrameSeconds);
             windowMemory.Add(w.peakMegabytes, f.peakMegabytes);
         }
+        if (menuReady) {
+            const Result m = Run(menuArgs, "First interactive frame", 1.0);
+            if (f.ok && m.ok) {
+                menu.Add(m.firstFrameSeconds, f.firstFrameSeconds);
+                menuMemory.Add(m.peakMegabytes, f.peakMegabytes);
+            }
+        }
     }
 
     headless.Print(0.2);
     headlessMemory.Print(50);
     coldHeadless.PrintNoTarget();
+    menuHeadless.PrintNoTarget();
+    menuHeadlessMemory.PrintNoTarget();
     if (windowed) {
         window.Print(0.5);
         windowMemory.Print(150);
+        menu.Print(0.5);
+        menuMemory.Print(150);
         coldWindow.PrintNoTarget();
     } else {
         std::printf("bench_startup: windowed figures skipped, no display\n");

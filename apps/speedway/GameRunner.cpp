@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -30,6 +31,7 @@
 #include "engine/render/gl/FontCaretMeasure.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/Screenshot.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/TextInputHook.h"
 #include "engine/audio/openal/OpenALBackend.h"
 #include "game/bike/BikeController.h"
@@ -113,6 +115,17 @@ std::unique_ptr<engine::Window> OpenGameWindow(const Options& options) {
     return window;
 }
 
+// Says when the first frame that takes a tap on a button is done (the main menu after the
+// loading screen): the start-up benchmarks wait for it. Looks until then, and only then.
+struct FirstInteractiveFrame {
+    bool seen = false;
+    void Check() {
+        if (seen || !engine::EventSystem::current().AnyButtonTakesTaps()) return;
+        seen = true;
+        Debug::LogFormat("First interactive frame ({})", engine::SceneManager::GetActiveScene().name());
+    }
+};
+
 // The windowed run: SDL events into the input system, the GL backend drawing. Runs until the
 // window closes or the game quits; with --frames (or a screenshot to take) for that many
 // frames of a fixed 1/60 s each, so frame N is the same moment on any machine, writing the
@@ -144,6 +157,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     auto nextFrameSeconds = [&] { return counted ? fixedClock.NextFrameSeconds() : realClock.NextFrameSeconds(); };
     int frames = 0;
     bool shotOk = true;
+    FirstInteractiveFrame interactive;
     auto frameStart = std::chrono::steady_clock::now();
     while (!runtime.quitRequested()) {
         window.PollEvents(input.get());
@@ -158,6 +172,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
                                                     window.drawableHeight());
         window.SwapBuffers();
         if (frames == 1) Debug::Log("First frame shown");  // start-up benchmarks wait for it
+        interactive.Check();
         if (last) break;
         if (!shot) PaceFrame(frameStart);
         frameStart = std::chrono::steady_clock::now();
@@ -261,9 +276,11 @@ int RunGame(const Options& options) {
 
     engine::FixedClock clock;
     int frames = 0;
+    FirstInteractiveFrame interactive;
     while (frames < options.frames && !runtime.quitRequested() && !StopOnSignal()) {
         runtime.Frame(clock.NextFrameSeconds());
         if (++frames == 1) Debug::Log("First frame run");  // start-up benchmarks wait for it
+        interactive.Check();
     }
     // The last frame run is a quit like any other: play time and settings reach the disk.
     engine::Application::Quit();

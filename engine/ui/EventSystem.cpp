@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -82,6 +84,18 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
     auto hits = RaycastAll(screenPoint);
     return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+bool EventSystem::AnyButtonTakesTaps() const {
+    if (!sendPointerEvents) return false;
+    for (Button* button : FindObjectsOfType<Button>()) {
+        if (!button->IsInteractable()) continue;
+        const auto* rt = button->GetComponent<RectTransform>();
+        if (!rt) continue;
+        const RaycastResult hit = Raycast(rt->GetWorldRect().center());
+        if (hit.isValid() && hit.gameObject->transform().IsChildOf(button->transform())) return true;
+    }
+    return false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

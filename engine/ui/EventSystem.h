@@ -32,6 +32,9 @@ public:
     // Graphics that take raycasts under the point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
     RaycastResult Raycast(Vector2 screenPoint) const;
+    // True when some interactable button would take a tap at its centre: nothing (a fade, a
+    // cover, the loading screen) lies over every one of them. Start-up benchmarks wait for it.
+    bool AnyButtonTakesTaps() const;
     // True when the pointer is over a UI object.
     bool IsPointerOverGameObject(int pointerId = PointerEventData::kMousePointerId) const;
     // The pointer's data, nullptr when it is not down or tracked.

@@ -240,6 +240,33 @@ TEST_F(UiFixture, InteractableGroupControlsButtonsBelowIt) {
         << "the mouse stays on it";
 }
 
+// The start-up benchmarks' "accepts input": some button would take a tap, which a full-screen
+// cover over it or a disabled group takes away.
+TEST_F(UiFixture, AButtonTakesTapsUnlessCoveredOrDisabled) {
+    int clicks = 0;
+    EventSystem& events = EventSystem::current();
+    EXPECT_FALSE(events.AnyButtonTakesTaps()) << "no button at all";
+    auto& panel = MakeRect("Panel", canvas.transform(), {0, 0}, {800, 800});
+    auto& group = panel.gameObject().AddComponent<CanvasGroup>();
+    MakeButton("Ok", panel.transform(), {0, 0}, {100, 100}, clicks);
+    world.RunFrames(1);
+    EXPECT_TRUE(events.AnyButtonTakesTaps());
+
+    auto& cover = MakeCanvas("Cover", 10);
+    MakeRect("Shade", cover.transform(), {0, 0}, {4000, 4000}).gameObject().AddComponent<Image>();
+    world.RunFrames(1);
+    EXPECT_FALSE(events.AnyButtonTakesTaps()) << "the cover takes the taps";
+    cover.gameObject().SetActive(false);
+    world.RunFrames(1);
+    EXPECT_TRUE(events.AnyButtonTakesTaps());
+
+    group.interactable = false;
+    EXPECT_FALSE(events.AnyButtonTakesTaps());
+    group.interactable = true;
+    events.sendPointerEvents = false;
+    EXPECT_FALSE(events.AnyButtonTakesTaps());
+}
+
 TEST_F(UiFixture, PressAndReleaseOnDifferentObjectsIsNoClick) {
     auto& a = MakeProbe("A", canvas.transform(), {-300, 0}, {200, 200});
     MakeProbe("B", canvas.transform(), {300, 0}, {200, 200});
