@@ -295,8 +295,23 @@ TEST_F(CharacterSceneTest, ASkinWornHereRidesInTheNextCareerRace) {
     Open();
     Press(kStats + "Buttons/Skins");
     Press(kHub + "ElementsPanel/Helmets");
-    Press(kList + "Normal/Viewport/Buttons/Helmet_Checker", 0.3);
+    const std::string helmets = kList + "Normal/Viewport/Buttons/";
+    Press(helmets + "Helmet_Checker", 0.3);
     Press(kCanvas + "RiderArea/Buy", 0.3);
+    // The bought one is worn, the one worn before is not any more.
+    EXPECT_EQ(TextAt(helmets + "Helmet_Checker/Label/State"), "WORN");
+    EXPECT_EQ(TextAt(helmets + "Helmet_Rookie/Label/State"), "WEAR");
+    // An owned one is worn by a tap, and saved.
+    Press(helmets + "Helmet_Rookie", 0.3);
+    EXPECT_FALSE(Shown(kCanvas + "RiderArea/Buy"));
+    EXPECT_EQ(TextAt(helmets + "Helmet_Rookie/Label/State"), "WORN");
+    EXPECT_EQ(TextAt(helmets + "Helmet_Checker/Label/State"), "WEAR");
+    auto saved = economy_test::ReadSave(world);
+    ASSERT_TRUE(saved);
+    bool rookieSaved = false;
+    for (const auto& pair : saved->equippedSkinsNames) rookieSaved |= pair.name == "Helmet_Rookie";
+    EXPECT_TRUE(rookieSaved);
+    Press(helmets + "Helmet_Checker", 0.3);
     PressBack();
     Press(kHub + "ElementsPanel/Bikes");
     Press(kList + "Special/Viewport/Buttons/Bike_Tiger", 0.3);
