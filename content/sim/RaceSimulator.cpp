@@ -382,9 +382,12 @@ bool ParseInt(const std::string& text, long long low, long long high, long long&
 
 void Usage(std::ostream& err) {
     err << "usage: speedway-sim [--races N] [--seed N] [--stadium NAME | --level ID [--story]] [--laps L]\n"
-           "                    [--riders 2-8] [--json] [--player-model simple|computer] [--perfect-start P]\n"
+           "                    [--riders 2-8] [--json] [--model simple|computer] [--perfect-start P]\n"
            "                    [--verbose]\n"
-           "       speedway-sim --career [--races N a level, 30] [--player-model simple|computer] [--json]\n";
+           "       speedway-sim --career [--races N a level, 30] [--seed N] [--model simple|computer] [--json]\n"
+           "  --model: who rides the player's bike: simple (a scripted player steering by where the\n"
+           "  bike is and points) or computer (the computer riders' own steering); --player-model\n"
+           "  is the same option\n";
 }
 
 }  // namespace
@@ -424,7 +427,8 @@ int RaceSimulator::Main(int argc, char** argv, std::ostream& out, std::ostream& 
             options.stadium = value;
         } else if (arg == "--level" && next(value) && ParseInt(value, 1, 100000, number)) {
             options.level = static_cast<int>(number);
-        } else if (arg == "--player-model" && next(value) && (value == "simple" || value == "computer")) {
+        } else if ((arg == "--model" || arg == "--player-model") && next(value) &&
+                   (value == "simple" || value == "computer")) {
             options.playerModel = value;
         } else if (arg == "--perfect-start" && next(value)) {
             options.perfectStartChance = std::strtof(value.c_str(), nullptr);

@@ -143,6 +143,21 @@ TEST(RaceSimulatorTest, CareerRacesOfALevelRunThroughTheCareerController) {
     EXPECT_EQ(Simulate({"--story"}).code, 2);  // a career race needs its level
 }
 
+// --model names who rides the player's bike (--player-model is the same option): the two
+// models ride differently, each the same under either spelling.
+TEST(RaceSimulatorTest, ModelChoosesWhoRidesThePlayersBike) {
+    auto race = [](const std::string& option, const char* model) {
+        const SimRun run = Simulate({"--races", "1", "--seed", "2", "--level", "4", "--story", "--json", option, model});
+        EXPECT_EQ(run.code, 0) << run.err;
+        return Lines(run.out).at(0);
+    };
+    const std::string computer = race("--model", "computer");
+    EXPECT_EQ(race("--player-model", "computer"), computer);
+    EXPECT_NE(race("--model", "simple"), computer);
+    EXPECT_EQ(race("--model", "simple"), race("--player-model", "simple"));
+    EXPECT_EQ(Simulate({"--model", "fast"}).code, 2);
+}
+
 TEST(RaceSimulatorTest, AnUnknownStadiumListsTheKnownOnesAndExitsWithTwo) {
     const SimRun run = Simulate({"--stadium", "Stadium_999"});
     EXPECT_EQ(run.code, 2);
