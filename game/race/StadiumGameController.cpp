@@ -183,7 +183,8 @@ void StadiumGameController::OnRaceStart() {
     if (!parent) return;
     // "GO" judged the needle where it stands now: it stays there beside the sign for a moment,
     // so the player sees whether it was in the band, and the throttle no longer moves it. Then
-    // the piece fades out and goes.
+    // the piece fades out and goes, in real time: a world slowed to a standstill after "GO"
+    // (the drive tutorial) does not keep it on the screen.
     gauge->SetEnabled(false);
     for (Shifter* shifter : parent->gameObject().GetComponentsInChildren<Shifter>()) shifter->SetEnabled(false);
     engine::GameObject& piece = parent->gameObject();
@@ -194,6 +195,7 @@ void StadiumGameController::OnRaceStart() {
     engine::Ref<engine::GameObject> pieceRef = &piece;
     engine::Tween::Alpha(*group, 0.0f, kTachometerFadeSeconds)
         .SetDelay(kTachometerHoldSeconds)
+        .SetIgnoreTimeScale(true)
         .SetTarget(piece)
         .OnComplete([pieceRef] {
             if (pieceRef) engine::Object::Destroy(pieceRef.get());

@@ -41,7 +41,7 @@ class StadiumGameController : public engine::Behaviour {
 public:
     static constexpr int bikesCount = 4;             // riders per race
     static constexpr int COMPLETE_RACE_PLACE = 3;    // the worst place that completes a level
-    static constexpr float kTachometerHoldSeconds = 0.6f;  // game time the frozen needle stays
+    static constexpr float kTachometerHoldSeconds = 0.6f;  // real time the frozen needle stays
     static constexpr float kTachometerFadeSeconds = 0.3f;
 
     engine::Ref<engine::Transform> _gameRoomUI;   // HUD root: parent of tachometer and countdown

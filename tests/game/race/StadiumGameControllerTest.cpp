@@ -1,4 +1,5 @@
 #include "game/race/StadiumGameController.h"
+#include "game/race/TimeController.h"
 
 #include <gtest/gtest.h>
 
@@ -108,12 +109,13 @@ TEST(StadiumGameControllerTest, TachometerPieceLivesUnderTheHudUntilTheRaceStart
     EXPECT_FALSE(controller.IsPerfectTachometerRotation());
 
     // At the start the needle stays beside "GO" where it was judged, frozen, then the piece
-    // fades out and goes.
+    // fades out and goes, in real time: a world standing still does not hold it.
     engine::Ref<engine::GameObject> pieceRef = &piece->gameObject();
     engine::Ref<Tachometer> gauge = controller.tachometer;
     gauge->rotationSpeed = 2300.0f;
     controller.OnRaceStart();
     EXPECT_FALSE(controller.IsPerfectTachometerRotation()) << "the race no longer reads it";
+    TimeController::SetTimeScale(0.0f);
     world.RunSeconds(StadiumGameController::kTachometerHoldSeconds - 0.05);
     ASSERT_TRUE(pieceRef);
     EXPECT_FLOAT_EQ(gauge->rotationSpeed, 2300.0f) << "frozen where GO found it";
@@ -123,6 +125,7 @@ TEST(StadiumGameControllerTest, TachometerPieceLivesUnderTheHudUntilTheRaceStart
     EXPECT_LT(pieceRef->GetComponent<engine::CanvasGroup>()->alpha, 0.9f);
     world.RunSeconds(StadiumGameController::kTachometerFadeSeconds * 0.5 + 0.1);
     EXPECT_FALSE(pieceRef);
+    TimeController::SetTimeScale(1.0f);
 }
 
 TEST(StadiumGameControllerTest, PlaceScoreGivesThreeTwoOneStarsAndNoneOtherwise) {
