@@ -81,4 +81,36 @@ TEST(CareerSimulatorTest, TheCareerPrintsALinePerLevelInOrderThenItsSummary) {
     EXPECT_GT(summary["simulatedSecondsPerWallSecond"].get<double>(), 0.0);
 }
 
+// The shipped bots and levels against the scripted player who spends as a player would, 30
+// races a level as speedway-sim --career runs them: the first country is won most of the
+// time, the win rate falls over the career without a cliff between two levels, and the last
+// boss can still be beaten.
+TEST(CareerSimulatorTest, TheCareerIsFairAndRisesSmoothlyForTheSpendingPlayer) {
+    content::SimOptions options;
+    options.races = 30;
+    options.json = true;
+    options.playerModel = "simple";
+    std::ostringstream out;
+    const std::vector<content::CareerLevel> curve = content::CareerSimulator(options).Run(out);
+    const std::vector<int> firstCountry = content::CareerSimulator::FirstCountryLevels();
+    ASSERT_EQ(curve.size(), content::CareerSimulator::CareerLevels().size());
+    ASSERT_GE(curve.size(), 8u);
+    std::string shown;
+    for (const content::CareerLevel& level : curve) shown += " " + std::to_string(level.wins);
+    SCOPED_TRACE("wins of 30 by level:" + shown);
+
+    double first = 0.0;
+    for (size_t i = 0; i < firstCountry.size(); ++i) first += curve[i].WinRate();
+    EXPECT_GE(first / static_cast<double>(firstCountry.size()), 0.5);
+    EXPECT_GT(curve.back().WinRate(), 0.0);
+    for (size_t i = 1; i < curve.size(); ++i)
+        EXPECT_LE(curve[i - 1].WinRate() - curve[i].WinRate(), 0.35 + 1e-9) << "level " << curve[i].level;
+    double opening = 0.0, closing = 0.0;
+    for (size_t i = 0; i < 4; ++i) {
+        opening += curve[i].WinRate() / 4.0;
+        closing += curve[curve.size() - 1 - i].WinRate() / 4.0;
+    }
+    EXPECT_LT(closing, opening - 0.3) << "the career gets harder";
+}
+
 }  // namespace
