@@ -28,7 +28,6 @@ void GlStream::Delete() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     vao_ = vbo_ = 0;
-    capacity_ = 0;
 }
 
 void GlStream::Draw(const std::vector<StreamVertex>& vertices) {
@@ -36,11 +35,10 @@ void GlStream::Draw(const std::vector<StreamVertex>& vertices) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(StreamVertex));
-    if (vertices.size() > capacity_) capacity_ = vertices.size() * 2;
-    // Fresh storage each draw (orphaning), so the driver need not wait for the previous one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(StreamVertex)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    // Fresh storage each draw (orphaning), so the driver need not wait for the previous one,
+    // and of this batch's size: a software driver keeps every orphaned store until it has
+    // drawn the frame, so a menu of many batches would hold that many of the largest.
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
 }

@@ -32,7 +32,6 @@ public:
 
 private:
     GLuint vao_ = 0, vbo_ = 0;
-    size_t capacity_ = 0;  // vertices the buffer holds
 };
 
 }  // namespace engine::gl
