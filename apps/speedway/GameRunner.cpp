@@ -138,6 +138,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     engine::InstallOpenALBackend();
     auto input = std::make_shared<engine::SdlInputSource>();
     runtime.GetSystem<engine::InputSystem>().AddSource(input);
+    input->EnableGamepads();  // pads plugged in now or later; the window polls their events
     // Text input (and the on-screen keyboard on phones) only while a text field has focus.
     engine::TextInputHook::SetHandler([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     SDL_StopTextInput();

@@ -275,8 +275,7 @@ void PracticeRace::OnDestroy() {
 
 void PracticeRace::Update() {
     if (!standingsShown) return;
-    if (engine::Input::GetKeyDown(raceAgainKey) ||
-        engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter))
+    if (engine::Input::GetActionDown(raceAgainAction))
         RaceAgain();
 }
 

@@ -29,7 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "engine/input/KeyCode.h"
+#include "engine/input/InputAction.h"
 #include "game/services/IBackAction.h"
 
 namespace engine {
@@ -82,7 +82,7 @@ public:
     engine::Ref<TestingModeGameController> mode;
     engine::Ref<engine::Transform> canvas;  // the HUD root
     std::vector<std::string> riderNames;    // by start slot
-    engine::KeyCode raceAgainKey = engine::KeyCode::Return;
+    engine::InputAction raceAgainAction = engine::InputAction::Confirm;  // Enter, or A on a pad
     float resultSeconds = kPracticeResultSeconds;
     bool standingsShown = false;
     bool restartRequested = false;

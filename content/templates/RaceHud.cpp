@@ -26,11 +26,11 @@ void ShifterKeys::Awake() {
 }
 
 bool ShifterKeys::Held() const {
-    return engine::Input::GetKey(throttleKey) || engine::Input::GetKey(alternativeThrottleKey);
+    return engine::Input::GetAction(engine::InputAction::Throttle);
 }
 
 void ShifterKeys::Update() {
-    if (engine::Input::GetKeyDown(throttleKey) || engine::Input::GetKeyDown(alternativeThrottleKey))
+    if (engine::Input::GetActionDown(engine::InputAction::Throttle))
         Shifter::OnShifterPressed().Invoke();
 }
 

@@ -36,14 +36,12 @@ class Shifter;
 
 namespace content {
 
-// The throttle on the keyboard: while a throttle key is held (and the on-screen throttle is
-// not) the tachometer revs once per physics step, and pressing a key counts as a press of the
-// shifter (the tutorial waits for one).
+// The throttle on the keyboard and pad (the Throttle action): while it is held (and the
+// on-screen throttle is not) the tachometer revs once per physics step, and pressing it counts
+// as a press of the shifter (the tutorial waits for one).
 class ShifterKeys : public engine::Behaviour {
 public:
     engine::Ref<Shifter> shifter;  // found on this object when unset
-    engine::KeyCode throttleKey = engine::KeyCode::UpArrow;
-    engine::KeyCode alternativeThrottleKey = engine::KeyCode::Space;
 
     void Awake() override;
     void Update() override;

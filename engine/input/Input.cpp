@@ -60,4 +60,26 @@ const std::string& Input::inputString() {
     return Sys().inputString();
 }
 
+bool Input::GetPadButton(PadButton b) {
+    return Sys().GetPadButton(b);
+}
+bool Input::GetPadButtonDown(PadButton b) {
+    return Sys().GetPadButtonDown(b);
+}
+bool Input::GetPadButtonUp(PadButton b) {
+    return Sys().GetPadButtonUp(b);
+}
+bool Input::padLost() {
+    return Sys().padLost();
+}
+bool Input::GetAction(InputAction a) {
+    return Sys().GetAction(a);
+}
+bool Input::GetActionDown(InputAction a) {
+    return Sys().GetActionDown(a);
+}
+bool Input::GetActionUp(InputAction a) {
+    return Sys().GetActionUp(a);
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/PadButton.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ enum class InputEventType {
     Text,        // committed text (SDL_TEXTINPUT), UTF-8
     Composition, // IME text still being composed (SDL_TEXTEDITING); empty text ends it
     ReleaseAll,  // focus lost: every held key, button and finger lets go
+    PadButtonDown,  // a game controller's button (or stick direction, trigger) pressed
+    PadButtonUp,
+    PadAdded,    // a game controller plugged in (or found at start)
+    PadRemoved,  // a game controller unplugged
 };
 
 struct InputEvent {
@@ -29,6 +34,8 @@ struct InputEvent {
     KeyCode key = KeyCode::None;
     int button = 0;    // mouse button: 0 left, 1 right, 2 middle
     int fingerId = 0;  // touch events
+    int pad = 0;       // game controller events: the controller's id while it is plugged in
+    PadButton padButton = PadButton::None;
     Vector2 position;  // screen pixels, origin bottom-left, y up; wheel: scroll amount
     std::string text;  // Text and Composition events
     // Composition: the IME's cursor within the text and the length of its selection, code points.
@@ -55,6 +62,12 @@ struct InputEvent {
         InputEvent e = Of(type);
         e.fingerId = fingerId;
         e.position = position;
+        return e;
+    }
+    static InputEvent Pad(InputEventType type, int pad, PadButton button = PadButton::None) {
+        InputEvent e = Of(type);
+        e.pad = pad;
+        e.padButton = button;
         return e;
     }
     static InputEvent Typed(std::string utf8) {

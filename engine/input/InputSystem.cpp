@@ -62,8 +62,128 @@ bool InputSystem::IsIgnored(int fingerId) const {
            ignoredFingers_.end();
 }
 
+InputSystem::PadState* InputSystem::FindPad(int id) {
+    for (PadState& p : pads_)
+        if (p.id == id && !p.removed) return &p;
+    return nullptr;
+}
+
+bool InputSystem::GetPadButton(PadButton b) const {
+    const auto i = static_cast<size_t>(b);
+    if (i >= kPadButtonCount) return false;
+    return std::any_of(pads_.begin(), pads_.end(), [&](const PadState& p) { return p.buttons[i].held; });
+}
+
+bool InputSystem::GetPadButtonDown(PadButton b) const {
+    const auto i = static_cast<size_t>(b);
+    if (i >= kPadButtonCount) return false;
+    return std::any_of(pads_.begin(), pads_.end(), [&](const PadState& p) { return p.buttons[i].down; });
+}
+
+bool InputSystem::GetPadButtonUp(PadButton b) const {
+    const auto i = static_cast<size_t>(b);
+    if (i >= kPadButtonCount || GetPadButton(b)) return false;
+    return std::any_of(pads_.begin(), pads_.end(), [&](const PadState& p) { return p.buttons[i].up; });
+}
+
+int InputSystem::padCount() const {
+    return static_cast<int>(
+        std::count_if(pads_.begin(), pads_.end(), [](const PadState& p) { return !p.removed; }));
+}
+
+PadButton InputSystem::padButtonPressed() const {
+    for (size_t i = 1; i < kPadButtonCount; ++i)
+        for (const PadState& p : pads_)
+            if (p.buttons[i].down) return static_cast<PadButton>(i);
+    return PadButton::None;
+}
+
+KeyCode InputSystem::keyPressed() const {
+    for (size_t i = 1; i < kKeyCodeCount; ++i)
+        if (keys_[i].down) return static_cast<KeyCode>(i);
+    return KeyCode::None;
+}
+
+ActionBindings& InputSystem::bindings() const {
+    if (!bindings_) {
+        bindings_ = std::make_unique<ActionBindings>();
+        bindings_->Load();
+    }
+    return *bindings_;
+}
+
+bool InputSystem::GetAction(InputAction a) const {
+    const ActionBindings& b = bindings();
+    return std::any_of(b.Keys(a).begin(), b.Keys(a).end(), [&](KeyCode k) { return GetKey(k); }) ||
+           std::any_of(b.Pads(a).begin(), b.Pads(a).end(), [&](PadButton p) { return GetPadButton(p); });
+}
+
+bool InputSystem::GetActionDown(InputAction a) const {
+    const ActionBindings& b = bindings();
+    return std::any_of(b.Keys(a).begin(), b.Keys(a).end(), [&](KeyCode k) { return GetKeyDown(k); }) ||
+           std::any_of(b.Pads(a).begin(), b.Pads(a).end(),
+                       [&](PadButton p) { return GetPadButtonDown(p); });
+}
+
+bool InputSystem::GetActionUp(InputAction a) const {
+    if (GetAction(a)) return false;
+    const ActionBindings& b = bindings();
+    return std::any_of(b.Keys(a).begin(), b.Keys(a).end(), [&](KeyCode k) { return GetKeyUp(k); }) ||
+           std::any_of(b.Pads(a).begin(), b.Pads(a).end(), [&](PadButton p) {
+               const auto i = static_cast<size_t>(p);
+               return i < kPadButtonCount && std::any_of(pads_.begin(), pads_.end(), [&](const PadState& s) {
+                          return s.buttons[i].up;
+                      });
+           });
+}
+
+bool InputSystem::ApplyPad(const InputEvent& e) {
+    switch (e.type) {
+        case InputEventType::PadAdded:
+            if (!FindPad(e.pad)) pads_.push_back(PadState{.id = e.pad});
+            return true;
+        case InputEventType::PadRemoved: {
+            PadState* p = FindPad(e.pad);
+            if (!p) return true;
+            // A button pressed this frame is seen pressed before the pad goes.
+            if (std::any_of(p->buttons.begin(), p->buttons.end(), [](const ButtonState& s) { return s.down; }))
+                return false;
+            for (auto& b : p->buttons) ApplyButton(b, false);
+            p->removed = true;
+            if (activePad_ == e.pad) {
+                padLost_ = true;
+                activePad_ = -1;
+            }
+            return true;
+        }
+        case InputEventType::PadButtonDown:
+        case InputEventType::PadButtonUp: {
+            const auto i = static_cast<size_t>(e.padButton);
+            if (e.padButton == PadButton::None || i >= kPadButtonCount) return true;
+            PadState* p = FindPad(e.pad);
+            if (!p) {  // a button of a pad not announced (a scripted one): it is there now
+                pads_.push_back(PadState{.id = e.pad});
+                p = &pads_.back();
+            }
+            const bool down = e.type == InputEventType::PadButtonDown;
+            if (!ApplyButton(p->buttons[i], down)) return false;
+            if (down) {
+                activePad_ = e.pad;
+                lastDevice_ = Device::Pad;
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
 void InputSystem::Update() {
     for (auto& k : keys_) k.down = k.up = false;
+    std::erase_if(pads_, [](const PadState& p) { return p.removed; });
+    for (auto& p : pads_)
+        for (auto& b : p.buttons) b.down = b.up = false;
+    padLost_ = false;
     for (auto& b : buttons_) b.down = b.up = false;
     scroll_ = {};
     inputString_.clear();
@@ -107,7 +227,9 @@ bool InputSystem::Apply(const InputEvent& e) {
         case InputEventType::KeyUp: {
             const auto i = static_cast<size_t>(e.key);
             if (e.key == KeyCode::None || i >= keys_.size()) return true;
-            return ApplyButton(keys_[i], e.type == InputEventType::KeyDown);
+            if (!ApplyButton(keys_[i], e.type == InputEventType::KeyDown)) return false;
+            if (e.type == InputEventType::KeyDown) lastDevice_ = Device::Keyboard;
+            return true;
         }
         case InputEventType::MouseMove:
             mousePresent_ = true;
@@ -121,6 +243,7 @@ bool InputSystem::Apply(const InputEvent& e) {
             if ((down && b.up) || (!down && b.down)) return false;
             mousePresent_ = true;
             mousePosition_ = e.position;
+            if (down) lastDevice_ = Device::Pointer;
             return ApplyButton(b, down);
         }
         case InputEventType::MouseWheel:
@@ -144,6 +267,7 @@ bool InputSystem::Apply(const InputEvent& e) {
                 return true;
             }
             std::erase(ignoredFingers_, e.fingerId);
+            lastDevice_ = Device::Pointer;
             Touch t;
             t.fingerId = e.fingerId;
             t.position = e.position;
@@ -189,11 +313,16 @@ bool InputSystem::Apply(const InputEvent& e) {
             const bool touchBegan =
                 std::any_of(touches_.begin(), touches_.end(),
                             [](const Touch& t) { return t.phase == TouchPhase::Began; });
-            if (std::any_of(keys_.begin(), keys_.end(), pressedNow) ||
+            const bool padPressed = std::any_of(pads_.begin(), pads_.end(), [&](const PadState& p) {
+                return std::any_of(p.buttons.begin(), p.buttons.end(), pressedNow);
+            });
+            if (padPressed || std::any_of(keys_.begin(), keys_.end(), pressedNow) ||
                 std::any_of(buttons_.begin(), buttons_.end(), pressedNow) || touchBegan)
                 return false;
             for (auto& k : keys_) ApplyButton(k, false);
             for (auto& b : buttons_) ApplyButton(b, false);
+            for (auto& p : pads_)
+                for (auto& b : p.buttons) ApplyButton(b, false);
             for (Touch& t : touches_)
                 if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
             ignoredFingers_.clear();
@@ -201,6 +330,11 @@ bool InputSystem::Apply(const InputEvent& e) {
             compositionCursor_ = compositionSelection_ = 0;
             return true;
         }
+        case InputEventType::PadButtonDown:
+        case InputEventType::PadButtonUp:
+        case InputEventType::PadAdded:
+        case InputEventType::PadRemoved:
+            return ApplyPad(e);
     }
     return true;
 }

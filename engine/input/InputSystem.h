@@ -1,4 +1,4 @@
-// Per-frame keyboard, mouse and touch state, built from the events of the input sources at
+// Per-frame keyboard, mouse, touch and game controller state, built from the events of the input sources at
 // the start of each frame. Game code reads it through the static Input API.
 #pragma once
 #include <array>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/input/ActionBindings.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 
@@ -53,6 +54,30 @@ public:
     bool multiTouchEnabled() const { return multiTouch_; }
     void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
+    // Game controllers, all pads together: a button is held while any pad holds it.
+    bool GetPadButton(PadButton b) const;
+    bool GetPadButtonDown(PadButton b) const;
+    bool GetPadButtonUp(PadButton b) const;  // released on one pad and held on none
+    int padCount() const;
+    // True in the frame the pad last used went away (its buttons read as released then).
+    bool padLost() const { return padLost_; }
+    // The first pad button pressed this frame, None when there is none (the controls page).
+    PadButton padButtonPressed() const;
+    // The first key pressed this frame, None when there is none.
+    KeyCode keyPressed() const;
+
+    // Actions through the bindings: held while any bound key or pad button is held; down when
+    // one is pressed; up when one is released and none is held any more.
+    bool GetAction(InputAction a) const;
+    bool GetActionDown(InputAction a) const;
+    bool GetActionUp(InputAction a) const;
+    // Read from the stored settings the first time they are asked for.
+    ActionBindings& bindings() const;
+
+    // What the player last pressed with; the menus show a focused button only for keys and pads.
+    enum class Device { None, Keyboard, Pad, Pointer };
+    Device lastDevice() const { return lastDevice_; }
+
     // Text typed this frame (UTF-8).
     const std::string& inputString() const { return inputString_; }
     // IME text being composed (UTF-8), kept across frames until the IME changes or ends it;
@@ -76,7 +101,20 @@ private:
     Touch* FindTouch(int fingerId);
     bool IsIgnored(int fingerId) const;
 
+    struct PadState {
+        int id = 0;
+        bool removed = false;  // unplugged this frame; dropped at the next
+        std::array<ButtonState, kPadButtonCount> buttons{};
+    };
+    PadState* FindPad(int id);
+    bool ApplyPad(const InputEvent& e);
+
     std::array<ButtonState, kKeyCodeCount> keys_{};
+    std::vector<PadState> pads_;
+    int activePad_ = -1;  // the pad that last pressed a button
+    bool padLost_ = false;
+    Device lastDevice_ = Device::None;
+    mutable std::unique_ptr<ActionBindings> bindings_;
     std::array<ButtonState, 3> buttons_{};
     Vector2 mousePosition_;
     bool mousePresent_ = false;

@@ -46,6 +46,18 @@ void ScriptedInput::TouchEnd(int id, Vector2 p, int framesLater) {
 void ScriptedInput::TouchCancel(int id, Vector2 p, int framesLater) {
     Queue(InputEvent::Finger(InputEventType::TouchCancel, id, p), framesLater);
 }
+void ScriptedInput::PadAdded(int pad, int framesLater) {
+    Queue(InputEvent::Pad(InputEventType::PadAdded, pad), framesLater);
+}
+void ScriptedInput::PadRemoved(int pad, int framesLater) {
+    Queue(InputEvent::Pad(InputEventType::PadRemoved, pad), framesLater);
+}
+void ScriptedInput::PressPadButton(int pad, PadButton b, int framesLater) {
+    Queue(InputEvent::Pad(InputEventType::PadButtonDown, pad, b), framesLater);
+}
+void ScriptedInput::ReleasePadButton(int pad, PadButton b, int framesLater) {
+    Queue(InputEvent::Pad(InputEventType::PadButtonUp, pad, b), framesLater);
+}
 void ScriptedInput::TypeText(std::string utf8, int framesLater) {
     Queue(InputEvent::Typed(std::move(utf8)), framesLater);
 }

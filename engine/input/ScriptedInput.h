@@ -26,6 +26,13 @@ public:
     void TouchEnd(int fingerId, Vector2 position, int framesLater = 0);
     void TouchCancel(int fingerId, Vector2 position, int framesLater = 0);
 
+    // A game controller by id: plugged in, buttons (stick directions and triggers count as
+    // buttons), unplugged.
+    void PadAdded(int pad, int framesLater = 0);
+    void PadRemoved(int pad, int framesLater = 0);
+    void PressPadButton(int pad, PadButton b, int framesLater = 0);
+    void ReleasePadButton(int pad, PadButton b, int framesLater = 0);
+
     void TypeText(std::string utf8, int framesLater = 0);
     // IME text being composed, not yet typed; an empty string ends the composition.
     void Compose(std::string utf8, int cursor, int selection = 0, int framesLater = 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/input/Screen.h"
 
 namespace engine {
@@ -67,7 +68,118 @@ int MouseButton(Uint8 sdlButton) {
             return -1;
     }
 }
+// SDL's controller buttons A .. DPAD_RIGHT come in PadButton's order from A.
+static_assert(static_cast<int>(PadButton::DPadRight) - static_cast<int>(PadButton::A) ==
+              SDL_CONTROLLER_BUTTON_DPAD_RIGHT - SDL_CONTROLLER_BUTTON_A);
+
+PadButton MapPadButton(int sdlButton) {
+    if (sdlButton < SDL_CONTROLLER_BUTTON_A || sdlButton > SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+        return PadButton::None;
+    return static_cast<PadButton>(static_cast<int>(PadButton::A) + sdlButton);
+}
+
+uint32_t Bit(PadButton b) {
+    return 1u << static_cast<unsigned>(b);
+}
+static_assert(kPadButtonCount <= 32);
+
 }  // namespace
+
+SdlInputSource::~SdlInputSource() {
+    for (const Pad& p : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(p.controller));
+    pads_.clear();
+    if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlInputSource::EnableGamepads() {
+    if (gamepads_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Debug::LogWarningFormat("No game controllers: SDL could not start them ({})", SDL_GetError());
+        return false;
+    }
+    gamepads_ = true;
+    return true;
+}
+
+void SdlInputSource::PollGamepads() {
+    if (!gamepads_) return;
+    SDL_GameControllerUpdate();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE) > 0)
+        Handle(e);
+    // The joystick events under them carry nothing the controller events do not.
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+}
+
+void SdlInputSource::OpenPad(int deviceIndex) {
+    SDL_GameController* gc = SDL_GameControllerOpen(deviceIndex);
+    if (!gc) {
+        Debug::LogWarningFormat("Game controller {} could not be opened ({})", deviceIndex, SDL_GetError());
+        return;
+    }
+    const int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
+    // SDL counts references: an already open pad (announced twice) is closed once more.
+    if (std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == id; })) {
+        SDL_GameControllerClose(gc);
+        return;
+    }
+    pads_.push_back({gc, id, 0});
+    const char* name = SDL_GameControllerName(gc);
+    Debug::LogFormat("Game controller plugged in: {}", name ? name : "unnamed");
+    queue_.push_back(InputEvent::Pad(InputEventType::PadAdded, id));
+}
+
+void SdlInputSource::ClosePad(int32_t instanceId) {
+    const auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == instanceId; });
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->controller));
+    pads_.erase(it);
+    Debug::Log("Game controller unplugged");
+    queue_.push_back(InputEvent::Pad(InputEventType::PadRemoved, instanceId));
+}
+
+void SdlInputSource::Axis(int32_t instanceId, int axis, int16_t value) {
+    const auto it = std::find_if(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == instanceId; });
+    if (it == pads_.end()) return;
+    const float v = static_cast<float>(value) / 32767.0f;
+    // The negative and positive halves of the axis; triggers have only the positive one.
+    PadButton negative = PadButton::None, positive = PadButton::None;
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            negative = PadButton::LeftStickLeft, positive = PadButton::LeftStickRight;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:  // SDL's y grows downwards
+            negative = PadButton::LeftStickUp, positive = PadButton::LeftStickDown;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            negative = PadButton::RightStickLeft, positive = PadButton::RightStickRight;
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            negative = PadButton::RightStickUp, positive = PadButton::RightStickDown;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            positive = PadButton::LeftTrigger;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            positive = PadButton::RightTrigger;
+            break;
+        default:
+            return;
+    }
+    const auto update = [&](PadButton b, float amount) {
+        if (b == PadButton::None) return;
+        const bool held = (it->axisHeld & Bit(b)) != 0;
+        if (!held && amount > kAxisPress) {
+            it->axisHeld |= Bit(b);
+            queue_.push_back(InputEvent::Pad(InputEventType::PadButtonDown, instanceId, b));
+        } else if (held && amount < kAxisRelease) {
+            it->axisHeld &= ~Bit(b);
+            queue_.push_back(InputEvent::Pad(InputEventType::PadButtonUp, instanceId, b));
+        }
+    };
+    update(negative, -v);
+    update(positive, v);
+}
 
 KeyCode SdlInputSource::MapKey(int32_t k) {
     if (k >= SDLK_a && k <= SDLK_z) return KeyCodeAt(KeyCode::A, k - SDLK_a);
@@ -169,6 +281,26 @@ void SdlInputSource::Handle(const SDL_Event& e) {
             queue_.push_back(InputEvent::Composing(e.editExt.text ? e.editExt.text : "",
                                                    e.editExt.start, e.editExt.length));
             return;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (gamepads_) OpenPad(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const PadButton b = MapPadButton(e.cbutton.button);
+            if (b == PadButton::None) return;
+            if (std::none_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.id == e.cbutton.which; }))
+                return;
+            queue_.push_back(InputEvent::Pad(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown
+                                                                                : InputEventType::PadButtonUp,
+                                             e.cbutton.which, b));
+            return;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            Axis(e.caxis.which, e.caxis.axis, e.caxis.value);
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 queue_.push_back(InputEvent::Of(InputEventType::ReleaseAll));
@@ -181,6 +313,7 @@ void SdlInputSource::Handle(const SDL_Event& e) {
 }
 
 void SdlInputSource::Drain(std::vector<InputEvent>& out) {
+    if (pollsGamepads_) PollGamepads();
     for (auto& e : queue_) out.push_back(std::move(e));
     queue_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "game/core/GameObservers.h"
 #include "game/frontend/RaceResultPanelsFactory.h"
 #include "game/frontend/UI_PauseBehaviour.h"
@@ -48,6 +49,20 @@ void UI_GameRoomController::OpenPauseMenu() {
 
 void UI_GameRoomController::OnPausePressed() { OpenPauseMenu(); }
 
+void UI_GameRoomController::Update() {
+    if (raceOver_) return;
+    if (engine::Input::padLost()) {
+        OpenPauseMenu();
+        return;
+    }
+    if (!engine::Input::GetActionDown(engine::InputAction::Pause)) return;
+    UI_PauseBehaviour* open = pauseMenuInstance.get();
+    if (!open)
+        OpenPauseMenu();
+    else if (!open->IsClosing())
+        open->OnBackAction();  // resumes as the back key does
+}
+
 void UI_GameRoomController::OnBackAction() { OpenPauseMenu(); }
 
 void UI_GameRoomController::DisablePlacePanel() {
@@ -71,9 +86,11 @@ void UI_GameRoomController::OnLastLap() {
 }
 
 void UI_GameRoomController::OnPlayerFinishedRace(int place) {
+    raceOver_ = true;
     if (raceResultPanelsFactory) raceResultPanelsFactory->SpawnPlacePanel(place);
 }
 
 void UI_GameRoomController::OnPlayerDisqualified(DisqualificationType disqualificationType) {
+    raceOver_ = true;
     if (raceResultPanelsFactory) raceResultPanelsFactory->SpawnDisqualificationPanel(disqualificationType);
 }

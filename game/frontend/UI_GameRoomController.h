@@ -1,7 +1,9 @@
 // The race HUD's root (the race controller's _gameRoomUI): it listens to the race and shows
 // the last-lap banner, the place or disqualification panel at the end, and opens the pause
-// menu from the HUD's pause button or the back key (Escape, the device's back key). One
-// pause menu at a time: another opens only once the first has been destroyed.
+// menu from the HUD's pause button, the back key (Escape, the device's back key) or the Pause
+// action (Start on a pad, which closes it again). While the race runs, a pad that goes away
+// opens it too, so a rider whose controller dropped out does not ride on blind. One pause
+// menu at a time: another opens only once the first has been destroyed.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -42,9 +44,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void OpenPauseMenu();
 
     engine::Ref<BackManager> backManager_;
+    bool raceOver_ = false;  // the player finished or was disqualified
 };

@@ -171,9 +171,9 @@ void TutorialGameController::Update() {
     const BikeController* bike = playerBike.get();
     const BikeInput* keys = bike ? bike->GetComponent<BikeInput>() : nullptr;
     if (!keys) return;
-    if (engine::Input::GetKeyDown(keys->leftSteerKeyCode))
+    if (engine::Input::GetActionDown(keys->leftSteerAction))
         SetInput(ControllDirection::Left, true);
-    else if (engine::Input::GetKeyDown(keys->rightSteerKeyCode))
+    else if (engine::Input::GetActionDown(keys->rightSteerAction))
         SetInput(ControllDirection::Right, true);
 }
 

@@ -35,5 +35,5 @@ void BackManager::InvokeBackAction() {
 
 void BackManager::Update() {
     if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) InvokeBackAction();
+    if (engine::Input::GetActionDown(engine::InputAction::Back)) InvokeBackAction();
 }

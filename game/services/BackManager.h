@@ -1,7 +1,8 @@
 // Routes the back key to the newest registered IBackAction: panels register when they open
 // and unregister when they close, so the panel opened last answers. Entries of destroyed
-// objects are dropped when the walk meets them. The key is Escape (the device's back key
-// arrives as Escape), taken on every platform but iOS, which has none.
+// objects are dropped when the walk meets them. The key is the Back action (Escape, where the
+// device's back key arrives, and B on a pad, unless remapped), taken on every platform but
+// iOS, which has none.
 #pragma once
 #include <vector>
 
