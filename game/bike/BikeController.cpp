@@ -1,4 +1,5 @@
 #include "game/bike/BikeController.h"
+#include "game/bike/SteeringAssist.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -150,10 +151,13 @@ void BikeController::FixedUpdate() {
 
     // 2. Steering about the up axis; right wins when both are held.
     if (rightSteer || leftSteer) {
-        Vector3 euler = bike->eulerAngles();
-        const float turn = _playerStatistics.TurningRadius.Value() * dt;
-        euler.y += rightSteer ? turn : -turn;
-        bike->SetEulerAngles(euler);
+        const float turn = _playerStatistics.TurningRadius.Value() * dt * (rightSteer ? 1.0f : -1.0f);
+        SteeringAssist* assist = steeringAssist.get();
+        if (!assist || !assist->ReleasesTurn(*this, turn)) {
+            Vector3 euler = bike->eulerAngles();
+            euler.y += turn;
+            bike->SetEulerAngles(euler);
+        }
     }
     const Vector3 forward = bike->forward();
 

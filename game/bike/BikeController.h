@@ -20,6 +20,7 @@
 #include "game/bike/TrackSensor.h"
 
 class StadiumEquation;
+class SteeringAssist;
 class Tachometer;
 class TrackWatch;
 
@@ -45,6 +46,8 @@ public:
     InterfaceRef<IBikerAnimations> bikeAnimations;  // on this object; may be absent
     InterfaceRef<IBikeAudio> bikeAudio;             // in the children; may be absent
     engine::Ref<TrackSensor> trackSensor;           // on this object
+    // When set, asked before every turn; a turn it holds back is skipped for that step.
+    engine::Ref<SteeringAssist> steeringAssist;
 
     bool IsLocalPlayer() const { return motorID == 1; }
     int32_t ParticipantID() const { return participantID; }

@@ -4,9 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/bike/BikeController.h"
+#include "game/bike/SteeringAssist.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/opponents/AIGameplayData.h"
 #include "game/opponents/BikeAI.h"
 #include "game/race/CountDownTimer.h"
+#include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/Timer.h"
 
@@ -37,6 +41,16 @@ void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike)
     autopilot.aiName = "AUTOPILOT";
     BikeAI::SteerAsComputer(bike, controller.insideStadiumEquation.get(), controller.outsideStadiumEquation.get(),
                             controller.pathCreator.get(), autopilot);
+}
+
+void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController& bike) {
+    RaceData& race = controller.Race();
+    race.steeringAssisted = AccessibilitySettings::SteeringAssist() && race.playerModel == PlayerModel::Device;
+    if (!race.steeringAssisted) return;
+    SteeringAssist* assist = bike.GetComponent<SteeringAssist>();
+    if (!assist) assist = &bike.gameObject().AddComponent<SteeringAssist>();
+    assist->insideEquation = controller.insideStadiumEquation.get();
+    bike.steeringAssist = assist;
 }
 
 }  // namespace ModeRaceKit

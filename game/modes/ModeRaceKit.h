@@ -26,5 +26,8 @@ bool SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller,
 float RaceTime(const StadiumGameController* controller);
 // Has the computer steer the player's bike, as RaceData's PlayerModel::Autopilot asks.
 void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike);
+// Puts the steering assist on the player's bike when the device's setting asks for it and the
+// player steers (not the autopilot), and notes in the race's record whether it did.
+void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController& bike);
 
 }  // namespace ModeRaceKit

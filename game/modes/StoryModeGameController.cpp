@@ -51,6 +51,7 @@ void StoryModeGameController::InitializeGame() {
     if (player) {
         spawnedBikes[static_cast<size_t>(localPlayerIndex)] = player;
         if (race.playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *player);
+        ModeRaceKit::AssistSteeringWhenAsked(controller, *player);
         const SkinsManager* skins = SkinsManager::instance();
         participants.AddParticipant(localPlayerIndex, true,
                                     skins ? skins->GetRaceParticipantSkinData() : RaceParticipantSkinData{});

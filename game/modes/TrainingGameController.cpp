@@ -34,6 +34,7 @@ void TrainingGameController::SpawnLocalPlayer() {
     spawnedBikes[0] = bike;
     if (!bike) return;
     if (controller.Race().playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *bike);
+    ModeRaceKit::AssistSteeringWhenAsked(controller, *bike);
     controller.InitializeTachometer(bike->GetPlayerStatistics());
 }
 

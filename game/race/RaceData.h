@@ -51,6 +51,8 @@ struct RaceData {
     // the generator runs on as it stands.
     std::optional<uint32_t> seed;
     TestingRaceRules testing;
+    // The steering assist rode the player's bike in this race (the results say so).
+    bool steeringAssisted = false;
 
     // botsData[index]; an index outside the list throws std::out_of_range.
     const AIGameplayData& GetBot(int index) const;
