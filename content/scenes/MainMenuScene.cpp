@@ -96,9 +96,10 @@ UI_TopPanelBehaviour& TopPanel(engine::Transform& canvas) {
     engine::Button& options = m::RoundIconButton("Options", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, 100,
                                                  "icon_settings", nullptr);
     top.OptionsButton = &options;
-    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-146, 0}, {180, 96});
+    // Wide enough for seven-figure money and five-figure diamonds on one line.
+    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-146, 0}, {220, 96});
     top.gemsText = &Counter(gems, "icon_gem");
-    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-342, 0}, {230, 96});
+    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-382, 0}, {270, 96});
     top.moneyText = &Counter(money, "icon_money");
     top.OptionsPanel = MainMenuTemplates::OptionsPanel();
     return top;

@@ -136,6 +136,22 @@ TEST_F(LayoutTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_TRUE(bigger.height > 60.0f || bigger.width > 200.0f) << "one size up no longer fits";
 }
 
+// A box tall enough for two lines of a number: best fit shrinks the number onto one line
+// rather than splitting its digits, and the words of a sentence still wrap at spaces.
+TEST_F(LayoutTest, BestFitKeepsWordsWhole) {
+    TextLayoutRequest r;
+    r.rect = {0, 0, 120, 76};
+    r.bestFit = true;
+    r.minSize = 10;
+    r.maxSize = 50;
+    r.text = "1000259";
+    const TextLayoutResult number = LayoutText(atlas, r);
+    EXPECT_EQ(number.lines, 1);
+    EXPECT_LE(number.width, 120.0f);
+    r.text = "four laps";
+    EXPECT_EQ(LayoutText(atlas, r).lines, 2) << "a sentence wraps at its space at the larger size";
+}
+
 }  // namespace
 
 namespace {

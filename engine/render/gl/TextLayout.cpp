@@ -165,6 +165,7 @@ Built Build(GlyphAtlas& atlas, const TextLayoutRequest& r, int fontSize) {
 
     // Greedy word wrap; a word wider than the line breaks between characters.
     std::vector<Line> lines;
+    bool brokeAWord = false;
     size_t lineBegin = 0;
     float lineWidth = 0;
     auto isSpace = [&](size_t i) { return chars[i].cp == ' ' || chars[i].cp == '\t'; };
@@ -195,6 +196,7 @@ Built Build(GlyphAtlas& atlas, const TextLayoutRequest& r, int fontSize) {
         if (wrapWidth > 0 && wordWidth > wrapWidth + 1e-3f) {
             for (size_t k = i; k < wordEnd; ++k) {
                 if (lineWidth + advance[k] > wrapWidth + 1e-3f && k > lineBegin) {
+                    brokeAWord = true;
                     lines.push_back({lineBegin, k});
                     lineBegin = k;
                     lineWidth = 0;
@@ -277,8 +279,10 @@ Built Build(GlyphAtlas& atlas, const TextLayoutRequest& r, int fontSize) {
             pen += advance[k];
         }
     }
+    // Best fit never takes a size that splits a word (a number, a name) between its letters
+    // while a smaller one keeps it whole.
     const bool fits = (rc.width <= 0 || width <= rc.width + 1e-3f) &&
-                      (rc.height <= 0 || height <= rc.height + 1e-3f);
+                      (rc.height <= 0 || height <= rc.height + 1e-3f) && !brokeAWord;
     return {std::move(out), fits};
 }
 

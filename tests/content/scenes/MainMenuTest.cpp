@@ -572,6 +572,9 @@ TEST_P(MainMenuLayoutTest, EveryScreenFitsTheWindow) {
     const PlayerLevels* levels = PlayerLevels::Asset();
     ASSERT_NE(levels, nullptr);
     Prepare({.level = 1, .exp = levels->rewards[1].expToUnlock + levels->rewards[2].expToUnlock});
+    // A long-time player's balances: the widest numbers the top bar shows.
+    UserPreferences::instance()->playerData.money = 999999;
+    UserPreferences::instance()->playerData.gems = 9999;
     Open();
     ASSERT_NE(Find(std::string(kCanvas) + "/LevelUpPanel"), nullptr);
     // A panel is checked on its own: the menu under its shadow may hold texts behind it.
