@@ -77,14 +77,22 @@ const char* DisqualificationName(DisqualificationType type) {
     return type == DisqualificationType::WrongDirection ? "WrongDirection" : "Offroad";
 }
 
-// A data folder of this process for the save files the race may write.
+// A data folder of this process for the save files the race may write: there again whenever
+// it is asked for (a finished run removes it, and a later one in the same process writes into
+// it), and gone when the process ends, however the simulator was used.
 std::filesystem::path ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("speedway-sim-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("speedway-sim-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder.path, ignored);
+    return folder.path;
 }
 
 }  // namespace

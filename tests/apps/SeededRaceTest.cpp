@@ -105,4 +105,22 @@ TEST_F(SeededRaceTest, TheSimulatorWithOneSeedRacesTheSameRacesInEveryRun) {
     EXPECT_NE(Simulated(12), first);
 }
 
+// The simulator's scratch save folder goes with the process that made it, also when the
+// simulator is driven in-process rather than through speedway-sim's own main (here the career
+// test of content_tests, in a temporary folder of its own).
+TEST(SimulatorScratchTest, NoScratchFolderOutlivesTheProcess) {
+    const fs::path temp = fs::temp_directory_path() / ("speedway-scratch-test-" + std::to_string(::getpid()));
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+    const fs::path tests = fs::read_symlink("/proc/self/exe").parent_path() / "content_tests";
+    const std::string output = Output("TMPDIR='" + temp.string() + "' '" + tests.string() +
+                                      "' --gtest_filter=CareerSimulatorTest.SpendingBuysTheCheapestUsefulUpgradeFirstWhileTheMoneyLasts:"
+                                      "RaceSetupTest.*");
+    EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(temp)) left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
+    fs::remove_all(temp);
+}
+
 }  // namespace
