@@ -36,8 +36,10 @@ namespace m = menu;
 namespace {
 
 constexpr engine::Color kDim{0.0f, 0.01f, 0.05f, 0.74f};
-constexpr float kHandLength = 188.0f, kHandWidth = 150.0f;  // canvas units, along and across the finger
+// The hand at its sprite's size in canvas units; its pivot is the fingertip.
+constexpr Vector2 kHandSize{160.0f, 200.0f};
 constexpr float kHandTipPivotX = 78.0f / 160.0f, kHandTipPivotY = 193.0f / 200.0f;
+constexpr float kHandLength = kHandSize.y * kHandTipPivotY, kHandWidth = kHandSize.x;  // from the tip, across
 constexpr float kGap = 10.0f;
 constexpr float kHintMaxWidth = 760.0f, kHintMinWidth = 460.0f, kHintHeight = 160.0f;
 constexpr float kScreenMargin = 24.0f;
@@ -115,7 +117,7 @@ TutorialSpotlight& MakeSpotlight(engine::GameObject& owner, bool passThrough) {
 void FinishSpotlight(TutorialSpotlight& spot, std::string_view textId) {
     engine::Transform& parent = spot.transform();
     RectTransform& hand = RectTransform::Create("Hand", &parent);
-    hand.SetSizeDelta({kHandWidth * 160.0f / 150.0f, kHandLength * 200.0f / 188.0f});
+    hand.SetSizeDelta(kHandSize);
     hand.pivot = {kHandTipPivotX, kHandTipPivotY};
     m::Picture(hand, "tutorial_hand").preserveAspect = false;
     spot.hand = &hand;
