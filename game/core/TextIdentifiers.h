@@ -63,11 +63,6 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Currency_Gems", 0},
     TextIdentifier{"Currency_Stars", 0},
     TextIdentifier{"PlayerLevel_Label", 1},
-    TextIdentifier{"Placeholder_Career", 0},
-    TextIdentifier{"Placeholder_CountryMap", 0},
-    TextIdentifier{"Placeholder_Chests", 0},
-    TextIdentifier{"Placeholder_Character", 0},
-    TextIdentifier{"Placeholder_Lobby", 0},
     // Career
     TextIdentifier{"Career_CountryStars", 2},
     TextIdentifier{"Career_CountryLocked", 0},
