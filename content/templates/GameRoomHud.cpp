@@ -177,9 +177,10 @@ engine::GameObject& GameRoomHud::Build() {
     controller.raceInfo = &raceInfo;
 
     engine::Ref<UI_GameRoomController> self(&controller);
+    // Start pauses on a pad: the menu focus never lands here, where A is the throttle.
     m::RoundIconButton("PauseButton", root.transform(), {1, 1}, {1, 1}, {-30, -30}, 150, "icon_pause", [self] {
         if (self) self->OnPausePressed();
-    });
+    }).navigable = false;
 
     RectTransform& warnings =
         m::Pin("Warnings", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1200, 400});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/Art.h"
+#include "content/templates/ControlsTemplates.h"
 #include "content/templates/MenuKit.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
@@ -168,7 +169,7 @@ engine::Template MainMenuTemplates::OptionsPanel() {
 
                 // Below the screen until Initialize slides it up to the middle.
                 RectTransform& panel =
-                    m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2600}, {880, 900});
+                    m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2600}, {880, 1030});
                 m::Picture(panel, "panel");
                 panel.gameObject().AddComponent<engine::CanvasGroup>();
                 options.OptionsPanel = &panel;
@@ -176,7 +177,7 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.Exit = &m::RoundIconButton("Close", panel.transform(), {1, 1}, {1, 1}, {-24, -24}, 100,
                                                    "icon_cross", nullptr);
 
-                RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 160, 30);
+                RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 160, 160);
                 auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
                 layout.cellSize = {260, 220};
                 layout.spacing = {20, 20};
@@ -195,6 +196,9 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
                 options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_shield", Id("Options_Privacy"));
                 options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
+                options.Controls = &m::TextButton("Controls", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30},
+                                                  {460, 104}, Id("Controls_Button"), nullptr);
+                options.ControlsPageTemplate = ControlsTemplates::ControlsPage();
                 options.MusicImg = musicImage;
                 options.SoundImg = soundImage;
                 options.FullscreenImg = fullscreenImage;

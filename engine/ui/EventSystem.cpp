@@ -118,6 +118,7 @@ void EventSystem::OnInput() {
             EnterExit(p, nullptr);
         }
         pointers_.clear();
+        navigator_.Clear();
         return;
     }
 
@@ -153,6 +154,10 @@ void EventSystem::OnInput() {
         EnterExit(it->second, nullptr);
         it = pointers_.erase(it);
     }
+    if (navigation)
+        navigator_.Step(input, *this);
+    else if (navigator_.focused())
+        navigator_.Clear();
 }
 
 void EventSystem::ProcessPointer(PointerEventData& p, bool pressed, bool released, bool isTouch) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -25,9 +26,15 @@ public:
 
     bool sendPointerEvents = true;     // off: pointers reach no UI (pressed ones are released)
     float pixelDragThreshold = 10.0f;  // screen pixels before a press becomes a drag
+    bool navigation = true;            // off: keys and pads move no focus between buttons
 
     void OnInput() override;
-    void OnShutdown() override { pointers_.clear(); }
+    void OnShutdown() override {
+        pointers_.clear();
+        navigator_.Clear();
+    }
+    // The focus that keys and pads move between buttons.
+    FocusNavigator& navigator() { return navigator_; }
 
     // Graphics that take raycasts under the point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
@@ -48,6 +55,7 @@ private:
     void Drag(PointerEventData& p);
 
     std::map<int, PointerEventData> pointers_;
+    FocusNavigator navigator_;
 };
 
 }  // namespace engine

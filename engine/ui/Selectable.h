@@ -39,6 +39,7 @@ public:
     Ref<Graphic> targetGraphic;  // taken from this object when left empty
     ColorBlock colors;
     SpriteState spriteState;
+    bool navigable = true;  // off: keys and pads never focus it (a race HUD's pause button)
 
     // interactable, active and enabled, and every canvas group above allows interaction.
     bool IsInteractable() const;

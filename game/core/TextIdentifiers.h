@@ -308,6 +308,27 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Plural_Chest_Singular", 0},
     TextIdentifier{"Plural_Chest_PluralNominative", 0},
     TextIdentifier{"Plural_Chest_PluralGenitive", 0},
+    // Controls page
+    TextIdentifier{"Controls_Button", 0},
+    TextIdentifier{"Controls_Title", 0},
+    TextIdentifier{"Controls_Action", 0},
+    TextIdentifier{"Controls_Keyboard", 0},
+    TextIdentifier{"Controls_Pad", 0},
+    TextIdentifier{"Controls_Defaults", 0},
+    TextIdentifier{"Controls_Waiting", 1},
+    TextIdentifier{"Controls_Taken", 2},
+    TextIdentifier{"Controls_Bound", 2},
+    TextIdentifier{"Controls_DefaultsRestored", 0},
+    TextIdentifier{"Controls_SteerLeft", 0},
+    TextIdentifier{"Controls_SteerRight", 0},
+    TextIdentifier{"Controls_Throttle", 0},
+    TextIdentifier{"Controls_Pause", 0},
+    TextIdentifier{"Controls_Back", 0},
+    TextIdentifier{"Controls_Confirm", 0},
+    TextIdentifier{"Controls_MenuUp", 0},
+    TextIdentifier{"Controls_MenuDown", 0},
+    TextIdentifier{"Controls_MenuLeft", 0},
+    TextIdentifier{"Controls_MenuRight", 0},
 });
 
 consteval bool HasNoDuplicates() {

@@ -52,6 +52,7 @@ void UI_OptionsBehaviour::Awake() {
     Bind<&UI_OptionsBehaviour::OnPrivacyButton>(Privacy, this);
     Bind<&UI_OptionsBehaviour::OnNickButton>(Nick, this);
     Bind<&UI_OptionsBehaviour::OnFullscreenButton>(Fullscreen, this);
+    Bind<&UI_OptionsBehaviour::OnControlsButton>(Controls, this);
 
     if (OptionsPanel) OptionsPanelStartingPos = OptionsPanel->anchoredPosition();
     if (engine::CanvasGroup* group = GroupOf(Shadow)) group->alpha = 0.0f;
@@ -157,6 +158,10 @@ void UI_OptionsBehaviour::OnTutorialButton() {
 
 void UI_OptionsBehaviour::OnPrivacyButton() {
     RODO::OpenPrivacyMenu();
+}
+
+void UI_OptionsBehaviour::OnControlsButton() {
+    if (ControlsPageTemplate && !closing_) engine::Instantiate(ControlsPageTemplate, &transform());
 }
 
 void UI_OptionsBehaviour::OnNickButton() {

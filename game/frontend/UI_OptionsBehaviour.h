@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "game/services/IBackAction.h"
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::Button> Privacy;
     engine::Ref<engine::Button> Nick;
     engine::Ref<engine::Button> Fullscreen;  // desktops only; hidden on phones
+    engine::Ref<engine::Button> Controls;    // opens ControlsPageTemplate over the panel
+    engine::Template ControlsPageTemplate;   // a UI_ControlsPage template
     engine::Ref<engine::RectTransform> Shadow;        // the dimmed screen behind, with a canvas group
     engine::Ref<engine::RectTransform> OptionsPanel;  // the panel, with a canvas group
     engine::Vector2 OptionsPanelStartingPos;          // its place in the template, off the screen
@@ -61,6 +64,7 @@ public:
     void OnTutorialButton();
     void OnPrivacyButton();
     void OnNickButton();
+    void OnControlsButton();
 
 protected:
     void Awake() override;
