@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/LanguageController.h"
 
 void UI_WarningPanel::Awake() {
@@ -54,6 +55,13 @@ void UI_WarningPanel::SetAnimationScale(float value) {
 }
 
 engine::Coroutine UI_WarningPanel::ShowSequence() {
+    if (AccessibilitySettings::ReduceMotion()) {
+        // Steady: straight to where the motions end.
+        SetAnimationScale(1.0f);
+        if (titleTransform) titleTransform->SetAnchoredPosition(targetTitlePosition);
+        if (timeTransform) timeTransform->transform().SetLocalScale(engine::Vector3::one());
+        co_return;
+    }
     float value = 0.0f;
     SetAnimationScale(value);
     while (value < 1.0f) {
@@ -86,7 +94,7 @@ engine::Coroutine UI_WarningPanel::ShowSequence() {
 }
 
 engine::Coroutine UI_WarningPanel::HideSequence() {
-    float value = 1.0f;
+    float value = AccessibilitySettings::ReduceMotion() ? 0.0f : 1.0f;
     while (value > 0.0f) {
         value = std::max(0.0f, value - engine::Time::deltaTime() * AnimatePanelSpeed);
         SetAnimationScale(value);

@@ -12,6 +12,7 @@
 #include "game/bike/BikeInput.h"
 #include "game/bike/Shifter.h"
 #include "game/career/TutorialsHelper.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameObservers.h"
 #include "game/core/SceneNames.h"
 #include "game/modes/ModeRaceKit.h"
@@ -114,7 +115,7 @@ engine::Coroutine TutorialGameController::ShowTutorialInputArrows() {
     if (raceFinished) co_return;
     lessonShown = true;
     if (IRaceUI* ui = RaceUI()) ui->SetInputState(true);
-    if (UI_InputButton* left = LeftButton()) {
+    if (UI_InputButton* left = AccessibilitySettings::ReduceMotion() ? nullptr : LeftButton()) {
         // Real time: the world stands still while it pulses.
         engine::Tween::Scale(left->transform(), engine::Vector3::one() * kBounceScale, kBounceSeconds)
             .SetEase(engine::Ease::InOutSine)

@@ -6,6 +6,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameObservers.h"
 #include "game/bike/BikeController.h"
 
@@ -20,7 +21,7 @@ void CameraFollowing::OnEnable() { GameObservers::OnBikeCollision() += Collision
 void CameraFollowing::OnDisable() { GameObservers::OnBikeCollision() -= CollisionHandler(this); }
 
 void CameraFollowing::OnBikeCollision(BikeController& bike, float collisionStrength) {
-    if (bike.motorID != 1) return;
+    if (bike.motorID != 1 || AccessibilitySettings::ReduceMotion()) return;
     shakePercent = 1.0f;
     shakeStrength = shakeStengthMultiplier * collisionStrength * shakeTune;
 }

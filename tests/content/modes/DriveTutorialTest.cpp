@@ -23,9 +23,11 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
+#include "engine/tween/Tween.h"
 #include "game/bike/BikeController.h"
 #include "game/bike/Shifter.h"
 #include "game/career/GameProgress.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/UI_PauseBehaviour.h"
 #include "game/race/RaceData.h"
@@ -98,6 +100,19 @@ protected:
             seconds);
     }
 };
+
+TEST_F(DriveTutorialTest, TheLeftArrowPulsesAtTheStandstillUnlessMotionIsReduced) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduce motion" : "full motion");
+        AccessibilitySettings::SetReduceMotion(reduced);
+        ASSERT_NO_FATAL_FAILURE(Load());
+        ASSERT_NO_FATAL_FAILURE(RideToTheStandstill());
+        GameObject* left = GameObject::Find(kLeft);
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(engine::Tween::IsTweening(left->transform()), !reduced);
+    }
+    AccessibilitySettings::SetReduceMotion(false);
+}
 
 TEST_F(DriveTutorialTest, RidingOffTheTrackStartsItAgainAfterASecondWithNothingSaved) {
     ASSERT_NO_FATAL_FAILURE(Load());
