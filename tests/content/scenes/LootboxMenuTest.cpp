@@ -188,7 +188,9 @@ TEST_F(LootboxMenuTest, AWaitingBoxOpensForItsFullPriceAtOnceAndWithoutTheMoneyN
 
 TEST_F(LootboxMenuTest, TheCountdownEndingUnderAnOpenPreviewSwapsSkipForOpenAndFreesTheWaitingBoxes) {
     for (LootBoxInfo& info : Manager().lootBoxesInfo)
-        for (LootBoxUnboxingRange& row : info.unboxingRanges) row.timeToOpen = 2;
+        // Long enough that a slow machine (the sanitizer build on two cores) cannot use it up in
+        // wall-clock time while the server's time is fetched and the preview reopened.
+        for (LootBoxUnboxingRange& row : info.unboxingRanges) row.timeToOpen = 8;
     ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::COMMON));
     ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::LEGENDARY));
     OpenChests();
@@ -199,7 +201,7 @@ TEST_F(LootboxMenuTest, TheCountdownEndingUnderAnOpenPreviewSwapsSkipForOpenAndF
     TapAndSettle(kSlots + "Slot1");
     ASSERT_TRUE(Shown(kPreview + "Actions/Skip"));
 
-    ASSERT_TRUE(world.RunUntil([&] { return Shown(kPreview + "Actions/Open"); }, 4.0));
+    ASSERT_TRUE(world.RunUntil([&] { return Shown(kPreview + "Actions/Open"); }, 12.0));
     EXPECT_FALSE(Shown(kPreview + "Actions/Skip"));
     EXPECT_EQ(Manager().FindLootBoxAtSlot(1)->state, State::ReadyToOpen);
     EXPECT_TRUE(Shown(kSlots + "Slot1/Status/ReadyToOpen"));
