@@ -48,6 +48,17 @@ Gen& G() {
 }  // namespace
 
 void Random::InitState(uint32_t seed) { G().Init(seed); }
+
+Random::State Random::GetState() {
+    const Gen& g = G();
+    return State{{g.s[0], g.s[1], g.s[2], g.s[3]}, g.seed};
+}
+
+void Random::SetState(const State& state) {
+    Gen& g = G();
+    for (int i = 0; i < 4; ++i) g.s[i] = state.s[i];
+    g.seed = state.seed;
+}
 uint32_t Random::seed() { return G().seed; }
 uint32_t Random::NextUInt() { return G().Next(); }
 

@@ -9,6 +9,15 @@
 namespace engine {
 
 struct Random {
+    // The generator's whole state: taken before work that must leave the draws of a race
+    // as they were, put back after it.
+    struct State {
+        uint32_t s[4];
+        uint32_t seed;
+    };
+    static State GetState();
+    static void SetState(const State& state);
+
     static void InitState(uint32_t seed);
     static uint32_t seed();
     // Uniform in [minInclusive, maxExclusive); returns min when max <= min.

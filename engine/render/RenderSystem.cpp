@@ -51,6 +51,7 @@ void RenderSystem::OnRender() {
     std::erase_if(particleSystems_, [](const Ref<ParticleSystem>& r) { return !r; });
     std::erase_if(trails_, [](const Ref<TrailRenderer>& r) { return !r; });
 
+    if (!drawing_) return;
     backend_->Draw();
     ++framesDrawn_;
 }

@@ -42,6 +42,10 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *backend_; }
     long long framesDrawn() const { return framesDrawn_; }
+    // Off: frames still advance particles and trails but the backend draws no picture (a
+    // replay running ahead to a lap draws only where it stops).
+    void SetDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
 
     void OnRender() override;
 
@@ -56,6 +60,7 @@ private:
     std::vector<Ref<TrailRenderer>> trails_;
     std::unique_ptr<RenderBackend> backend_;
     long long framesDrawn_ = 0;
+    bool drawing_ = true;
 };
 
 }  // namespace engine
