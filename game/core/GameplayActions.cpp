@@ -11,6 +11,7 @@ namespace {
 
 struct GameplayActionsState {
     engine::Event<const std::string&, float> onEventUpdated;
+    bool muted = false;
 };
 
 // The keys as strings made once: raising from a physics step (a rear-end hit) must not
@@ -41,8 +42,19 @@ engine::Event<const std::string&, float>& GameplayActions::OnEventUpdated() {
 void GameplayActions::RiseEvent(const std::string& eventType, float value) {
     engine::Runtime* runtime = engine::Runtime::currentOrNull();
     if (!runtime) return;
-    auto& event = runtime->RunState<GameplayActionsState>().onEventUpdated;
-    if (event.HasHandlers()) event.Invoke(eventType, value);
+    GameplayActionsState& state = runtime->RunState<GameplayActionsState>();
+    if (state.muted) return;
+    if (state.onEventUpdated.HasHandlers()) state.onEventUpdated.Invoke(eventType, value);
+}
+
+void GameplayActions::SetMuted(bool muted) {
+    if (engine::Runtime* runtime = engine::Runtime::currentOrNull())
+        runtime->RunState<GameplayActionsState>().muted = muted;
+}
+
+bool GameplayActions::IsMuted() {
+    engine::Runtime* runtime = engine::Runtime::currentOrNull();
+    return runtime && runtime->RunState<GameplayActionsState>().muted;
 }
 
 void GameplayActions::OnWrongDirection() { Rise(GameplayEventTypes::WrongDirection, 1.0f); }

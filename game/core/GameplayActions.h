@@ -38,8 +38,13 @@ struct GameplayActions {
     // process, so every run (and every test World) starts with no handlers. Needs a runtime.
     static engine::Event<const std::string&, float>& OnEventUpdated();
 
-    // Invokes OnEventUpdated when it has handlers; does nothing otherwise or without a runtime.
+    // Invokes OnEventUpdated when it has handlers; does nothing otherwise, without a runtime
+    // or while muted.
     static void RiseEvent(const std::string& eventType, float value);
+    // While muted nothing is counted: a replay rides a race again without counting its laps,
+    // hits and distance a second time.
+    static void SetMuted(bool muted);
+    static bool IsMuted();
 
     static void OnWrongDirection();                 // 1
     static void OnTimePlayed(float seconds);        // one interval of play time

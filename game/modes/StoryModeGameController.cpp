@@ -129,7 +129,7 @@ void StoryModeGameController::OnRaceStart() {
     }
     if (controller->IsPerfectTachometerRotation()) {
         if (BikeController* player = PlayerBike()) player->ApplyBoost();
-        Trackers::GameplayActions::OnPerfectStarts();
+        if (!Race().replay) Trackers::GameplayActions::OnPerfectStarts();
     }
     controller->OnRaceStart();
     GameObservers::OnRaceStart().Invoke();
@@ -170,13 +170,15 @@ void StoryModeGameController::OnRaceFinished() {
     controller.StopEngines(bikes);
     if (TrackWatchManager* order = controller.GetTrackWatchManager()) order->SetEnabled(false);
     RemoveListeners();
-    GameEndPermissions::IncreaseCompletedGames();
 
     const int limit = controller.GetLapLimit();
     participants.FillLackingTimes(RaceTime(), limit);
     participants.SetPlaces();
     const int place = participants.GetPlayerPosition(localPlayerIndex);
     GameObservers::UIEvents::OnPlayerFinishedRace().Invoke(place);
+    // A replay shows the finish; it grants, records and saves nothing and goes nowhere.
+    if (Race().replay) return;
+    GameEndPermissions::IncreaseCompletedGames();
 
     RaceData& race = Race();
     const int levelID = race.levelData.LevelID();
@@ -211,9 +213,10 @@ void StoryModeGameController::OnDisqualification(engine::Transform& driver, Disq
     if (BikeController* player = PlayerBike()) player->ToggleEngine();
     GameObservers::OnLocalPlayerDisqualified().Invoke(type);
     RemoveListeners();
+    participants.SetPlayerDisqualificationPlaces();
+    if (Race().replay) return;
     GameEndPermissions::IncreaseCompletedGames();
 
-    participants.SetPlayerDisqualificationPlaces();
     Result().disqualified = true;
     Result().disqualificationType = type;
     GrantResult(4, -1);

@@ -53,6 +53,9 @@ struct RaceData {
     TestingRaceRules testing;
     // The steering assist rode the player's bike in this race (the results say so).
     bool steeringAssisted = false;
+    // The race is a recording ridden again: the modes grant, record and save nothing, and
+    // the player's bike takes its steering from the recording.
+    bool replay = false;
 
     // botsData[index]; an index outside the list throws std::out_of_range.
     const AIGameplayData& GetBot(int index) const;

@@ -59,11 +59,20 @@ engine::Event<const std::string&>& StadiumGameController::OnAnalyticsEvent() {
     return engine::Runtime::current().RunState<Hub>().event;
 }
 
+engine::Event<StadiumGameController&>& StadiumGameController::OnRaceSetUp() {
+    struct Hub {
+        engine::Event<StadiumGameController&> event;
+    };
+    return engine::Runtime::current().RunState<Hub>().event;
+}
+
 RaceData& StadiumGameController::Race() const { return raceData ? *raceData : RaceData::Shared(); }
 RaceResult& StadiumGameController::Result() const { return raceResult ? *raceResult : RaceResult::Shared(); }
 
 void StadiumGameController::Awake() {
-    if (Race().seed) engine::Random::InitState(*Race().seed);
+    raceSeed = Race().seed ? *Race().seed : engine::Random::NextUInt();
+    engine::Random::InitState(raceSeed);
+    OnRaceSetUp().Invoke(*this);
     TimeController::SetTimeScale(1.0f);
     AudioController* audio = AudioController::Instance();
     if (audio) audio->SetGameAudio(true);

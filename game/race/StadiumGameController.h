@@ -64,8 +64,11 @@ public:
     engine::Ref<Tachometer> tachometer;           // found in the instantiated tachometer piece
     // The transform the race camera follows (SetCameraTarget); empty before a bike exists.
     engine::Ref<engine::Transform> cameraTarget;
+    // The seed the race ran on: RaceData's, or one drawn from the running generator when the
+    // race has none, so that every race can be ridden again from its seed.
+    uint32_t raceSeed = 0;
 
-    // Set-up: the race's seed (when it has one), time scale 1, race sounds on, the track read,
+    // Set-up: the race's seed (drawn when it has none), OnRaceSetUp, time scale 1, race sounds on, the track read,
     // the tachometer piece, the controller of the race's mode from ModeControllerRegistry, the
     // level's lighting, the race music and multi-touch (both steering buttons and the shifter
     // held at once).
@@ -126,6 +129,11 @@ public:
     // The first career race in a world reports "first_race_world_{id}" once; the list of
     // reported worlds is in the save.
     void SendFirstPlayAnalytics();
+
+    // Raised in Awake once the seed is set and before the tachometer, the mode and the bikes:
+    // a component a listener adds here steps before every bike (recording and replaying the
+    // player's inputs).
+    static engine::Event<StadiumGameController&>& OnRaceSetUp();
 
     // Where analytics events go (the analytics back end listens here).
     static engine::Event<const std::string&>& OnAnalyticsEvent();
