@@ -1,0 +1,60 @@
+#include "game/replay/RaceReplays.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "game/race/RaceData.h"
+#include "game/race/StadiumGameController.h"
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplaySession.h"
+
+namespace RaceReplays {
+
+namespace {
+struct Installed {
+    bool done = false;
+    std::vector<double> frames;
+};
+}  // namespace
+
+void Install() {
+    Installed& state = engine::Runtime::current().RunState<Installed>();
+    if (state.done) return;
+    state.done = true;
+    StadiumGameController::OnRaceSetUp() += [](StadiumGameController& controller) { OnRaceSetUp(controller); };
+}
+
+bool IsInstalled() { return engine::Runtime::current().RunState<Installed>().done; }
+
+void OnRaceSetUp(StadiumGameController& controller) {
+    const RaceData& race = controller.Race();
+    // A race steps as in a freshly built world, whatever scenes ran before it: what makes it
+    // the same race again.
+    engine::Runtime::current().GetSystem<engine::PhysicsWorld>().ResetHistory();
+    if (race.replay) {
+        ReplaySession& session = ReplaySession::Current();
+        if (!session.Active()) return;
+        controller.gameObject().AddComponent<ReplayPlayer>().Initialize(controller, session.SharedReplay());
+        return;
+    }
+    const bool kept = race.gameMode == GameMode::StoryMode || race.gameMode == GameMode::Training;
+    if (kept && race.PlayerSlot() >= 0) controller.gameObject().AddComponent<ReplayRecorder>().Initialize(controller);
+}
+
+void RunFrames(engine::Runtime& runtime, double realSeconds) {
+    std::vector<double>& frames = runtime.RunState<Installed>().frames;
+    ReplaySession& session = ReplaySession::Current();
+    session.PlanFrames(realSeconds, frames);
+    engine::RenderSystem& render = engine::RenderSystem::Get();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        render.SetDrawing(i + 1 == frames.size());
+        runtime.Frame(frames[i]);
+    }
+    render.SetDrawing(true);
+}
+
+}  // namespace RaceReplays

@@ -1,0 +1,76 @@
+// Watching a replay: which recording runs, how fast, paused or not, and the frame times that
+// the program's loop runs next. A replay runs on the recorded frames only: at 4 x four
+// recorded frames pass in one frame's time, at 0.25 x one in four, and a paused replay or
+// one at its end runs frames of no time, which show the race standing. Jumping to a lap runs
+// ahead without drawing; a lap behind the current frame rides the race again from its start.
+//
+// One session per engine run (Current()). The race scene's ReplayPlayer attaches itself.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/replay/RaceReplay.h"
+
+class ReplayPlayer;
+
+class ReplaySession {
+public:
+    static constexpr std::array<float, 5> kSpeeds = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+    static constexpr int kNormalSpeed = 2;
+    // Recorded frames run at most in one program frame while watching (a slow machine falls
+    // behind rather than into a spiral), and while running ahead to a lap.
+    static constexpr int kMaxFramesPerStep = 8;
+    static constexpr int kMaxFramesAhead = 1200;
+
+    static ReplaySession& Current();
+
+    // Fills the run's RaceData for the recording and asks for its stadium scene. False, with
+    // the reason in `why`, when the level is not in this game's data.
+    bool Start(RaceReplay replay, std::string* why = nullptr);
+    // The same recording again from its first frame, running ahead to `frame` recorded frames.
+    void Restart(size_t aheadTo = 0);
+    void Stop();
+
+    bool Active() const { return replay_ != nullptr; }
+    const RaceReplay* Replay() const { return replay_.get(); }
+    const std::shared_ptr<const RaceReplay>& SharedReplay() const { return replay_; }
+    // The race scene is up and its frames are being run.
+    bool Running() const;
+    bool Ended() const { return replay_ && cursor_ >= replay_->frameTicks.size(); }
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+    void TogglePaused() { paused_ = !paused_; }
+    float Speed() const { return kSpeeds[static_cast<size_t>(speedIndex_)]; }
+    void Faster();
+    void Slower();
+    // The lap being watched: 0 before "GO", then 1 to the laps ridden.
+    int CurrentLap() const;
+    int LapCount() const;
+    // Runs (ahead, or again from the start) to the start of lap `lap` (1 = "GO").
+    bool JumpToLap(int lap);
+    size_t Cursor() const { return cursor_; }
+    bool RunningAhead() const { return aheadTo_ > cursor_; }
+
+    // The frame times to run for `realSeconds` of the viewer's time, in order. Before the
+    // race scene is up: the real time itself (the loading screen runs on it).
+    void PlanFrames(double realSeconds, std::vector<double>& frames);
+
+    // The race scene's player, when it is made and when it goes.
+    void Attach(ReplayPlayer& player);
+    void Detach(ReplayPlayer& player);
+    ReplayPlayer* Player() const { return player_.get(); }
+
+private:
+    void Load();
+
+    std::shared_ptr<const RaceReplay> replay_;
+    engine::Ref<ReplayPlayer> player_;
+    size_t cursor_ = 0;   // recorded frames run so far
+    size_t aheadTo_ = 0;  // run ahead without drawing until the cursor is here
+    double budget_ = 0.0; // viewer's seconds not yet spent on recorded frames
+    bool paused_ = false;
+    int speedIndex_ = kNormalSpeed;
+};
