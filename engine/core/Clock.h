@@ -1,7 +1,9 @@
 // Where a frame's real time comes from: a fixed step for headless runs and tests (exactly
 // repeatable), or the system's monotonic clock for the window.
 #pragma once
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 
@@ -38,6 +40,26 @@ public:
 private:
     bool started_ = false;
     std::chrono::steady_clock::time_point last_;
+};
+
+// Frames of whole ticks (1/ticksPerSecond s) of another clock's time: what a frame leaves
+// over is carried into the next, so no time is lost, and a frame's time is a small whole
+// number of ticks that a race replay keeps exactly. A frame shorter than a tick runs no time.
+class TickedClock final : public Clock {
+public:
+    TickedClock(Clock& source, int ticksPerSecond) : source_(source), ticksPerSecond_(ticksPerSecond) {}
+    double NextFrameSeconds() override {
+        carry_ += source_.NextFrameSeconds();
+        const double ticks = std::floor(carry_ * ticksPerSecond_ + 1e-6);
+        const double seconds = ticks / ticksPerSecond_;
+        carry_ = std::max(0.0, carry_ - seconds);
+        return seconds;
+    }
+
+private:
+    Clock& source_;
+    int ticksPerSecond_;
+    double carry_ = 0.0;
 };
 
 }  // namespace engine
