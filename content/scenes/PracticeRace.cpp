@@ -1,3 +1,4 @@
+#include "content/templates/ReplayTemplates.h"
 #include "content/scenes/PracticeRace.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/BackManager.h"
 #include "game/services/LoadingCanvasController.h"
+#include "game/replay/RaceReplays.h"
 #include "game/core/SceneNames.h"
 #include "game/opponents/AIManager.h"
 #include "game/bike/BikeController.h"
@@ -152,6 +154,9 @@ void EnablePracticeRaces() {
     BackManager::instance();  // the back key (Escape) opens the pause menu
     RegisterSkinArt();
     StartAudioController();
+    // Every career race and training is recorded; a replay shows its controls and the ghost.
+    ReplayTemplates::Register();
+    RaceReplays::Install();
 }
 
 bool IsPracticeRecord(const RaceData& race) {

@@ -329,6 +329,21 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Controls_MenuDown", 0},
     TextIdentifier{"Controls_MenuLeft", 0},
     TextIdentifier{"Controls_MenuRight", 0},
+    // Replays and the ghost of the best lap
+    TextIdentifier{"Replay_Title", 0},
+    TextIdentifier{"Replay_Paused", 0},
+    TextIdentifier{"Replay_End", 0},
+    TextIdentifier{"Replay_Speed", 1},
+    TextIdentifier{"Replay_Lap", 2},
+    TextIdentifier{"Replay_Pause", 0},
+    TextIdentifier{"Replay_Play", 0},
+    TextIdentifier{"Replay_Slower", 0},
+    TextIdentifier{"Replay_Faster", 0},
+    TextIdentifier{"Replay_PreviousLap", 0},
+    TextIdentifier{"Replay_NextLap", 0},
+    TextIdentifier{"Replay_Camera", 0},
+    TextIdentifier{"Replay_Watch", 0},
+    TextIdentifier{"Ghost_Split", 1},
 });
 
 consteval bool HasNoDuplicates() {

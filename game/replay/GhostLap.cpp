@@ -23,7 +23,7 @@ std::string GhostLap::ToJson() const {
     }
     Json bends = Json::array();
     for (float t : bendTimes) bends.push_back(JsonFields::ShortestDouble(t));
-    Json j{{"format", kFormat}, {"version", kVersion}, {"levelID", levelID},
+    Json j{{"format", kFormat}, {"version", kVersion}, {"levelID", levelID}, {"lap", lap},
            {"lapTime", JsonFields::ShortestDouble(lapTime)}, {"bendTimes", bends}, {"poses", poseList}};
     return j.dump();
 }
@@ -42,6 +42,11 @@ std::optional<GhostLap> GhostLap::FromJson(std::string_view text, std::string* w
         return fail("a ghost lap of another version");
     GhostLap lap;
     const auto level = j.find("levelID");
+    const auto lapNumber = j.find("lap");
+    if (lapNumber == j.end() || !lapNumber->is_number_integer() || lapNumber->get<long long>() < 1 ||
+        lapNumber->get<long long>() > 100)
+        return fail("a ghost lap without its lap number");
+    lap.lap = static_cast<int32_t>(lapNumber->get<long long>());
     const auto time = j.find("lapTime");
     const auto bends = j.find("bendTimes");
     const auto poses = j.find("poses");

@@ -22,6 +22,7 @@ struct GhostLap {
     static constexpr size_t kMaxBends = 64;
 
     int32_t levelID = 0;
+    int32_t lap = 0;       // which lap of its race it was, from 1
     float lapTime = 0.0f;  // race-clock seconds of the lap
     std::vector<GhostPose> poses;
     std::vector<float> bendTimes;  // lap seconds at each bend's entry, in order

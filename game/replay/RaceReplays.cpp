@@ -1,5 +1,6 @@
 #include "game/replay/RaceReplays.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -8,9 +9,12 @@
 #include "engine/render/RenderSystem.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
+#include "game/replay/GhostRider.h"
+#include "game/replay/ReplayFiles.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/replay/ReplaySession.h"
+#include "game/replay/UI_ReplayControls.h"
 
 namespace RaceReplays {
 
@@ -35,14 +39,20 @@ void OnRaceSetUp(StadiumGameController& controller) {
     // A race steps as in a freshly built world, whatever scenes ran before it: what makes it
     // the same race again.
     engine::Runtime::current().GetSystem<engine::PhysicsWorld>().ResetHistory();
+    const bool kept = race.gameMode == GameMode::StoryMode || race.gameMode == GameMode::Training;
     if (race.replay) {
         ReplaySession& session = ReplaySession::Current();
         if (!session.Active()) return;
         controller.gameObject().AddComponent<ReplayPlayer>().Initialize(controller, session.SharedReplay());
-        return;
+        if (const engine::Template* controls = engine::Templates::Find(UI_ReplayControls::kTemplatePath); controls && *controls)
+            engine::Instantiate(*controls, controller._gameRoomUI.get());
+    } else if (kept && race.PlayerSlot() >= 0) {
+        controller.gameObject().AddComponent<ReplayRecorder>().Initialize(controller);
     }
-    const bool kept = race.gameMode == GameMode::StoryMode || race.gameMode == GameMode::Training;
-    if (kept && race.PlayerSlot() >= 0) controller.gameObject().AddComponent<ReplayRecorder>().Initialize(controller);
+    // The ghost steps before the bikes too; it changes nothing of the race, replayed or not.
+    if (kept && race.PlayerSlot() >= 0 && GhostRider::RidesIn(race.gameMode))
+        if (std::optional<GhostLap> lap = ReplayFiles::ReadGhost(race.levelData.LevelID()))
+            controller.gameObject().AddComponent<GhostRider>().Initialize(controller, std::move(*lap));
 }
 
 void RunFrames(engine::Runtime& runtime, double realSeconds) {

@@ -137,6 +137,7 @@ void ReplayRecorder::Mark() {
     lapStartTime_ = ModeRaceKit::RaceTime(stadiumController.get());
     currentLap_ = GhostLap{};
     currentLap_.levelID = replay.levelID;
+    currentLap_.lap = static_cast<int32_t>(replay.lapFrames.size());
 }
 
 void ReplayRecorder::OnLap(BikeController& bike) {

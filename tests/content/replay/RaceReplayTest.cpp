@@ -24,6 +24,21 @@
 #include "game/core/GameObservers.h"
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
+#include "engine/core/Coroutine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Application.h"
+#include "game/race/TrackWatchManager.h"
+#include "game/replay/GhostRider.h"
+#include "game/replay/UI_GhostSplit.h"
+#include "game/replay/UI_ReplayControls.h"
+#include "game/replay/ReplayOrbitCamera.h"
+#include "game/race/CameraFollowing.h"
+#include "engine/render/Camera.h"
+#include "content/templates/GameRoomHud.h"
+#include "tests/support/UiLayoutWalk.h"
 #include "game/replay/RaceReplays.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/replay/ReplayPlayer.h"
@@ -84,17 +99,31 @@ std::optional<Recorded> RecordRace(engine::testing::World& world, GameMode mode,
     return kept;
 }
 
-// Reads the recording back from its text and rides it again to its last frame.
-ReplayPlayer* Replay(engine::testing::World& world, const RaceReplay& recorded) {
+// Reads the recording back from its text and starts watching it; runs until the race scene
+// is up.
+bool StartReplay(engine::testing::World& world, const RaceReplay& recorded) {
     ReplayReadResult read = RaceReplayReader::FromJson(recorded.ToJson());
     EXPECT_TRUE(read.replay) << read.error;
-    if (!read.replay) return nullptr;
+    if (!read.replay) return false;
     ReplaySession& session = ReplaySession::Current();
     std::string why;
     EXPECT_TRUE(session.Start(std::move(*read.replay), &why)) << why;
+    for (int frame = 0; frame < 10 && !session.Running(); ++frame)
+        RaceReplays::RunFrames(world.runtime(), world.frameSeconds());
+    return session.Running();
+}
+
+// Runs the replay being watched on the viewer's frames until its recorded frames are done.
+ReplayPlayer* RunToTheEnd(engine::testing::World& world) {
+    ReplaySession& session = ReplaySession::Current();
     for (int frame = 0; frame < 200000 && !(session.Running() && session.Ended()); ++frame)
         RaceReplays::RunFrames(world.runtime(), world.frameSeconds());
     return session.Player();
+}
+
+ReplayPlayer* Replay(engine::testing::World& world, const RaceReplay& recorded) {
+    if (!StartReplay(world, recorded)) return nullptr;
+    return RunToTheEnd(world);
 }
 
 TEST(RaceReplayTest, ACareerRaceRidesAgainWithTheSameStandingsTimesAndPositions) {
@@ -129,6 +158,216 @@ TEST(RaceReplayTest, ACareerRaceRidesAgainWithTheSameStandingsTimesAndPositions)
     EXPECT_EQ(UserPreferences::instance()->playerData.money, money);
     EXPECT_EQ(player->GetComponent<ReplayRecorder>(), nullptr);
 }
+
+// After every physics step (its bodies moved), how far the ghost stands from the player's
+// bike while both ride the ghost's lap.
+class GhostWatch : public engine::Behaviour {
+public:
+    engine::Ref<GhostRider> ghost;
+    engine::Ref<BikeController> bike;
+    int lapOfPlayer = 0;
+    int stepsCompared = 0;
+    float farthest = 0.0f;
+
+    void Start() override {
+        GameObservers::OnRaceStart() += [this] { lapOfPlayer = 1; };
+        GameObservers::OnLapFinishedByLocalPlayer() += [this](BikeController&) { ++lapOfPlayer; };
+        StartCoroutine(Watch());
+    }
+
+private:
+    engine::Coroutine Watch() {
+        while (true) {
+            co_await engine::WaitForFixedUpdate();
+            if (!bike)
+                for (BikeController* b : engine::FindObjectsOfType<BikeController>())
+                    if (b->IsLocalPlayer()) bike = b;
+            const GhostRider* rider = ghost.get();
+            const BikeController* player = bike.get();
+            if (!rider || !player || !rider->ghost || !rider->riding || rider->step == 0) continue;
+            if (lapOfPlayer != rider->lap.lap || rider->step >= rider->lap.poses.size()) continue;
+            const engine::Vector3 a = rider->ghost->position(), b = player->transform().position();
+            farthest = std::max(farthest, std::hypot(a.x - b.x, a.z - b.z));
+            ++stepsCompared;
+        }
+    }
+};
+
+// The ghost rides the best lap step for step: watching again the training it came from, the
+// ghost and the bike are together at every step of that lap; it has no body to collide
+// with, takes no place in the running order and leaves the race as it was.
+TEST(RaceReplayTest, TheGhostRidesTheBestLapStepForStepAndTouchesNothing) {
+    engine::testing::World world;
+    const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device);
+    ASSERT_TRUE(recorded);
+    ASSERT_TRUE(recorded->ghost);
+    const GhostLap& best = *recorded->ghost;
+    EXPECT_EQ(best.lapTime, recorded->replay.bestLapTime);
+    EXPECT_EQ(best.bendTimes.size(), 2u);
+    ReplayFiles::Keep(recorded->replay, &*recorded->ghost);
+
+    ASSERT_TRUE(StartReplay(world, recorded->replay));
+    auto* race = engine::FindObjectOfType<StadiumGameController>();
+    ASSERT_NE(race, nullptr);
+    auto* rider = race->GetComponent<GhostRider>();
+    ASSERT_NE(rider, nullptr);
+    ASSERT_TRUE(rider->ghost);
+    EXPECT_TRUE(rider->ghost->gameObject().GetComponentsInChildren<engine::Collider>(true).empty());
+    EXPECT_TRUE(rider->ghost->gameObject().GetComponentsInChildren<engine::Rigidbody>(true).empty());
+    auto& watch = race->gameObject().AddComponent<GhostWatch>();
+    watch.ghost = rider;
+    std::vector<float> splits;
+    rider->OnSplit += [&](float split) { splits.push_back(split); };
+
+    ReplayPlayer* player = RunToTheEnd(world);
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->sameAsRecorded);  // the ghost changed nothing
+    EXPECT_EQ(race->GetTrackWatchManager()->trackWatches.size(), 1u);
+    EXPECT_GT(watch.stepsCompared, static_cast<int>(best.poses.size()) - 3);
+    EXPECT_LT(watch.farthest, 0.02f);  // the file keeps centimetres
+    // A split at each bend of each lap; in the ghost's own lap the player is level with it.
+    ASSERT_EQ(splits.size(), 4u);
+    EXPECT_NEAR(splits[static_cast<size_t>(best.lap - 1) * 2], 0.0f, 1e-4f);
+    EXPECT_NEAR(splits[static_cast<size_t>(best.lap - 1) * 2 + 1], 0.0f, 1e-4f);
+}
+
+void ViewerFrames(engine::testing::World& world, int frames) {
+    for (int i = 0; i < frames; ++i) RaceReplays::RunFrames(world.runtime(), world.frameSeconds());
+}
+
+std::string ControlsPath(const char* child) {
+    return std::string(content::kGameRoomUIName) + "/ReplayControls/" + child;
+}
+
+// The viewer's controls driven as a player drives them (keys and taps through the event
+// system): pausing holds the race, 4 x runs four recorded frames a frame, jumping to a lap
+// runs ahead to its start or rides again from the start, the orbit camera takes over from
+// the race camera; and after all that the race still ends as it was recorded.
+TEST(RaceReplayTest, PauseSpeedLapsAndTheOrbitCameraLeaveTheRaceAsRecorded) {
+    engine::testing::World world;
+    const std::optional<Recorded> recorded = RecordRace(world, GameMode::StoryMode, PlayerModel::Autopilot);
+    ASSERT_TRUE(recorded);
+    const RaceReplay& race = recorded->replay;
+    ASSERT_TRUE(StartReplay(world, race));
+    ReplaySession& session = ReplaySession::Current();
+    ViewerFrames(world, 30);
+    auto* controls = engine::FindObjectOfType<UI_ReplayControls>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->LapText(), "LAP 1/2");
+    EXPECT_EQ(controls->SpeedText(), "SPEED 1x");
+
+    engine::testing::TapKey(engine::KeyCode::P);
+    ViewerFrames(world, 3);
+    ASSERT_TRUE(session.Paused());
+    EXPECT_EQ(controls->StateText(), "PAUSED");
+    const size_t pausedAt = session.Cursor();
+    ViewerFrames(world, 60);
+    EXPECT_EQ(session.Cursor(), pausedAt);
+    ASSERT_TRUE(engine::testing::Tap(ControlsPath("Buttons/Pause")));
+    ViewerFrames(world, 3);
+    EXPECT_FALSE(session.Paused());
+
+    ASSERT_TRUE(engine::testing::Tap(ControlsPath("Buttons/Faster")));
+    ViewerFrames(world, 3);
+    ASSERT_TRUE(engine::testing::Tap(ControlsPath("Buttons/Faster")));
+    ViewerFrames(world, 3);
+    EXPECT_EQ(session.Speed(), 4.0f);
+    size_t before = session.Cursor();
+    ViewerFrames(world, 30);
+    EXPECT_EQ(session.Cursor() - before, 120u);
+    for (int i = 0; i < 4; ++i) {
+        engine::testing::TapKey(engine::KeyCode::Minus);
+        ViewerFrames(world, 3);
+    }
+    EXPECT_EQ(session.Speed(), 0.25f);
+    before = session.Cursor();
+    ViewerFrames(world, 40);
+    EXPECT_EQ(session.Cursor() - before, 10u);
+
+    // Lap 2 lies ahead: run to its start. Lap 1 lies behind: ride again from the start.
+    engine::testing::TapKey(engine::KeyCode::Alpha2);
+    ViewerFrames(world, 3);
+    EXPECT_GE(session.Cursor(), static_cast<size_t>(race.lapFrames[1]));
+    EXPECT_LE(session.Cursor(), static_cast<size_t>(race.lapFrames[1]) + 1);
+    EXPECT_EQ(controls->LapText(), "LAP 2/2");
+    engine::testing::TapKey(engine::KeyCode::Alpha1);
+    ViewerFrames(world, 6);
+    EXPECT_GE(session.Cursor(), static_cast<size_t>(race.lapFrames[0]));
+    EXPECT_LE(session.Cursor(), static_cast<size_t>(race.lapFrames[0]) + 2);
+    controls = engine::FindObjectOfType<UI_ReplayControls>();  // the scene was built again
+    ASSERT_NE(controls, nullptr);
+
+    ASSERT_TRUE(engine::testing::Tap(ControlsPath("Buttons/Camera")));
+    ViewerFrames(world, 3);
+    auto* orbit = engine::Camera::main()->GetComponent<ReplayOrbitCamera>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_TRUE(orbit->Orbiting());
+    EXPECT_FALSE(engine::Camera::main()->GetComponent<CameraFollowing>()->enabled());
+    const engine::Vector3 seen = engine::Camera::main()->transform().position();
+    engine::testing::PressKey(engine::KeyCode::A);
+    ViewerFrames(world, 20);
+    engine::testing::ReleaseKey(engine::KeyCode::A);
+    EXPECT_GT((engine::Camera::main()->transform().position() - seen).magnitude(), 0.1f);
+
+    for (int i = 0; i < 4; ++i) {
+        engine::testing::TapKey(engine::KeyCode::Equals);
+        ViewerFrames(world, 3);
+    }
+    ReplayPlayer* player = RunToTheEnd(world);
+    ASSERT_NE(player, nullptr);
+    ViewerFrames(world, 2);
+    ASSERT_TRUE(player->checked);
+    EXPECT_TRUE(player->sameAsRecorded);
+    EXPECT_EQ(controls->StateText(), "THE END");
+}
+
+struct Shape {
+    int width, height;
+    const char* language;
+    const char* region;
+};
+
+class ReplayLayoutTest : public ::testing::TestWithParam<Shape> {};
+
+// The replay controls and the ghost's split over the race HUD, in both orientations and
+// languages: nothing off the screen, cut, wrapped or over another text.
+TEST_P(ReplayLayoutTest, TheReplayControlsAndTheSplitFitTheWindow) {
+    engine::testing::World world;
+    engine::Application::SetSystemLocale(GetParam().language, GetParam().region);
+    engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device);
+    ASSERT_TRUE(recorded && recorded->ghost);
+    ReplayFiles::Keep(recorded->replay, &*recorded->ghost);
+    ASSERT_TRUE(StartReplay(world, recorded->replay));
+    auto* race = engine::FindObjectOfType<StadiumGameController>();
+    auto* rider = race->GetComponent<GhostRider>();
+    ASSERT_NE(rider, nullptr);
+    bool split = false;
+    rider->OnSplit += [&](float) { split = true; };
+    ReplaySession& session = ReplaySession::Current();
+    for (int i = 0; i < 20000 && !split; ++i) ViewerFrames(world, 1);
+    ASSERT_TRUE(split);
+    ViewerFrames(world, 2);
+    auto* view = engine::FindObjectOfType<UI_GhostSplit>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->panel && view->panel->activeInHierarchy());
+    engine::GameObject* hud = engine::GameObject::Find(content::kGameRoomUIName);
+    ASSERT_NE(hud, nullptr);
+    const auto problems = uiwalk::Walk(*hud);
+    EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+    // Two seconds on it is gone.
+    ViewerFrames(world, static_cast<int>(UI_GhostSplit::kShowSeconds * 60) + 2);
+    EXPECT_FALSE(view->panel->activeInHierarchy());
+    EXPECT_FALSE(session.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReplayLayoutTest,
+                         ::testing::Values(Shape{1280, 720, "en", "US"}, Shape{720, 1280, "en", "US"},
+                                           Shape{1280, 720, "pl", "PL"}, Shape{720, 1280, "pl", "PL"}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    "_" + info.param.language;
+                         });
 
 }  // namespace
 

@@ -129,6 +129,7 @@ GhostLap Lap(float seconds) {
     lap.lapTime = seconds;
     lap.poses = {{1.0f, 2.0f, 90.0f}, {1.25f, 2.5f, 91.5f}};
     lap.bendTimes = {3.5f, 14.25f};
+    lap.lap = 2;
     return lap;
 }
 

@@ -1,0 +1,47 @@
+// The controls over a replay being watched: pause, slower and faster (0.25 x to 4 x), the
+// lap before and after, and the race camera or the free orbit camera; its labels show the
+// state, the speed and the lap. Keys: Space or P pauses, + and - change the speed, 1 to 9
+// jump to that lap, Home to the start, C switches the camera. The on-screen steering
+// buttons are put away: nothing steers a replay.
+//
+// Made by the race's set-up from the template at kTemplatePath (content builds it).
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+class ReplayOrbitCamera;
+
+class UI_ReplayControls : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplatePath = "Replay/ReplayControls";
+
+    engine::Ref<engine::Text> stateText;   // "REPLAY", "PAUSED" or the end
+    engine::Ref<engine::Text> speedText;
+    engine::Ref<engine::Text> lapText;
+    engine::Ref<engine::Text> pauseLabel;  // on the pause button: PAUSE or PLAY
+    engine::Ref<ReplayOrbitCamera> orbit;  // on the main camera, made at Start
+
+    void Start() override;
+    void Update() override;
+
+    void TogglePause();
+    void Faster();
+    void Slower();
+    void ToggleCamera();
+    void PreviousLap();
+    void NextLap();
+    void JumpToLap(int lap);
+
+    // The texts now, as the labels show them.
+    std::string StateText() const;
+    std::string SpeedText() const;
+    std::string LapText() const;
+
+private:
+    void Refresh();
+};
