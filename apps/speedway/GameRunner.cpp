@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -41,6 +43,10 @@
 #include "game/services/DisplaySettings.h"
 #include "game/services/Globals.h"
 #include "game/tracking/GameplayTracker.h"
+#include "game/replay/RaceReplays.h"
+#include "game/replay/ReplayFiles.h"
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplaySession.h"
 
 namespace speedway {
 
@@ -153,9 +159,11 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     const int frameLimit = std::max(options.frames, 1);
     // A counted run steps a fixed 1/60 s per frame (a software renderer draws far below 60
     // frames per second); only a screenshot run skips the pacing.
+    // The window's frames come in whole ticks of 1/1200 s, so every race can be kept as a replay.
     engine::SystemClock realClock;
+    engine::TickedClock tickedClock(realClock, RaceReplay::kTicksPerSecond);
     engine::FixedClock fixedClock;
-    auto nextFrameSeconds = [&] { return counted ? fixedClock.NextFrameSeconds() : realClock.NextFrameSeconds(); };
+    auto nextFrameSeconds = [&] { return counted ? fixedClock.NextFrameSeconds() : tickedClock.NextFrameSeconds(); };
     int frames = 0;
     bool shotOk = true;
     FirstInteractiveFrame interactive;
@@ -164,7 +172,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
         window.PollEvents(input.get());
         if (window.closeRequested()) engine::Application::Quit();
         if (StopOnSignal()) break;
-        runtime.Frame(nextFrameSeconds());
+        RaceReplays::RunFrames(runtime, nextFrameSeconds());
         ++frames;
         const bool last = counted && frames >= frameLimit;
         // The back buffer is read before the swap leaves it undefined.
@@ -186,6 +194,34 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     engine::Screen::SetFullScreenHandler({});
     engine::RenderSystem::Get().SetBackend(nullptr);
     return shotOk ? 0 : 1;
+}
+
+// The replay the command line asks for, read and refused with the reason when it cannot be
+// played; nullopt after telling the player why.
+std::optional<RaceReplay> ReadReplay(const std::string& asked) {
+    const std::filesystem::path path = asked == "last" ? ReplayFiles::LastRace() : std::filesystem::path(asked);
+    ReplayReadResult read = ReplayFiles::Read(path);
+    if (read.replay) return std::move(read.replay);
+    if (read.otherVersion)
+        std::fprintf(stderr, "speedway: %s was recorded by another version of the game and cannot be played (%s)\n",
+                     path.string().c_str(), read.error.c_str());
+    else
+        std::fprintf(stderr, "speedway: %s cannot be played: %s\n", path.string().c_str(), read.error.c_str());
+    return std::nullopt;
+}
+
+// How the replay ended: the standings as they ran, and whether they are the recorded ones.
+int ReportReplay() {
+    const ReplaySession& session = ReplaySession::Current();
+    const ReplayPlayer* player = session.Player();
+    if (!player || !session.Ended()) {
+        Debug::LogWarning("The replay did not run to its end");
+        return 1;
+    }
+    for (const ReplayRider& rider : player->Riders())
+        Debug::LogFormat("Replay rider {}: place {}, time {:.3f}", rider.slot, rider.place, rider.time);
+    Debug::Log(player->sameAsRecorded ? "The replay ran as it was recorded" : "The replay ran differently from the recording");
+    return player->sameAsRecorded ? 0 : 1;
 }
 
 }  // namespace
@@ -221,7 +257,8 @@ int RunGame(const Options& options) {
     content::RegisterScenes();
     // Stadium scenes are practice races until the race modes exist.
     content::InstallPracticeScenes();
-    if (!engine::SceneManager::HasScene(options.scene)) {
+    const bool watching = !options.replay.empty();
+    if (!watching && !engine::SceneManager::HasScene(options.scene)) {
         std::fprintf(stderr, "speedway: unknown scene '%s'. Known scenes: %s\n",
                      options.scene.c_str(), Joined(engine::SceneManager::SceneNames()).c_str());
         return 2;
@@ -262,32 +299,52 @@ int RunGame(const Options& options) {
     content::SetPracticeAutopilot(options.autopilot);
     if (options.seed) content::SetPracticeSeed(*options.seed);
     // The start scene makes the managers itself; a scene opened directly gets them here.
-    if (options.scene != SceneNames::LoadingScene) LoadingSceneController::ObtainManagers();
+    if (watching || options.scene != SceneNames::LoadingScene) LoadingSceneController::ObtainManagers();
+    // A replay rides its race in its stadium; nothing of it is granted or saved.
+    if (watching) {
+        std::optional<RaceReplay> replay = ReadReplay(options.replay);
+        if (!replay) return 2;
+        std::string why;
+        if (!ReplaySession::Current().Start(std::move(*replay), &why)) {
+            std::fprintf(stderr, "speedway: the replay cannot be played: %s\n", why.c_str());
+            return 2;
+        }
+    }
     if (window) {
         // Web pages open in the desktop's browser only when a player is at the window.
         engine::Application::SetOpenURLEnabled(options.screenshot.empty());
-        Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
-        if (!runtime.LoadSceneImmediate(options.scene)) return 1;
+        if (!watching) {
+            Debug::LogFormat("Scene '{}' in a window, random seed {}", options.scene, seed);
+            if (!runtime.LoadSceneImmediate(options.scene)) return 1;
+        }
         return RunWindowed(options, *window, runtime);
     }
 
-    Debug::LogFormat("Scene '{}', {} frames headless, random seed {}", options.scene,
-                     options.frames, seed);
-    if (!runtime.LoadSceneImmediate(options.scene)) return 1;
+    if (!watching) {
+        Debug::LogFormat("Scene '{}', {} frames headless, random seed {}", options.scene, options.frames, seed);
+        if (!runtime.LoadSceneImmediate(options.scene)) return 1;
+    }
 
     engine::FixedClock clock;
     int frames = 0;
     FirstInteractiveFrame interactive;
-    while (frames < options.frames && !runtime.quitRequested() && !StopOnSignal()) {
-        runtime.Frame(clock.NextFrameSeconds());
+    // A replay headless runs to its end unless --frames says otherwise.
+    const ReplaySession& session = ReplaySession::Current();
+    auto more = [&] {
+        if (watching && !options.framesGiven) return !(session.Running() && session.Ended()) && frames < 50'000'000;
+        return frames < options.frames;
+    };
+    while (more() && !runtime.quitRequested() && !StopOnSignal()) {
+        RaceReplays::RunFrames(runtime, clock.NextFrameSeconds());
         if (++frames == 1) Debug::Log("First frame run");  // start-up benchmarks wait for it
         interactive.Check();
     }
+    const int replayStatus = watching ? ReportReplay() : 0;
     // The last frame run is a quit like any other: play time and settings reach the disk.
     engine::Application::Quit();
     Debug::LogFormat("Ran {} frames ({:.2f} s of game time)", frames, engine::Time::time());
     LogRiders();
-    return 0;
+    return replayStatus;
 }
 
 }  // namespace speedway

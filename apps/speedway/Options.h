@@ -31,6 +31,7 @@ struct Options {
     std::string screenshot = {};        // PNG to write after the last frame; empty for none
     std::vector<std::string> settings = {};  // "key=value" overrides of the game's settings
     bool autopilot = false;              // the computer steers the player's bike
+    std::string replay = {};             // a replay to watch ("last": the last race ridden)
     std::optional<WindowShape> window = {};  // empty: the size the last run left, or 1280 x 720
     bool help = false;
 };
@@ -41,7 +42,7 @@ struct ParsedOptions {
     bool ok() const { return error.empty(); }
 };
 
-inline constexpr std::array<engine::OptionSpec, 10> kOptionSpecs{{
+inline constexpr std::array<engine::OptionSpec, 11> kOptionSpecs{{
     {.name = "headless", .help = "run without window or sound on a fixed clock"},
     {.name = "scene", .valueName = "NAME", .help = "scene to open directly (default LoadingScene, the game's start)"},
     {.name = "window", .valueName = "WxH",
@@ -56,6 +57,8 @@ inline constexpr std::array<engine::OptionSpec, 10> kOptionSpecs{{
     {.name = "set", .valueName = "KEY=VALUE",
      .help = "override a game setting, e.g. server.url=http://127.0.0.1:8080/ (repeatable)"},
     {.name = "autopilot", .help = "the computer steers your bike in a race (demos, screenshots)"},
+    {.name = "replay", .valueName = "FILE",
+     .help = "watch a replay: a .replay file, or 'last' for the last race ridden (kept in the data folder)"},
     {.name = "help", .help = "show this text", .shortName = 'h'},
 }};
 
@@ -105,6 +108,10 @@ inline ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         auto n = CommandLine::ParseInteger(*v, 0, std::numeric_limits<uint32_t>::max());
         if (!n) return fail("option '--seed' needs a number from 0 to 4294967295, not '" + *v + "'");
         o.seed = static_cast<uint32_t>(*n);
+    }
+    if (auto v = cl.Value("replay")) {
+        if (v->empty()) return fail("option '--replay' needs a replay file or 'last'");
+        o.replay = *v;
     }
     if (auto v = cl.Value("screenshot")) {
         if (v->empty()) return fail("option '--screenshot' needs a file name");
