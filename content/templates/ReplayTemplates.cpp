@@ -37,9 +37,10 @@ constexpr Vector2 kButton{166.0f, 96.0f};
 constexpr float kGap = 8.0f;
 constexpr float kBottom = 24.0f;
 // Under the HUD's laps, time and place, clear of the pause button.
-constexpr float kBannerTop = 150.0f;
-// The split under the replay's banner, so both can show at once.
-constexpr float kSplitTop = kBannerTop + 100.0f;
+constexpr float kBannerTop = UI_ReplayControls::kBannerTop;
+// The split under the laps and time, clear of the replay's banner and the last-lap banner.
+constexpr float kSplitTop = UI_GhostSplit::kTop;
+constexpr float kSplitLeft = 36.0f;
 
 engine::Text& BannerLabel(RectTransform& banner, const char* name, float x, float width) {
     RectTransform& rect = menu::Pin(name, banner.transform(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {width, 70.0f});
@@ -63,11 +64,13 @@ void BuildReplayControls(engine::GameObject& root) {
     controls.stateText = BannerLabel(banner, "State", 10.0f, 300.0f);
     controls.speedText = BannerLabel(banner, "Speed", 320.0f, 220.0f);
     controls.lapText = BannerLabel(banner, "Lap", 550.0f, 200.0f);
+    controls.banner = banner;
 
     const int count = 6;
     const float width = count * kButton.x + (count - 1) * kGap;
     RectTransform& row = menu::Pin("Buttons", root.transform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kBottom},
                                    {width, kButton.y});
+    controls.buttonRow = row;
     engine::Ref<UI_ReplayControls> self = &controls;
     auto call = [self](void (UI_ReplayControls::*action)()) {
         return [self, action] {
@@ -131,7 +134,7 @@ void BuildGhostSplit(engine::GameObject& root) {
     holder.SetSizeDelta({0, 0});
     holder.SetAnchoredPosition({0, 0});
     auto& view = root.AddComponent<UI_GhostSplit>();
-    RectTransform& panel = menu::Pin("Panel", root.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kSplitTop},
+    RectTransform& panel = menu::Pin("Panel", root.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {kSplitLeft, -kSplitTop},
                                      {460.0f, 84.0f});
     menu::Block(panel, {0.05f, 0.08f, 0.16f, 0.72f}).raycastTarget = false;
     RectTransform& label = menu::Stretch("Split", panel.transform(), 12, 12, 6, 6);
@@ -139,6 +142,7 @@ void BuildGhostSplit(engine::GameObject& root) {
     text.raycastTarget = false;
     view.splitText = text;
     view.panel = &panel.gameObject();
+    view.panelRect = panel;
 }
 
 }  // namespace

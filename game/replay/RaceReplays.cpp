@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -53,6 +54,17 @@ void OnRaceSetUp(StadiumGameController& controller) {
     if (kept && race.PlayerSlot() >= 0 && GhostRider::RidesIn(race.gameMode))
         if (std::optional<GhostLap> lap = ReplayFiles::ReadGhost(race.levelData.LevelID()))
             controller.gameObject().AddComponent<GhostRider>().Initialize(controller, std::move(*lap));
+}
+
+bool WatchLastRace(std::string* why) {
+    if (ReplayRecorder* recorder = engine::FindObjectOfType<ReplayRecorder>()) recorder->KeepNow();
+    ReplayReadResult read = ReplayFiles::Read(ReplayFiles::LastRace());
+    if (!read.replay) {
+        engine::Debug::LogWarning("Replays: the last race cannot be watched (" + read.error + ")");
+        if (why) *why = read.error;
+        return false;
+    }
+    return ReplaySession::Current().Start(std::move(*read.replay), why);
 }
 
 void RunFrames(engine::Runtime& runtime, double realSeconds) {

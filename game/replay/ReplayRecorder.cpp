@@ -123,6 +123,14 @@ void ReplayRecorder::Update() {
     if (endedAt_ >= 0.0 && engine::Time::time() - endedAt_ >= kTailSeconds) Finish();
 }
 
+bool ReplayRecorder::KeepNow() {
+    bool finished = false;
+    int place = 0;
+    if (endedAt_ < 0.0 && RaceOver(finished, place)) endedAt_ = engine::Time::time();
+    if (endedAt_ >= 0.0) Finish();
+    return kept && replayable && !replay.lapFrames.empty();
+}
+
 void ReplayRecorder::OnDestroy() {
     // Left at once after the finish (restart, the main menu): the race is still kept.
     if (endedAt_ >= 0.0) Finish();

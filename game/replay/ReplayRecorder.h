@@ -42,6 +42,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Hands the recording on now when the race is over and it is not yet kept (the player
+    // asks to watch it before its tail has run); whether a kept recording can be watched.
+    bool KeepNow();
+
     BikeController* PlayerBike() const { return player_.get(); }
     // Every rider's place, time and position now, by slot; `raceObject` is on the race
     // controller's object (a career race's places come from its mode controller).

@@ -45,6 +45,7 @@ void ReplaySession::Restart(size_t aheadTo) {
     budget_ = 0.0;
     aheadTo_ = std::min(aheadTo, replay_->frameTicks.size());
     player_ = nullptr;
+    restarting_ = true;
     RaceData::Shared().replay = true;
     engine::SceneManager::LoadScene(RaceData::Shared().levelData.stadium);
 }
@@ -117,8 +118,20 @@ void ReplaySession::PlanFrames(double realSeconds, std::vector<double>& frames) 
     if (frames.empty()) frames.push_back(0.0);
 }
 
-void ReplaySession::Attach(ReplayPlayer& player) { player_ = &player; }
+void ReplaySession::Attach(ReplayPlayer& player) {
+    if (!restarting_) {
+        cursor_ = aheadTo_ = 0;
+        budget_ = 0.0;
+    }
+    restarting_ = false;
+    player_ = &player;
+}
 
 void ReplaySession::Detach(ReplayPlayer& player) {
-    if (player_.get() == &player) player_ = nullptr;
+    if (player_.get() != &player) return;
+    player_ = nullptr;
+    if (!restarting_ && engine::SceneManager::GetActiveScene().name() != RaceData::Shared().levelData.stadium) {
+        replay_.reset();
+        RaceData::Shared().replay = false;
+    }
 }

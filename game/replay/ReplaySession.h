@@ -58,7 +58,9 @@ public:
     // race scene is up: the real time itself (the loading screen runs on it).
     void PlanFrames(double realSeconds, std::vector<double>& frames);
 
-    // The race scene's player, when it is made and when it goes.
+    // The race scene's player, when it is made and when it goes. A race scene made again by
+    // anyone but Restart (the pause menu's restart) starts the recording from its first
+    // frame; one left for another scene ends the watching.
     void Attach(ReplayPlayer& player);
     void Detach(ReplayPlayer& player);
     ReplayPlayer* Player() const { return player_.get(); }
@@ -68,6 +70,7 @@ private:
 
     std::shared_ptr<const RaceReplay> replay_;
     engine::Ref<ReplayPlayer> player_;
+    bool restarting_ = false;  // the scene was asked for by Restart
     size_t cursor_ = 0;   // recorded frames run so far
     size_t aheadTo_ = 0;  // run ahead without drawing until the cursor is here
     double budget_ = 0.0; // viewer's seconds not yet spent on recorded frames

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/replay/UI_ReplayControls.h"
 #include "game/core/LanguageController.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/replay/GhostRider.h"
@@ -38,6 +40,11 @@ void UI_GhostSplit::Show(float split) {
         text->color = split <= 0.0f ? engine::Color{0.45f, 1.0f, 0.45f, 1.0f} : engine::Color{1.0f, 0.45f, 0.4f, 1.0f};
     }
     if (engine::GameObject* p = panel.get()) p->SetActive(true);
+    if (engine::RectTransform* rect = panelRect.get()) {
+        const float scale = UI_ReplayControls::OrientationScale();
+        rect->transform().SetLocalScale({scale, scale, 1.0f});
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, -(scale > 1.0f ? kPortraitTop : kTop)});
+    }
     shownFor = 0.0f;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class RectTransform;
 class Text;
 class GameObject;
 }  // namespace engine
@@ -18,10 +19,13 @@ class UI_GhostSplit : public engine::Behaviour {
 public:
     static constexpr const char* kTemplatePath = "Replay/GhostSplit";
     static constexpr float kShowSeconds = 2.0f;  // game time
+    // Down from the top: under the laps and time (and, upright, under a replay's banner).
+    static constexpr float kTop = 250.0f, kPortraitTop = 540.0f;
 
     engine::Ref<GhostRider> rider;
     engine::Ref<engine::Text> splitText;
     engine::Ref<engine::GameObject> panel;  // shown while a split is up
+    engine::Ref<engine::RectTransform> panelRect;
     float shownFor = 0.0f;
 
     // "+0.42" / "-0.42" in the language's split text.

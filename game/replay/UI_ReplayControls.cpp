@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bike/BikeController.h"
 #include "game/core/LanguageController.h"
@@ -93,7 +95,16 @@ std::string UI_ReplayControls::LapText() const {
     return Formatted(TextIdentifiers::Id("Replay_Lap"), std::max(1, session.CurrentLap()), std::max(1, session.LapCount()));
 }
 
+float UI_ReplayControls::OrientationScale() {
+    return engine::Screen::height() > engine::Screen::width() ? kPortraitScale : 1.0f;
+}
+
 void UI_ReplayControls::Refresh() {
+    const float scale = OrientationScale();
+    for (engine::RectTransform* rect : {banner.get(), buttonRow.get()})
+        if (rect) rect->transform().SetLocalScale({scale, scale, 1.0f});
+    if (engine::RectTransform* rect = banner.get())
+        rect->SetAnchoredPosition({0.0f, -(scale > 1.0f ? kPortraitBannerTop : kBannerTop)});
     if (engine::Text* t = stateText.get()) t->text = StateText();
     if (engine::Text* t = speedText.get()) t->text = SpeedText();
     if (engine::Text* t = lapText.get()) t->text = LapText();

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class RectTransform;
 class Text;
 }
 class ReplayOrbitCamera;
@@ -25,6 +26,15 @@ public:
     engine::Ref<engine::Text> lapText;
     engine::Ref<engine::Text> pauseLabel;  // on the pause button: PAUSE or PLAY
     engine::Ref<ReplayOrbitCamera> orbit;  // on the main camera, made at Start
+    engine::Ref<engine::RectTransform> banner, buttonRow;
+    // The HUD keeps its landscape units on a phone held upright, where the controls would be
+    // too small to press: they grow by this much there.
+    static constexpr float kPortraitScale = 1.7f;
+    // How far down from the top the banner sits: under the laps, time and place, which on a
+    // phone held upright take more of the width.
+    static constexpr float kBannerTop = 150.0f, kPortraitBannerTop = 260.0f;
+    // kPortraitScale in a window taller than wide, else 1.
+    static float OrientationScale();
 
     void Start() override;
     void Update() override;

@@ -165,15 +165,11 @@ class GhostWatch : public engine::Behaviour {
 public:
     engine::Ref<GhostRider> ghost;
     engine::Ref<BikeController> bike;
-    int lapOfPlayer = 0;
+    const int* lapOfPlayer = nullptr;  // the test counts the player's laps
     int stepsCompared = 0;
     float farthest = 0.0f;
 
-    void Start() override {
-        GameObservers::OnRaceStart() += [this] { lapOfPlayer = 1; };
-        GameObservers::OnLapFinishedByLocalPlayer() += [this](BikeController&) { ++lapOfPlayer; };
-        StartCoroutine(Watch());
-    }
+    void Start() override { StartCoroutine(Watch()); }
 
 private:
     engine::Coroutine Watch() {
@@ -185,7 +181,7 @@ private:
             const GhostRider* rider = ghost.get();
             const BikeController* player = bike.get();
             if (!rider || !player || !rider->ghost || !rider->riding || rider->step == 0) continue;
-            if (lapOfPlayer != rider->lap.lap || rider->step >= rider->lap.poses.size()) continue;
+            if (!lapOfPlayer || *lapOfPlayer != rider->lap.lap || rider->step >= rider->lap.poses.size()) continue;
             const engine::Vector3 a = rider->ghost->position(), b = player->transform().position();
             farthest = std::max(farthest, std::hypot(a.x - b.x, a.z - b.z));
             ++stepsCompared;
@@ -216,6 +212,10 @@ TEST(RaceReplayTest, TheGhostRidesTheBestLapStepForStepAndTouchesNothing) {
     EXPECT_TRUE(rider->ghost->gameObject().GetComponentsInChildren<engine::Rigidbody>(true).empty());
     auto& watch = race->gameObject().AddComponent<GhostWatch>();
     watch.ghost = rider;
+    int lapOfPlayer = 0;
+    watch.lapOfPlayer = &lapOfPlayer;
+    GameObservers::OnRaceStart() += [&] { lapOfPlayer = 1; };
+    GameObservers::OnLapFinishedByLocalPlayer() += [&](BikeController&) { ++lapOfPlayer; };
     std::vector<float> splits;
     rider->OnSplit += [&](float split) { splits.push_back(split); };
 
@@ -319,6 +319,34 @@ TEST(RaceReplayTest, PauseSpeedLapsAndTheOrbitCameraLeaveTheRaceAsRecorded) {
     ASSERT_TRUE(player->checked);
     EXPECT_TRUE(player->sameAsRecorded);
     EXPECT_EQ(controls->StateText(), "THE END");
+}
+
+// The training's finish panel offers the ride just finished: tapped, the same training is
+// watched again, to the same end.
+TEST(RaceReplayTest, TheTrainingFinishPanelWatchesTheRideJustFinished) {
+    engine::testing::World world;
+    PrepareScenes();
+    ASSERT_TRUE(SetUpLevelRace(kBasicLevel, GameMode::Training, PlayerModel::Device));
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate(RaceData::Shared().levelData.stadium));
+    auto* race = engine::FindObjectOfType<StadiumGameController>();
+    ASSERT_NE(race, nullptr);
+    RideWithScriptedPlayer(*race);
+    auto* training = race->GetComponent<TrainingGameController>();
+    ASSERT_TRUE(world.RunUntil([&] { return training->raceFinished; }, 240.0));
+    world.RunSeconds(0.5);  // the panel up, the recording's tail not yet run
+    ASSERT_TRUE(engine::testing::Tap("TrainingFinishPanel/Window/Replay"));
+    ViewerFrames(world, 3);  // from the tap on, the game's frames are the viewer's
+    ReplaySession& session = ReplaySession::Current();
+    ASSERT_TRUE(session.Active());
+    const std::optional<RaceReplay> kept = ReplayFiles::Read(ReplayFiles::LastRace()).replay;
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->finished);
+    for (int i = 0; i < 10 && !session.Running(); ++i) ViewerFrames(world, 1);
+    ReplayPlayer* player = RunToTheEnd(world);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->checked);
+    EXPECT_TRUE(player->sameAsRecorded);
+    EXPECT_EQ(player->Riders(), kept->riders);
 }
 
 struct Shape {
