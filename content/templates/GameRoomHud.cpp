@@ -287,7 +287,7 @@ engine::Template GameRoomHud::TrainingFinishPanel() {
                 root.name = "TrainingFinishPanel";
                 RectTransform& rect = panelkit::ModalRoot(root, kResultSorting, 0.55f);
                 auto& finish = root.AddComponent<UI_TraningFinishPanel>();
-                RectTransform& window = panelkit::Window(rect.transform(), {860, 640});
+                RectTransform& window = panelkit::Window(rect.transform(), {860, 780});
                 m::Picture(m::Pin("Glow", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 120}, {300, 300}), "glow_rays");
                 m::Picture(m::Pin("Emblem", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 90}, {190, 190}), "icon_flag");
                 m::Translated(m::Pin("Title", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -110}, {780, 100}),
@@ -297,13 +297,17 @@ engine::Template GameRoomHud::TrainingFinishPanel() {
                 finish.trainingTime = &m::Label(m::Pin("Time", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -284}, {700, 110}),
                                                 "00:00:00", {.fontSize = 96, .minSize = 48});
                 engine::Ref<UI_TraningFinishPanel> self(&finish);
-                panelkit::LabelledButton(window.transform(), "Restart", Id("Pause_Restart"), {-200, -230}, {360, 120}, false)
+                panelkit::LabelledButton(window.transform(), "Restart", Id("Pause_Restart"), {-200, -190}, {360, 120}, false)
                     .onClick += [self] {
                     if (self) self->OnRestartTraining();
                 };
-                panelkit::LabelledButton(window.transform(), "Menu", Id("Pause_Menu"), {200, -230}, {360, 120}, true)
+                panelkit::LabelledButton(window.transform(), "Menu", Id("Pause_Menu"), {200, -190}, {360, 120}, true)
                     .onClick += [self] {
                     if (self) self->OnBackToMenu();
+                };
+                panelkit::LabelledButton(window.transform(), "Replay", Id("Replay_Watch"), {0, -322}, {600, 100}, false)
+                    .onClick += [self] {
+                    if (self) self->OnWatchReplay();
                 };
             }};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/SceneNames.h"
+#include "game/replay/RaceReplays.h"
 #include "game/services/LoadingCanvasController.h"
 
 void UI_TraningFinishPanel::OnEnable() {
@@ -21,6 +22,11 @@ void UI_TraningFinishPanel::OnRestartTraining() {
     if (leaving_) return;
     leaving_ = true;
     LoadingCanvasController::ReloadCurrentSecene();
+}
+
+void UI_TraningFinishPanel::OnWatchReplay() {
+    if (leaving_) return;
+    if (RaceReplays::WatchLastRace()) leaving_ = true;
 }
 
 void UI_TraningFinishPanel::OnBackToMenu() {

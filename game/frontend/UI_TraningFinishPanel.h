@@ -21,6 +21,8 @@ public:
     void SetRaceTime(const std::string& time);
     void OnRestartTraining();
     void OnBackToMenu();
+    // Watches the training just ridden again (nothing of the watching is kept).
+    void OnWatchReplay();
     void OnBackAction() override { OnBackToMenu(); }
 
 protected:
