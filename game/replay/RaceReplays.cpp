@@ -5,7 +5,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "game/race/RaceData.h"
@@ -72,9 +74,25 @@ void RunFrames(engine::Runtime& runtime, double realSeconds) {
     ReplaySession& session = ReplaySession::Current();
     session.PlanFrames(realSeconds, frames);
     engine::RenderSystem& render = engine::RenderSystem::Get();
+    const bool recorded = session.PlannedRecorded();
+    // Frames that are not the race's (the game's pause menu over a replay) must not move its
+    // random draws on: whatever they draw is put back.
+    const bool aside = session.Running() && !recorded;
     for (size_t i = 0; i < frames.size(); ++i) {
         render.SetDrawing(i + 1 == frames.size());
+        const engine::Random::State draws = engine::Random::GetState();
+        const double realtime = runtime.time().realtime;
         runtime.Frame(frames[i]);
+        if (aside) {
+            engine::Random::SetState(draws);
+            runtime.time().realtime = runtime.time().unscaledTime = realtime;
+        }
+        // Paused inside a recorded frame (the back key opens the pause menu): it ran no
+        // time, so it and the rest run again once the game goes on.
+        if (recorded && frames[i] > 0.0 && engine::Time::deltaTime() == 0.0f) {
+            session.GiveBack(frames.size() - i);
+            break;
+        }
     }
     render.SetDrawing(true);
 }

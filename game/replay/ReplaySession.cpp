@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "game/career/WorldsData.h"
 #include "game/race/RaceData.h"
@@ -88,10 +89,12 @@ bool ReplaySession::JumpToLap(int lap) {
 
 void ReplaySession::PlanFrames(double realSeconds, std::vector<double>& frames) {
     frames.clear();
-    if (!replay_ || !player_) {
+    plannedRecorded_ = false;
+    if (!replay_ || !player_ || engine::Time::timeScale() == 0.0f) {
         frames.push_back(realSeconds);
         return;
     }
+    plannedRecorded_ = true;
     const std::vector<uint16_t>& ticks = replay_->frameTicks;
     auto next = [&] { return static_cast<double>(ticks[cursor_]) / RaceReplay::kTicksPerSecond; };
     if (aheadTo_ > cursor_) {

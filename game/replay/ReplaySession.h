@@ -56,7 +56,14 @@ public:
 
     // The frame times to run for `realSeconds` of the viewer's time, in order. Before the
     // race scene is up: the real time itself (the loading screen runs on it).
+    // While the game's own pause menu stands the race still (time scale 0): frames of real time,
+    // which the race does not see (RaceReplays::RunFrames puts its clocks and draws back).
     void PlanFrames(double realSeconds, std::vector<double>& frames);
+    // Whether the frames planned last are recorded ones.
+    bool PlannedRecorded() const { return plannedRecorded_; }
+    // The last `count` planned frames did not run as recorded (the game paused inside one):
+    // they run again later.
+    void GiveBack(size_t count) { cursor_ -= std::min(count, cursor_); }
 
     // The race scene's player, when it is made and when it goes. A race scene made again by
     // anyone but Restart (the pause menu's restart) starts the recording from its first
@@ -71,6 +78,7 @@ private:
     std::shared_ptr<const RaceReplay> replay_;
     engine::Ref<ReplayPlayer> player_;
     bool restarting_ = false;  // the scene was asked for by Restart
+    bool plannedRecorded_ = false;
     size_t cursor_ = 0;   // recorded frames run so far
     size_t aheadTo_ = 0;  // run ahead without drawing until the cursor is here
     double budget_ = 0.0; // viewer's seconds not yet spent on recorded frames

@@ -39,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "content/templates/GameRoomHud.h"
 #include "tests/support/UiLayoutWalk.h"
+#include "game/frontend/UI_PauseBehaviour.h"
 #include "game/replay/RaceReplays.h"
 #include "game/replay/ReplayFiles.h"
 #include "game/replay/ReplayPlayer.h"
@@ -296,6 +297,16 @@ TEST(RaceReplayTest, PauseSpeedLapsAndTheOrbitCameraLeaveTheRaceAsRecorded) {
     EXPECT_LE(session.Cursor(), static_cast<size_t>(race.lapFrames[0]) + 2);
     controls = engine::FindObjectOfType<UI_ReplayControls>();  // the scene was built again
     ASSERT_NE(controls, nullptr);
+
+    // The game's own pause menu (the back key) holds the replay too, and lets it go on.
+    const size_t beforePause = session.Cursor();
+    engine::testing::TapKey(engine::KeyCode::Escape);
+    ViewerFrames(world, 30);
+    ASSERT_NE(engine::FindObjectOfType<UI_PauseBehaviour>(), nullptr);
+    EXPECT_LE(session.Cursor(), beforePause + 2);
+    engine::FindObjectOfType<UI_PauseBehaviour>()->CloseOptionsPanel();
+    ViewerFrames(world, 120);  // the menu slides out on real time, then the race goes on
+    EXPECT_GT(session.Cursor(), beforePause + 10);
 
     ASSERT_TRUE(engine::testing::Tap(ControlsPath("Buttons/Camera")));
     ViewerFrames(world, 3);
