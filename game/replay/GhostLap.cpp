@@ -36,7 +36,10 @@ std::optional<GhostLap> GhostLap::FromJson(std::string_view text, std::string* w
     if (!JsonFields::ParseObject(text, why)) return std::nullopt;
     const Json j = Json::parse(text, nullptr, false);
     if (!j.is_object()) return fail("not a JSON object");
-    if (j.value("format", std::string()) != kFormat) return fail("not a ghost lap");
+    // find + is_string: value() throws when the member is there with another type.
+    const auto format = j.find("format");
+    if (format == j.end() || !format->is_string() || format->get<std::string>() != kFormat)
+        return fail("not a ghost lap");
     const auto version = j.find("version");
     if (version == j.end() || !version->is_number_integer() || version->get<long long>() != kVersion)
         return fail("a ghost lap of another version");
