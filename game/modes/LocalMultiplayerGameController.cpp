@@ -249,27 +249,7 @@ engine::Coroutine LocalMultiplayerGameController::FinishGameAfter(float seconds)
     FinishGame();
 }
 
-void LocalMultiplayerGameController::FinishGame() {
-    if (GameEndPermissions::IsRateAppPanelOpen()) {
-        StartCoroutine(TryToGoToPrizeScene());
-        return;
-    }
-    LoadingCanvasController::LoadScene(kPrizeSceneName);
-}
-
-engine::Coroutine LocalMultiplayerGameController::TryToGoToPrizeScene() {
-    // Real time: a panel the player walked away from must not hold the prize scene for ever.
-    float waited = 0.0f;
-    while (GameEndPermissions::IsRateAppPanelOpen() && waited < kRatingPanelWaitLimit) {
-        co_await engine::WaitForSecondsRealtime(0.5f);
-        waited += 0.5f;
-    }
-    if (GameEndPermissions::IsRateAppPanelOpen()) {
-        engine::Debug::LogWarning("The rating panel stayed open; going on to the prize scene");
-        GameEndPermissions::CloseRateAppPanel();
-    }
-    LoadingCanvasController::LoadScene(kPrizeSceneName);
-}
+void LocalMultiplayerGameController::FinishGame() { ModeRaceKit::GoToPrizeScene(*this); }
 
 float LocalMultiplayerGameController::RaceTime() const { return ModeRaceKit::RaceTime(stadiumController.get()); }
 

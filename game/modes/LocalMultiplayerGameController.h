@@ -16,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "game/core/DisqualificationType.h"
 #include "game/core/SceneNames.h"
+#include "game/modes/ModeRaceKit.h"
 #include "game/race/RaceParticipants.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     static constexpr const char* kPrizeSceneName = SceneNames::SingleplayerPrizeScene.data();
     static constexpr const char* kPlayerTag = "Player";
     // A rating panel left open holds the prize scene back at most this long (real seconds).
-    static constexpr float kRatingPanelWaitLimit = 30.0f;
+    static constexpr float kRatingPanelWaitLimit = ModeRaceKit::kRatingPanelWaitLimit;
 
     RaceParticipants participants;
     std::array<engine::Ref<BikeController>, kRiders> spawnedBikes;  // by start slot
@@ -81,7 +82,6 @@ private:
     engine::Coroutine RequestRatingAfter(float seconds);
     engine::Coroutine FinishGameAfter(float seconds);
     void FinishGame();
-    engine::Coroutine TryToGoToPrizeScene();
 
     engine::Subscription lapSubscription_;
     engine::Subscription localLapSubscription_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/bike/BikeController.h"
@@ -13,6 +14,9 @@
 #include "game/race/RaceData.h"
 #include "game/race/StadiumGameController.h"
 #include "game/race/Timer.h"
+#include "game/rules/GameEndPermissions.h"
+#include "game/core/SceneNames.h"
+#include "game/services/LoadingCanvasController.h"
 
 namespace ModeRaceKit {
 
@@ -51,6 +55,27 @@ void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController& 
     if (!assist) assist = &bike.gameObject().AddComponent<SteeringAssist>();
     assist->insideEquation = controller.insideStadiumEquation.get();
     bike.steeringAssist = assist;
+}
+
+engine::Coroutine WaitOutRatingPanelThenPrizeScene() {
+    float waited = 0.0f;
+    while (GameEndPermissions::IsRateAppPanelOpen() && waited < kRatingPanelWaitLimit) {
+        co_await engine::WaitForSecondsRealtime(0.5f);
+        waited += 0.5f;
+    }
+    if (GameEndPermissions::IsRateAppPanelOpen()) {
+        engine::Debug::LogWarning("The rating panel stayed open; going on to the prize scene");
+        GameEndPermissions::CloseRateAppPanel();
+    }
+    LoadingCanvasController::LoadScene(std::string(SceneNames::SingleplayerPrizeScene));
+}
+
+void GoToPrizeScene(engine::Behaviour& owner) {
+    if (GameEndPermissions::IsRateAppPanelOpen()) {
+        owner.StartCoroutine(WaitOutRatingPanelThenPrizeScene());
+        return;
+    }
+    LoadingCanvasController::LoadScene(std::string(SceneNames::SingleplayerPrizeScene));
 }
 
 }  // namespace ModeRaceKit

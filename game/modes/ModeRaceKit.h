@@ -24,6 +24,13 @@ inline constexpr float kCountdownSeconds = 4.0f;
 bool SpawnCountdown(engine::Behaviour& owner, StadiumGameController& controller, std::function<void()> onGo);
 // The race clock's value in seconds; 0 without a controller or clock.
 float RaceTime(const StadiumGameController* controller);
+// A rating panel left open holds the prize scene back at most this long (real seconds); then
+// it is closed and the game goes on.
+inline constexpr float kRatingPanelWaitLimit = 30.0f;
+// After a race: "SingleplayerPrizeScene" through the loading screen, at once or, with the
+// rating panel open, when it closes — waited for on real time (owner's coroutine), so neither a
+// paused game nor a panel the player walked away from holds the prize scene back for ever.
+void GoToPrizeScene(engine::Behaviour& owner);
 // Has the computer steer the player's bike, as RaceData's PlayerModel::Autopilot asks.
 void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike);
 // Puts the steering assist on the player's bike when the device's setting asks for it and the

@@ -251,28 +251,7 @@ engine::Coroutine StoryModeGameController::FinishGameAfter(float seconds) {
     FinishGame();
 }
 
-void StoryModeGameController::FinishGame() {
-    if (GameEndPermissions::IsRateAppPanelOpen()) {
-        StartCoroutine(TryToGoToPrizeScene());
-        return;
-    }
-    LoadingCanvasController::LoadScene(kPrizeSceneName);
-}
-
-engine::Coroutine StoryModeGameController::TryToGoToPrizeScene() {
-    // Real time: a paused game or a panel the player walked away from must not hold the
-    // prize scene back for ever.
-    float waited = 0.0f;
-    while (GameEndPermissions::IsRateAppPanelOpen() && waited < kRatingPanelWaitLimit) {
-        co_await engine::WaitForSecondsRealtime(0.5f);
-        waited += 0.5f;
-    }
-    if (GameEndPermissions::IsRateAppPanelOpen()) {
-        engine::Debug::LogWarning("The rating panel stayed open; going on to the prize scene");
-        GameEndPermissions::CloseRateAppPanel();
-    }
-    LoadingCanvasController::LoadScene(kPrizeSceneName);
-}
+void StoryModeGameController::FinishGame() { ModeRaceKit::GoToPrizeScene(*this); }
 
 float StoryModeGameController::RaceTime() const { return ModeRaceKit::RaceTime(stadiumController.get()); }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "game/core/DisqualificationType.h"
 #include "game/core/SceneNames.h"
+#include "game/modes/ModeRaceKit.h"
 #include "game/race/RaceData.h"
 #include "game/race/RaceParticipants.h"
 
@@ -35,7 +36,7 @@ public:
     static constexpr const char* kPlayerTag = "Player";
     // A rating panel left open holds the prize scene back at most this long (real seconds);
     // then it is closed and the game goes on.
-    static constexpr float kRatingPanelWaitLimit = 30.0f;
+    static constexpr float kRatingPanelWaitLimit = ModeRaceKit::kRatingPanelWaitLimit;
 
     RaceParticipants participants;
     std::array<engine::Ref<BikeController>, kRiders> spawnedBikes;  // by start slot
@@ -85,7 +86,6 @@ private:
     engine::Coroutine RequestRatingAfter(float seconds);
     engine::Coroutine FinishGameAfter(float seconds);
     void FinishGame();
-    engine::Coroutine TryToGoToPrizeScene();
 
     ModeRaceListeners listeners_;
 };
