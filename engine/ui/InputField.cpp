@@ -161,7 +161,7 @@ void InputField::SetCaretPosition(int p) {
 }
 
 bool InputField::caretVisible() const {
-    if (!focused_) return false;
+    if (!focused_ || selectedAll_) return false;
     if (caretBlinkInterval <= 0) return true;
     const float t = std::max(Time::unscaledTime() - blinkStart_, 0.0f);
     return std::fmod(t, 2.0f * caretBlinkInterval) < caretBlinkInterval;
@@ -179,6 +179,15 @@ bool InputField::Insert(char32_t c) {
     if (!v) return false;
     chars_.insert(chars_.begin() + caret_, v);
     ++caret_;
+    return true;
+}
+
+bool InputField::TakeSelection() {
+    if (!selectedAll_) return false;
+    selectedAll_ = false;
+    if (chars_.empty()) return false;
+    chars_.clear();
+    caret_ = 0;
     return true;
 }
 
@@ -204,6 +213,7 @@ void InputField::Refresh() {
     if (Graphic* p = placeholder.get()) p->SetEnabled(chars_.empty() && composition_.empty());
     if (Graphic* c = caret.get()) c->SetEnabled(caretVisible());
     if (Graphic* u = compositionUnderline.get()) u->SetEnabled(focused_ && !composition_.empty());
+    if (Graphic* h = selectionHighlight.get()) h->SetEnabled(focused_ && selectedAll_ && !chars_.empty());
     if (focused_) PlaceCaret();
 }
 
@@ -238,6 +248,11 @@ void InputField::PlaceCaret() {
         const float thick = std::max(1.0f, size * 0.07f);
         put(*u, x0, x1, midY - lineHeight * 0.42f, thick);
     }
+    if (Graphic* h = selectionHighlight.get(); h && selectedAll_ && !chars_.empty()) {
+        const float x0 = TextInputHook::CaretX(*label, shown, 0);
+        const float x1 = TextInputHook::CaretX(*label, shown, shown.size());
+        put(*h, x0, x1, midY, lineHeight);
+    }
 }
 
 void InputField::TakeComposition() {
@@ -254,15 +269,16 @@ void InputField::TakeComposition() {
 void InputField::MakeMarks() {
     Text* label = textComponent.get();
     if (!label) return;
-    auto make = [&](const char* name) -> Graphic* {
+    auto make = [&](const char* name, Color color) -> Graphic* {
         auto& img = RectTransform::Create(name, &label->transform()).gameObject().AddComponent<Image>();
-        img.color = label->color;
+        img.color = color;
         img.raycastTarget = false;
         img.SetEnabled(false);
         return &img;
     };
-    if (!caret) caret = make("Caret");
-    if (!compositionUnderline) compositionUnderline = make("Composition");
+    if (!caret) caret = make("Caret", label->color);
+    if (!compositionUnderline) compositionUnderline = make("Composition", label->color);
+    if (!selectionHighlight) selectionHighlight = make("Selection", selectionColor);
 }
 
 void InputField::ActivateInputField() {
@@ -279,6 +295,7 @@ void InputField::ActivateInputField() {
     seenComposition_ = in.compositionString();
     seenCursor_ = in.compositionCursor();
     SetCaretPosition(static_cast<int>(chars_.size()));
+    selectedAll_ = onFocusSelectAll && !chars_.empty();
     TextInputHook::SetRect(ScreenFraction(RectTransform::Of(gameObject())));
     TextInputHook::SetActive(true);
     Refresh();
@@ -287,6 +304,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    selectedAll_ = false;
     composition_.clear();
     compositionCursor_ = 0;
     Focus& f = FocusState();
@@ -300,9 +318,12 @@ void InputField::DeactivateInputField() {
 
 void InputField::OnPointerClick(const PointerEventData& e) {
     if (e.button != PointerButton::Left) return;
+    const bool wasFocused = focused_;
     ActivateInputField();
-    // A click puts the insertion point where it lands (not while the IME composes).
-    if (focused_ && composition_.empty()) {
+    // The focusing click leaves the text selected; a later one puts the insertion point where
+    // it lands (not while the IME composes).
+    if (focused_ && composition_.empty() && (wasFocused || !selectedAll_)) {
+        selectedAll_ = false;
         SetCaretPosition(CaretIndexAt(e.position));
         blinkStart_ = Time::unscaledTime();
         Refresh();
@@ -372,30 +393,48 @@ void InputField::Update() {
     bool changed = false;
     bool end = false;
     const int caretBefore = caret_;
+    const bool selectedBefore = selectedAll_;
+    bool erased = false;  // the selection was cleared by an erase: that erase does no more
     for (char32_t c : DecodeUtf8(Input::inputString())) {
         if (c == '\b') {
-            if (caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
+            if (TakeSelection()) changed = erased = true;
+            else if (!erased && caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
         } else if (c == '\n' || c == '\r') {
             end = true;
             break;
         } else {
+            changed |= TakeSelection();
             changed |= Insert(c);
         }
     }
     if (!end) {
-        if (Input::GetKeyDown(KeyCode::Backspace) && caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
-        if (Input::GetKeyDown(KeyCode::Delete)) changed |= EraseAt(caret_);
-        if (Input::GetKeyDown(KeyCode::LeftArrow)) SetCaretPosition(caret_ - 1);
-        if (Input::GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(caret_ + 1);
-        if (Input::GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
-        if (Input::GetKeyDown(KeyCode::End)) SetCaretPosition(static_cast<int>(chars_.size()));
+        const bool erase = Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete);
+        if (erase && TakeSelection()) {
+            changed = erased = true;
+        } else if (!erased) {
+            if (Input::GetKeyDown(KeyCode::Backspace) && caret_ > 0 && EraseAt(caret_ - 1)) --caret_, changed = true;
+            if (Input::GetKeyDown(KeyCode::Delete)) changed |= EraseAt(caret_);
+        }
+        // With all selected, Left and Home go to the start, Right and End to the end.
+        const bool moveKey = Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow) ||
+                             Input::GetKeyDown(KeyCode::Home) || Input::GetKeyDown(KeyCode::End);
+        if (selectedAll_ && moveKey) {
+            selectedAll_ = false;
+            const bool toStart = Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::Home);
+            SetCaretPosition(toStart ? 0 : static_cast<int>(chars_.size()));
+        } else {
+            if (Input::GetKeyDown(KeyCode::LeftArrow)) SetCaretPosition(caret_ - 1);
+            if (Input::GetKeyDown(KeyCode::RightArrow)) SetCaretPosition(caret_ + 1);
+            if (Input::GetKeyDown(KeyCode::Home)) SetCaretPosition(0);
+            if (Input::GetKeyDown(KeyCode::End)) SetCaretPosition(static_cast<int>(chars_.size()));
+        }
     }
     TakeComposition();
     TextInputHook::SetRect(ScreenFraction(rt));
     if (changed) {
         Edited(true);
     } else {
-        if (caret_ != caretBefore) blinkStart_ = Time::unscaledTime();
+        if (caret_ != caretBefore || selectedAll_ != selectedBefore) blinkStart_ = Time::unscaledTime();
         Refresh();
     }
     if (end || Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {

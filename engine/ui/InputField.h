@@ -9,6 +9,10 @@
 // While focused a thin caret blinks at the insertion point, and IME text still being
 // composed shows at the caret, underlined, without being part of the text until committed.
 // Both are Images under the label; without a caret set, the field makes its own at Start.
+//
+// Focusing a field that holds text selects all of it (onFocusSelectAll), shown by a highlight
+// over the text: typing replaces it, Backspace or Delete clears it, an arrow, Home, End or a
+// second click puts the caret back. So a suggested text is typed over, not typed into.
 #pragma once
 #include <string>
 
@@ -37,6 +41,9 @@ public:
     Ref<Graphic> compositionUnderline;  // under IME text being composed; made at Start if unset
     float caretBlinkInterval = 0.53f;  // seconds on, then as long off (unscaled); 0 keeps it on
     float caretWidth = 2.0f;  // label units
+    bool onFocusSelectAll = true;
+    Ref<Graphic> selectionHighlight;  // over the selected text; made at Start if unset
+    Color selectionColor{0.25f, 0.55f, 1.0f, 0.35f};
 
     // Raised with the new text whenever it changes (typing or SetText).
     Event<const std::string&> onValueChanged;
@@ -52,6 +59,8 @@ public:
     int caretPosition() const { return caret_; }
     void SetCaretPosition(int p);
     bool caretVisible() const;
+    // The whole text is selected (only a whole-text selection exists).
+    bool allSelected() const { return selectedAll_; }
     // IME text being composed at the caret (UTF-8), not part of text().
     const std::string& compositionString() const { return composition_; }
     // The label's string: the text with the composition at the caret.
@@ -71,6 +80,8 @@ private:
     char32_t Validate(const std::u32string& chars, int pos, char32_t c) const;
     bool Insert(char32_t c);
     bool EraseAt(int pos);
+    // Clears the text when all of it is selected; true when that changed it.
+    bool TakeSelection();
     void Edited(bool changed);
     void Refresh();
     void PlaceCaret();
@@ -84,6 +95,7 @@ private:
     std::string original_;  // the text when focused, for Escape
     int caret_ = 0;
     bool focused_ = false;
+    bool selectedAll_ = false;
     float blinkStart_ = 0;
     std::string composition_;
     int compositionCursor_ = 0;   // code points into composition_

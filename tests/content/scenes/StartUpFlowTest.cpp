@@ -114,17 +114,12 @@ protected:
     }
     static std::string Shown(const char* path) { return GameObject::Find(path)->GetComponent<engine::Text>()->text; }
 
-    // Taps the field, clears it and types a nickname, ending the edit with Return.
+    // Taps the field and types a nickname, ending the edit with Return: the tap selects what the
+    // field held (the suggested name or the last try), so the typing replaces it as a player expects.
     void Type(const std::string& text) {
         ASSERT_TRUE(testing::Tap(kField));
         world.RunFrames(3);
         ASSERT_TRUE(Field().isFocused());
-        const int chars = static_cast<int>(Field().text().size());
-        Field().SetCaretPosition(1 << 20);
-        for (int i = 0; i < chars; ++i) {
-            testing::TapKey(KeyCode::Backspace);
-            world.RunFrames(2);
-        }
         testing::Script().TypeText(text);
         world.RunFrames(1);
         testing::TapKey(KeyCode::Return);

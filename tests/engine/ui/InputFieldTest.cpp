@@ -151,6 +151,77 @@ TEST_F(FieldFixture, PressElsewhereEndsEditAndEscapeRestores) {
     EXPECT_FALSE(TextInputHook::active());
 }
 
+// A field that holds a suggestion (the default nickname) is focused with all of it selected,
+// so typing replaces it instead of landing in the middle of it where the click fell.
+struct SelectCase {
+    const char* name;
+    std::vector<std::variant<KeyCode, const char*>> steps;
+    const char* text;
+    int caret;
+};
+
+void PrintTo(const SelectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelectedOnFocus : public FieldFixture, public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(SelectedOnFocus, TheFirstEditActsOnTheWholeSuggestion) {
+    InputField& field = MakeField("Nick", {0, 0});
+    field.SetTextWithoutNotify("RIDER");
+    world.RunFrames(1);
+    // The focusing click lands between "RID" and "ER": it selects, it does not place the caret.
+    const Rect r = field.textComponent->rectTransform().GetWorldRect();
+    et::TapAt({r.center().x + 4, r.center().y});
+    world.RunFrames(2);
+    ASSERT_TRUE(field.isFocused());
+    EXPECT_TRUE(field.allSelected());
+    ASSERT_TRUE(field.selectionHighlight);
+    EXPECT_TRUE(field.selectionHighlight->enabled());
+    EXPECT_FALSE(field.caretVisible()) << "the highlight shows the edit point";
+    for (const auto& step : GetParam().steps) {
+        if (const KeyCode* k = std::get_if<KeyCode>(&step))
+            Key(*k);
+        else
+            Type(std::get<const char*>(step));
+    }
+    EXPECT_EQ(field.text(), GetParam().text);
+    EXPECT_EQ(field.caretPosition(), GetParam().caret);
+    EXPECT_FALSE(field.allSelected());
+    EXPECT_FALSE(field.selectionHighlight->enabled());
+}
+
+using K = KeyCode;
+INSTANTIATE_TEST_SUITE_P(
+    Suggestion, SelectedOnFocus,
+    ::testing::Values(SelectCase{"TypingReplacesIt", {"Tomek_77"}, "Tomek_77", 8},
+                      SelectCase{"BackspaceClearsItAndOnlyIt", {K::Backspace, "ab", K::Backspace}, "a", 1},
+                      SelectCase{"TypedBackspaceClearsIt", {"\b\bx"}, "x", 1},
+                      SelectCase{"DeleteClearsIt", {K::Delete}, "", 0},
+                      SelectCase{"LeftKeepsItAndGoesToTheStart", {K::LeftArrow, "X"}, "XRIDER", 1},
+                      SelectCase{"EndKeepsItAndGoesToTheEnd", {K::End, "S"}, "RIDERS", 6}),
+    [](const ::testing::TestParamInfo<SelectCase>& i) { return std::string(i.param.name); });
+
+TEST_F(FieldFixture, ASecondClickPutsTheCaretAndEscapeRestoresTheSuggestion) {
+    InputField& field = MakeField("Nick", {0, 0});
+    field.SetTextWithoutNotify("RIDER");
+    Focus("Canvas/Nick");
+    ASSERT_TRUE(field.allSelected());
+    Focus("Canvas/Nick");
+    EXPECT_FALSE(field.allSelected());
+    Type("x");
+    EXPECT_EQ(field.text().size(), 6u) << "typed into the text, not over it";
+    Key(KeyCode::Escape);
+    EXPECT_EQ(field.text(), "RIDER");
+    // Focused again, it is selected again; with the switch off it is not.
+    Focus("Canvas/Nick");
+    EXPECT_TRUE(field.allSelected());
+    Key(KeyCode::Return);
+    field.onFocusSelectAll = false;
+    Focus("Canvas/Nick");
+    EXPECT_FALSE(field.allSelected());
+}
+
 struct FilterCase {
     const char* name;
     InputField::ContentType type;
@@ -214,7 +285,6 @@ TEST_P(Editing, KeysMoveTheInsertionPointByWholeCharacters) {
     EXPECT_EQ(field.textComponent->text, field.text());
 }
 
-using K = KeyCode;
 INSTANTIATE_TEST_SUITE_P(
     Keys, Editing,
     ::testing::Values(
