@@ -112,13 +112,20 @@ ActionBindings& InputSystem::bindings() const {
     return *bindings_;
 }
 
+bool InputSystem::Live(InputAction a) const {
+    const auto i = static_cast<size_t>(a);
+    return i < kInputActionCount && (InputActionDefaults()[i].contexts & liveContexts_) != 0;
+}
+
 bool InputSystem::GetAction(InputAction a) const {
+    if (!Live(a)) return false;
     const ActionBindings& b = bindings();
     return std::any_of(b.Keys(a).begin(), b.Keys(a).end(), [&](KeyCode k) { return GetKey(k); }) ||
            std::any_of(b.Pads(a).begin(), b.Pads(a).end(), [&](PadButton p) { return GetPadButton(p); });
 }
 
 bool InputSystem::GetActionDown(InputAction a) const {
+    if (!Live(a)) return false;
     const ActionBindings& b = bindings();
     return std::any_of(b.Keys(a).begin(), b.Keys(a).end(), [&](KeyCode k) { return GetKeyDown(k); }) ||
            std::any_of(b.Pads(a).begin(), b.Pads(a).end(),
@@ -126,7 +133,7 @@ bool InputSystem::GetActionDown(InputAction a) const {
 }
 
 bool InputSystem::GetActionUp(InputAction a) const {
-    if (GetAction(a)) return false;
+    if (!Live(a) || GetAction(a)) return false;
     const ActionBindings& b = bindings();
     return std::any_of(b.Keys(a).begin(), b.Keys(a).end(), [&](KeyCode k) { return GetKeyUp(k); }) ||
            std::any_of(b.Pads(a).begin(), b.Pads(a).end(), [&](PadButton p) {

@@ -73,6 +73,11 @@ public:
     bool GetActionUp(InputAction a) const;
     // Read from the stored settings the first time they are asked for.
     ActionBindings& bindings() const;
+    // The contexts (ActionContext bits) whose actions read the keys and pads; an action of none
+    // of them reads as never held. A replay takes riding away: its race rides on the recording
+    // only, while the menus (the back key) still answer.
+    uint8_t liveContexts() const { return liveContexts_; }
+    void SetLiveContexts(uint8_t contexts) { liveContexts_ = contexts; }
 
     // What the player last pressed with; the menus show a focused button only for keys and pads.
     enum class Device { None, Keyboard, Pad, Pointer };
@@ -115,6 +120,8 @@ private:
     bool padLost_ = false;
     Device lastDevice_ = Device::None;
     mutable std::unique_ptr<ActionBindings> bindings_;
+    uint8_t liveContexts_ = kRidingContext | kMenuContext;
+    bool Live(InputAction a) const;
     std::array<ButtonState, 3> buttons_{};
     Vector2 mousePosition_;
     bool mousePresent_ = false;

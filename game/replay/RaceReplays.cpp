@@ -73,6 +73,7 @@ void RunFrames(engine::Runtime& runtime, double realSeconds) {
     std::vector<double>& frames = runtime.RunState<Installed>().frames;
     ReplaySession& session = ReplaySession::Current();
     session.PlanFrames(realSeconds, frames);
+    const uint64_t plan = session.Run();
     engine::RenderSystem& render = engine::RenderSystem::Get();
     const bool recorded = session.PlannedRecorded();
     // Frames that are not the race's (the game's pause menu over a replay) must not move its
@@ -87,12 +88,15 @@ void RunFrames(engine::Runtime& runtime, double realSeconds) {
             engine::Random::SetState(draws);
             runtime.time().realtime = runtime.time().unscaledTime = realtime;
         }
-        // Paused inside a recorded frame (the back key opens the pause menu): it ran no
-        // time, so it and the rest run again once the game goes on.
-        if (recorded && frames[i] > 0.0 && engine::Time::deltaTime() == 0.0f) {
-            session.GiveBack(frames.size() - i);
-            break;
-        }
+        if (!recorded || frames[i] == 0.0) continue;
+        // Paused inside a recorded frame (the back key opens the pause menu): it ran no time,
+        // so it and the rest run again once the game goes on. A jump back inside the plan
+        // starts the race again: the rest of the plan was for the race left behind.
+        if (engine::Time::deltaTime() == 0.0f || !session.FrameRan(plan)) break;
+        // The standings are compared right after the last recorded frame, before anything
+        // else runs on them.
+        if (session.Ended())
+            if (ReplayPlayer* player = session.Player()) player->CheckAgainstRecording();
     }
     render.SetDrawing(true);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "game/bike/BikeController.h"
 #include "game/bike/BikeInput.h"
@@ -28,10 +29,18 @@ void ReplayPlayer::Initialize(StadiumGameController& controller, std::shared_ptr
     ReplaySession::Current().Attach(*this);
 }
 
-void ReplayPlayer::Awake() { Trackers::GameplayActions::SetMuted(true); }
+void ReplayPlayer::Awake() {
+    Trackers::GameplayActions::SetMuted(true);
+    // The keys and pads ride nothing while a replay runs (the viewer reads its own keys); the
+    // menus still answer, so the back key opens the pause menu.
+    engine::InputSystem& input = engine::Runtime::current().GetSystem<engine::InputSystem>();
+    input.SetLiveContexts(static_cast<uint8_t>(input.liveContexts() & ~engine::kRidingContext));
+}
 
 void ReplayPlayer::OnDestroy() {
     Trackers::GameplayActions::SetMuted(false);
+    engine::InputSystem& input = engine::Runtime::current().GetSystem<engine::InputSystem>();
+    input.SetLiveContexts(static_cast<uint8_t>(input.liveContexts() | engine::kRidingContext));
     ReplaySession::Current().Detach(*this);
 }
 
@@ -78,7 +87,11 @@ void ReplayPlayer::FixedUpdate() {
 }
 
 void ReplayPlayer::Update() {
-    if (checked || !replay || !ReplaySession::Current().Ended()) return;
+    if (ReplaySession::Current().Ended()) CheckAgainstRecording();
+}
+
+void ReplayPlayer::CheckAgainstRecording() {
+    if (checked || !replay) return;
     checked = true;
     const std::vector<ReplayRider> now = Riders();
     sameAsRecorded = now == replay->riders;

@@ -31,6 +31,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Once the recorded frames have all run: compares the standings and logs the outcome.
+    void CheckAgainstRecording();
+
     BikeController* PlayerBike() const { return player_.get(); }
     // The riders' places and positions now, as the recording keeps them.
     std::vector<ReplayRider> Riders() const;

@@ -42,6 +42,7 @@ bool ReplaySession::Start(RaceReplay replay, std::string* why) {
 
 void ReplaySession::Restart(size_t aheadTo) {
     if (!replay_) return;
+    ++run_;
     cursor_ = 0;
     budget_ = 0.0;
     aheadTo_ = std::min(aheadTo, replay_->frameTicks.size());
@@ -52,6 +53,7 @@ void ReplaySession::Restart(size_t aheadTo) {
 }
 
 void ReplaySession::Stop() {
+    ++run_;
     replay_.reset();
     player_ = nullptr;
     cursor_ = aheadTo_ = 0;
@@ -96,12 +98,13 @@ void ReplaySession::PlanFrames(double realSeconds, std::vector<double>& frames) 
     }
     plannedRecorded_ = true;
     const std::vector<uint16_t>& ticks = replay_->frameTicks;
-    auto next = [&] { return static_cast<double>(ticks[cursor_]) / RaceReplay::kTicksPerSecond; };
+    size_t at = cursor_;
+    auto next = [&] { return static_cast<double>(ticks[at]) / RaceReplay::kTicksPerSecond; };
     if (aheadTo_ > cursor_) {
         // Running ahead: many frames, the last one drawn.
-        while (cursor_ < aheadTo_ && frames.size() < static_cast<size_t>(kMaxFramesAhead)) {
+        while (at < aheadTo_ && frames.size() < static_cast<size_t>(kMaxFramesAhead)) {
             frames.push_back(next());
-            ++cursor_;
+            ++at;
         }
         budget_ = 0.0;
         return;
@@ -112,17 +115,24 @@ void ReplaySession::PlanFrames(double realSeconds, std::vector<double>& frames) 
         return;
     }
     budget_ += realSeconds * Speed();
-    while (cursor_ < ticks.size() && budget_ + 1e-9 >= next() && frames.size() < static_cast<size_t>(kMaxFramesPerStep)) {
+    while (at < ticks.size() && budget_ + 1e-9 >= next() && frames.size() < static_cast<size_t>(kMaxFramesPerStep)) {
         budget_ -= next();
         frames.push_back(next());
-        ++cursor_;
+        ++at;
     }
     if (frames.size() == static_cast<size_t>(kMaxFramesPerStep)) budget_ = 0.0;
     if (frames.empty()) frames.push_back(0.0);
 }
 
+bool ReplaySession::FrameRan(uint64_t plan) {
+    if (plan != run_ || !replay_ || cursor_ >= replay_->frameTicks.size()) return false;
+    ++cursor_;
+    return true;
+}
+
 void ReplaySession::Attach(ReplayPlayer& player) {
     if (!restarting_) {
+        ++run_;
         cursor_ = aheadTo_ = 0;
         budget_ = 0.0;
     }

@@ -58,12 +58,17 @@ public:
     // race scene is up: the real time itself (the loading screen runs on it).
     // While the game's own pause menu stands the race still (time scale 0): frames of real time,
     // which the race does not see (RaceReplays::RunFrames puts its clocks and draws back).
+    // Planning moves nothing on: each recorded frame counts once it has run (FrameRan).
     void PlanFrames(double realSeconds, std::vector<double>& frames);
     // Whether the frames planned last are recorded ones.
     bool PlannedRecorded() const { return plannedRecorded_; }
-    // The last `count` planned frames did not run as recorded (the game paused inside one):
-    // they run again later.
-    void GiveBack(size_t count) { cursor_ -= std::min(count, cursor_); }
+    // One planned recorded frame ran whole. False when it no longer belongs to the race being
+    // watched (a jump back asked for the race again from its start, the watching stopped): the
+    // rest of that plan must not run.
+    bool FrameRan(uint64_t plan);
+    // Changes whenever the race being watched starts again or stops; the plans of another
+    // run do not count.
+    uint64_t Run() const { return run_; }
 
     // The race scene's player, when it is made and when it goes. A race scene made again by
     // anyone but Restart (the pause menu's restart) starts the recording from its first
@@ -79,6 +84,7 @@ private:
     engine::Ref<ReplayPlayer> player_;
     bool restarting_ = false;  // the scene was asked for by Restart
     bool plannedRecorded_ = false;
+    uint64_t run_ = 0;
     size_t cursor_ = 0;   // recorded frames run so far
     size_t aheadTo_ = 0;  // run ahead without drawing until the cursor is here
     double budget_ = 0.0; // viewer's seconds not yet spent on recorded frames

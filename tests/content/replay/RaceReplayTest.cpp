@@ -237,6 +237,114 @@ void ViewerFrames(engine::testing::World& world, int frames) {
 }
 
 
+// The viewer's controls driven as a player drives them (keys through the input system):
+// pausing holds the race, 4 x runs four recorded frames a frame, jumping to a lap runs ahead
+// to its start or rides again from the start, the orbit camera takes over from the race
+// camera; the riding keys reach nothing; and after all that the race still ends as recorded.
+TEST(RaceReplayTest, PauseSpeedLapsAndTheOrbitCameraLeaveTheRaceAsRecorded) {
+    engine::testing::World world;
+    const std::optional<Recorded> recorded = RecordRace(world, GameMode::StoryMode, PlayerModel::Autopilot);
+    ASSERT_TRUE(recorded);
+    const RaceReplay& race = recorded->replay;
+    ASSERT_TRUE(StartReplay(world, race));
+    ReplaySession& session = ReplaySession::Current();
+    ViewerFrames(world, 30);
+    auto* controls = engine::FindObjectOfType<UI_ReplayControls>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->LapText(), "LAP 1/2");
+    EXPECT_EQ(controls->SpeedText(), "SPEED 1x");
+
+    engine::testing::TapKey(engine::KeyCode::P);
+    ViewerFrames(world, 3);
+    ASSERT_TRUE(session.Paused());
+    EXPECT_EQ(controls->StateText(), "PAUSED");
+    const size_t pausedAt = session.Cursor();
+    ViewerFrames(world, 60);
+    EXPECT_EQ(session.Cursor(), pausedAt);
+    engine::testing::TapKey(engine::KeyCode::P);
+    ViewerFrames(world, 3);
+    EXPECT_FALSE(session.Paused());
+    // P is the riding pause key too: the game's pause menu must not stand over the viewer.
+    EXPECT_EQ(engine::FindObjectOfType<UI_PauseBehaviour>(), nullptr);
+    // Space (a throttle key) pauses and lets go just the same.
+    engine::testing::TapKey(engine::KeyCode::Space);
+    ViewerFrames(world, 3);
+    EXPECT_TRUE(session.Paused());
+    engine::testing::TapKey(engine::KeyCode::Space);
+    ViewerFrames(world, 3);
+    EXPECT_FALSE(session.Paused());
+    // The riding keys held while watching steer and throttle nothing.
+    engine::testing::PressKey(engine::KeyCode::LeftArrow);
+    engine::testing::PressKey(engine::KeyCode::UpArrow);
+    ViewerFrames(world, 90);
+    engine::testing::ReleaseKey(engine::KeyCode::LeftArrow);
+    engine::testing::ReleaseKey(engine::KeyCode::UpArrow);
+    ViewerFrames(world, 2);
+
+    for (int i = 0; i < 2; ++i) {
+        engine::testing::TapKey(engine::KeyCode::KeypadPlus);
+        ViewerFrames(world, 3);
+    }
+    EXPECT_EQ(session.Speed(), 4.0f);
+    size_t before = session.Cursor();
+    ViewerFrames(world, 30);
+    EXPECT_EQ(session.Cursor() - before, 120u);
+    for (int i = 0; i < 4; ++i) {
+        engine::testing::TapKey(engine::KeyCode::Minus);
+        ViewerFrames(world, 3);
+    }
+    EXPECT_EQ(session.Speed(), 0.25f);
+    before = session.Cursor();
+    ViewerFrames(world, 40);
+    EXPECT_EQ(session.Cursor() - before, 10u);
+
+    // Lap 2 lies ahead: run to its start. Lap 1 lies behind: ride again from the start.
+    engine::testing::TapKey(engine::KeyCode::Alpha2);
+    ViewerFrames(world, 3);
+    EXPECT_GE(session.Cursor(), static_cast<size_t>(race.lapFrames[1]));
+    EXPECT_LE(session.Cursor(), static_cast<size_t>(race.lapFrames[1]) + 1);
+    EXPECT_EQ(controls->LapText(), "LAP 2/2");
+    engine::testing::TapKey(engine::KeyCode::Alpha1);
+    ViewerFrames(world, 6);
+    EXPECT_GE(session.Cursor(), static_cast<size_t>(race.lapFrames[0]));
+    EXPECT_LE(session.Cursor(), static_cast<size_t>(race.lapFrames[0]) + 2);
+    controls = engine::FindObjectOfType<UI_ReplayControls>();  // the scene was built again
+    ASSERT_NE(controls, nullptr);
+
+    // The game's own pause menu (the back key) holds the replay too, and lets it go on.
+    const size_t beforePause = session.Cursor();
+    engine::testing::TapKey(engine::KeyCode::Escape);
+    ViewerFrames(world, 30);
+    ASSERT_NE(engine::FindObjectOfType<UI_PauseBehaviour>(), nullptr);
+    EXPECT_LE(session.Cursor(), beforePause + 2);
+    engine::FindObjectOfType<UI_PauseBehaviour>()->CloseOptionsPanel();
+    ViewerFrames(world, 120);  // the menu slides out on real time, then the race goes on
+    EXPECT_GT(session.Cursor(), beforePause + 10);
+
+    engine::testing::TapKey(engine::KeyCode::C);
+    ViewerFrames(world, 3);
+    auto* orbit = engine::Camera::main()->GetComponent<ReplayOrbitCamera>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_TRUE(orbit->Orbiting());
+    EXPECT_FALSE(engine::Camera::main()->GetComponent<CameraFollowing>()->enabled());
+    const engine::Vector3 seen = engine::Camera::main()->transform().position();
+    engine::testing::PressKey(engine::KeyCode::A);
+    ViewerFrames(world, 20);
+    engine::testing::ReleaseKey(engine::KeyCode::A);
+    EXPECT_GT((engine::Camera::main()->transform().position() - seen).magnitude(), 0.1f);
+
+    for (int i = 0; i < 4; ++i) {
+        engine::testing::TapKey(engine::KeyCode::Equals);
+        ViewerFrames(world, 3);
+    }
+    ReplayPlayer* player = RunToTheEnd(world);
+    ASSERT_NE(player, nullptr);
+    ViewerFrames(world, 2);
+    ASSERT_TRUE(player->checked);
+    EXPECT_TRUE(player->sameAsRecorded);
+    EXPECT_EQ(controls->StateText(), "THE END");
+}
+
 // The training's finish panel offers the ride just finished: tapped, the same training is
 // watched again, to the same end.
 TEST(RaceReplayTest, TheTrainingFinishPanelWatchesTheRideJustFinished) {

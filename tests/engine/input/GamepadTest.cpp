@@ -115,6 +115,33 @@ TEST(InputActions, KeysAndPadsTogether) {
     EXPECT_EQ(seen, "ddhu.");
 }
 
+// With riding taken away (a replay being watched) the riding actions read nothing, keys and
+// pads alike, while an action of the menus too (Back) still answers; given back, they ride.
+TEST(InputActions, ActionsOfAContextTakenAwayReadNothing) {
+    et::World world;
+    ScriptedInput& s = et::Script();
+    Sys().SetLiveContexts(kMenuContext);
+    s.PressKey(KeyCode::LeftArrow);
+    s.PressKey(KeyCode::P);
+    s.PressKey(KeyCode::Escape);
+    s.PressPadButton(7, PadButton::RightTrigger);
+    world.RunFrames(1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::P));  // the keys themselves still read
+    for (InputAction a : {InputAction::SteerLeft, InputAction::Pause, InputAction::Throttle}) {
+        EXPECT_FALSE(Input::GetActionDown(a)) << static_cast<int>(a);
+        EXPECT_FALSE(Input::GetAction(a)) << static_cast<int>(a);
+    }
+    EXPECT_TRUE(Input::GetActionDown(InputAction::Back));
+    EXPECT_TRUE(Input::GetActionDown(InputAction::MenuLeft));
+    s.ReleaseKey(KeyCode::LeftArrow);
+    world.RunFrames(1);
+    EXPECT_FALSE(Input::GetActionUp(InputAction::SteerLeft));
+    Sys().SetLiveContexts(kRidingContext | kMenuContext);
+    world.RunFrames(1);
+    EXPECT_TRUE(Input::GetAction(InputAction::Throttle));
+    EXPECT_TRUE(Input::GetAction(InputAction::Pause));
+}
+
 TEST(InputActions, DefaultsShareNoKeyWithinAContext) {
     et::World world;
     const ActionBindings& b = Sys().bindings();
