@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -53,7 +54,10 @@ int Canvas::renderOrder() const {
 
 void Canvas::ForceUpdateCanvases() {
     for (Scene* s : Runtime::current().loadedScenes())
-        for (GameObject* root : s->GetRootGameObjects()) UpdateTree(root->transform());
+        for (GameObject* root : s->GetRootGameObjects()) {
+            LayoutRebuilder::RebuildChangedLayouts(root->transform());
+            UpdateTree(root->transform());
+        }
 }
 
 }  // namespace engine

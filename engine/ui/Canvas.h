@@ -25,7 +25,8 @@ public:
     // The sorting order this canvas draws with (its own or the one it inherits).
     int renderOrder() const;
 
-    // Lines every UI Transform up with its rectangle (see RectTransform).
+    // Rebuilds every changed layout and lines every UI Transform up with its rectangle (see
+    // RectTransform), as the frame does before drawing.
     static void ForceUpdateCanvases();
 };
 

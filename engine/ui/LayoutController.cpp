@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ std::vector<uint64_t> LayoutController::Signature() const {
         if (auto* le = go.GetComponent<LayoutElement>()) {
             s.push_back(le->enabled() ? 1 : 0);
             s.push_back(le->ignoreLayout ? 1 : 0);
+            add(le->scaleWithText ? TextScale::Get() : 1.0f);
             for (float v : {le->minWidth, le->minHeight, le->preferredWidth, le->preferredHeight,
                             le->flexibleWidth, le->flexibleHeight})
                 add(v);

@@ -49,6 +49,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     }
 }
 
+void LayoutRebuilder::RebuildChangedLayouts(Transform& root) {
+    std::vector<LayoutController*> controllers;
+    Collect(root, controllers);
+    for (LayoutController* c : controllers)
+        if (c->dirty_ || c->Signature() != c->signature_) ForceRebuildLayoutImmediate(c->rectTransform());
+}
+
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     Transform& root = LayoutRoot(rect);
     for (auto& c : root.gameObject().components())

@@ -5,6 +5,7 @@
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 class LayoutRebuilder {
 public:
@@ -13,6 +14,9 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
     // Marks the layout `rect` belongs to for a rebuild at the next LateUpdate.
     static void MarkLayoutForRebuild(RectTransform& rect);
+    // Rebuilds, now, every layout under `root` that its next LateUpdate would rebuild (marked,
+    // or something it reads changed), parents first.
+    static void RebuildChangedLayouts(Transform& root);
 };
 
 }  // namespace engine

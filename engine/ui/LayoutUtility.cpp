@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine {
 
@@ -18,11 +19,14 @@ const LayoutGroup* Group(const RectTransform& r) {
     auto* g = r.gameObject().GetComponent<LayoutGroup>();
     return g && g->isActiveAndEnabled() ? g : nullptr;
 }
+float Grown(const LayoutElement& le, float v) {
+    return le.scaleWithText && v > 0 ? TextScale::Apply(v) : v;
+}
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     float v = 0;
-    if (auto* le = Element(rect)) v = std::max(v, axis == 0 ? le->minWidth : le->minHeight);
+    if (auto* le = Element(rect)) v = std::max(v, Grown(*le, axis == 0 ? le->minWidth : le->minHeight));
     if (auto* g = Group(rect)) v = std::max(v, g->minSize(axis));
     return v;
 }
@@ -30,7 +34,7 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
     float v = GetMinSize(rect, axis);
     if (auto* le = Element(rect))
-        v = std::max(v, axis == 0 ? le->preferredWidth : le->preferredHeight);
+        v = std::max(v, Grown(*le, axis == 0 ? le->preferredWidth : le->preferredHeight));
     if (auto* g = Group(rect)) v = std::max(v, g->preferredSize(axis));
     return v;
 }

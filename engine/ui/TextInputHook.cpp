@@ -9,6 +9,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine {
 
@@ -117,12 +118,12 @@ float TextInputHook::EstimateCaretX(const Text& label, std::string_view shown, s
 }
 
 float TextInputHook::EstimateFontSize(const Text& label, std::string_view shown) {
-    if (!label.resizeTextForBestFit) return static_cast<float>(label.fontSize);
+    if (!label.resizeTextForBestFit) return static_cast<float>(TextScale::Apply(label.fontSize));
     const float fullEms = Ems(shown);
     const Rect rc = LabelRect(label);
-    float size = static_cast<float>(label.resizeTextMaxSize);
+    float size = static_cast<float>(TextScale::Apply(label.resizeTextMaxSize));
     if (fullEms > 0 && rc.width > 0) size = std::min(size, std::floor(rc.width / fullEms));
-    return std::max(size, static_cast<float>(label.resizeTextMinSize));
+    return std::max(size, static_cast<float>(TextScale::Apply(label.resizeTextMinSize)));
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine::gl {
 
@@ -140,6 +141,7 @@ void GlUiRenderer::DrawText(Text& text, float alpha) {
                 text.alignment,
                 text.lineSpacing,
                 std::round(ppu * 1000.0f) / 1000.0f,
+                TextScale::Get(),
                 text.richText,
                 text.resizeTextForBestFit,
                 text.rectTransform().rect(),

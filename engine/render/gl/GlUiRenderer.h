@@ -41,7 +41,7 @@ private:
         int fontSize, minSize, maxSize;
         FontStyle style;
         TextAnchor alignment;
-        float lineSpacing, pixelsPerUnit;
+        float lineSpacing, pixelsPerUnit, textScale;
         bool richText, bestFit;
         Rect rect;
         uint64_t atlasGeneration;

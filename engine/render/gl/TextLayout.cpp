@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine::gl {
 
@@ -106,7 +107,7 @@ std::vector<StyledChar> Parse(const TextLayoutRequest& r, float baseSize) {
                     char* end = nullptr;
                     const float v = std::strtof(value.c_str(), &end);
                     if (end && end != value.c_str() && *end == '\0' && v > 0)
-                        sizes.push_back(v);
+                        sizes.push_back(v * r.tagSizeScale);
                     else
                         known = false;
                 } else
@@ -316,14 +317,15 @@ float PixelsPerUnit(const Transform& transform) {
 TextLayoutRequest RequestFor(Text& text, float pixelsPerUnit) {
     TextLayoutRequest r;
     r.text = text.text;
-    r.fontSize = text.fontSize;
+    r.fontSize = TextScale::Apply(text.fontSize);
     r.fontStyle = text.fontStyle;
     r.alignment = text.alignment;
     r.lineSpacing = text.lineSpacing;
     r.richText = text.richText;
     r.bestFit = text.resizeTextForBestFit;
-    r.minSize = text.resizeTextMinSize;
-    r.maxSize = text.resizeTextMaxSize;
+    r.minSize = TextScale::Apply(text.resizeTextMinSize);
+    r.maxSize = TextScale::Apply(text.resizeTextMaxSize);
+    r.tagSizeScale = TextScale::Get();
     r.rect = text.rectTransform().rect();
     r.pixelsPerUnit = pixelsPerUnit;
     return r;

@@ -24,6 +24,7 @@ struct TextLayoutRequest {
     bool richText = true;
     bool bestFit = false;
     int minSize = 10, maxSize = 40;
+    float tagSizeScale = 1.0f;   // multiplies the sizes of <size=n> tags (the player's text size)
     Rect rect;                   // local units
     float pixelsPerUnit = 1.0f;  // screen pixels per local unit, so glyphs are rasterised sharp
 };
@@ -47,7 +48,8 @@ TextLayoutResult LayoutText(GlyphAtlas& atlas, const TextLayoutRequest& request)
 // Screen pixels per local unit along x of a UI element: glyphs are rasterised at the size
 // they show.
 float PixelsPerUnit(const Transform& transform);
-// The request that lays `text` out as the UI draws it (its string, sizes, style and rectangle).
+// The request that lays `text` out as the UI draws it (its string, sizes at the player's text
+// size, style and rectangle).
 TextLayoutRequest RequestFor(Text& text, float pixelsPerUnit);
 
 using engine::NextCodepoint;

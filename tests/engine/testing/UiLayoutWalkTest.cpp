@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ public:
         RectTransform& rt = RectTransform::CreatePinned(name, canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
         return rt.gameObject().AddComponent<engine::Image>();
     }
-    std::vector<uiwalk::Problem> Walk() {
+    // At 100 % only unless asked: each fault below is a fault at every size.
+    std::vector<uiwalk::Problem> Walk(std::vector<int> textSizes = {100}) {
         world.RunFrames(1);
-        return uiwalk::Walk(canvas->gameObject());
+        return uiwalk::Walk(canvas->gameObject(), {.textSizes = std::move(textSizes)});
     }
 
     engine::testing::World world;
@@ -110,6 +112,18 @@ TEST_P(UiLayoutWalkFaults, IsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UiLayoutWalkFaults, ::testing::Range(0, static_cast<int>(std::size(kFaults))));
+
+TEST_F(UiLayoutWalkTest, EachTextSizeIsWalkedOnTheSameScreenAndTheSizeFoundIsKept) {
+    // Room for the line at 125 % of its size, not at 150 %.
+    Label("Word", "SPEEDWAY", {0, 0}, {600, 62}, 40);
+    engine::TextScale::Set(1.25f);
+    const auto problems = Walk({100, 125, 150});
+    ASSERT_EQ(problems.size(), 1u) << uiwalk::Describe(problems);
+    EXPECT_EQ(problems[0].kind, "cut");
+    EXPECT_EQ(problems[0].textSize, 150);
+    EXPECT_NE(uiwalk::Describe(problems).find("150 %"), std::string::npos) << "the report names the size";
+    EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.25f);
+}
 
 TEST_F(UiLayoutWalkTest, WhatIsNotDrawnIsNotChecked) {
     // Each of these would be outside the screen if it were shown.
