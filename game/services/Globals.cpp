@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Application.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameLanguage.h"
 #include "game/core/GameSettings.h"
 #include "game/services/FullscreenSwitch.h"
@@ -50,6 +52,10 @@ void Globals::Awake() {
     BackManager* manager = engine::FindObjectOfType<BackManager>(true);
     if (!manager) manager = &gameObject().AddComponent<BackManager>();
     backManager = manager;
+
+    AccessibilitySettings::ApplyTextSize();
+    textSizeOnLoad_ = engine::SceneManager::sceneLoaded().Subscribe(
+        [](engine::Scene&) { AccessibilitySettings::ApplyTextSize(); });
 
     // F11 everywhere, beside the back key.
     if (!engine::FindObjectOfType<FullscreenSwitch>(true)) gameObject().AddComponent<FullscreenSwitch>();

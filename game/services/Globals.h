@@ -1,7 +1,8 @@
 // Global settings and cross-scene state, created at start and kept for the whole run. When
 // created it reads the device language, sets the display rules (vsync off, 60 frames per
 // second, the screen never sleeps), seeds the shared random generator from the clock and adds
-// the BackManager (and the F11 FullscreenSwitch) to its own object.
+// the BackManager (and the F11 FullscreenSwitch) to its own object. It applies the device's
+// text size now and at every scene load.
 // Web addresses come from GameSettings.
 #pragma once
 #include <memory>
@@ -47,4 +48,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::Subscription textSizeOnLoad_;  // the stored text size is taken up at every scene load
 };

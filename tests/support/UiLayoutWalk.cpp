@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 
 namespace uiwalk {
 
@@ -110,7 +111,7 @@ Measured Measure(engine::Text& text) {
     Measured m;
     m.layout = engine::gl::LayoutText(atlas, request);
     m.box = request.rect;
-    const int asked = text.resizeTextForBestFit ? text.resizeTextMaxSize : text.fontSize;
+    const int asked = text.resizeTextForBestFit ? request.maxSize : request.fontSize;  // at the text size
     const int px = std::clamp(static_cast<int>(static_cast<float>(asked) * ppu + 0.5f), 1,
                               engine::gl::GlyphAtlas::kMaxPixelSize);
     m.lineSkip = static_cast<float>(atlas.Metrics(StyleOf(text.fontStyle), px).lineSkip) *
@@ -163,13 +164,16 @@ std::vector<Problem> Walk(engine::GameObject& root, const WalkOptions& options) 
     return Walk(std::vector<engine::GameObject*>{&root}, options);
 }
 
-std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const WalkOptions& options) {
+namespace {
+void WalkAtOneSize(const std::vector<engine::GameObject*>& roots, const WalkOptions& options, int textSize,
+                   std::vector<Problem>& problems) {
+    engine::TextScale::Set(static_cast<float>(textSize) / 100.0f);
     engine::Canvas::ForceUpdateCanvases();
     std::vector<engine::Graphic*> graphics;
     for (engine::GameObject* root : roots)
         if (root) Collect(*root, graphics);
 
-    std::vector<Problem> problems;
+    const size_t first = problems.size();
     std::vector<TextInk> inks;
     const float tol = options.tolerance;
     for (engine::Graphic* g : graphics) {
@@ -210,12 +214,23 @@ std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const W
                     problems.push_back({"overlap", inks[i].path, "\"" + inks[i].text + "\" and " + inks[j].path +
                                                                      " \"" + inks[j].text + "\""});
             }
+    for (size_t i = first; i < problems.size(); ++i) problems[i].textSize = textSize;
+}
+}  // namespace
+
+std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const WalkOptions& options) {
+    const float found = engine::TextScale::Get();
+    std::vector<Problem> problems;
+    for (int size : options.textSizes) WalkAtOneSize(roots, options, size, problems);
+    engine::TextScale::Set(found);
+    engine::Canvas::ForceUpdateCanvases();
     return problems;
 }
 
 std::string Describe(const std::vector<Problem>& problems) {
     std::string out;
-    for (const Problem& p : problems) out += p.kind + " " + p.path + ": " + p.detail + "\n";
+    for (const Problem& p : problems)
+        out += fmt::format("{} {} (text {} %): {}\n", p.kind, p.path, p.textSize, p.detail);
     return out;
 }
 

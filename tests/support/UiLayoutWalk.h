@@ -14,6 +14,9 @@
 // groups included) and not scaled to nothing. Run a frame or two first, so that layout
 // groups have placed their children.
 //
+// The screen is walked at every text size the options offer, on the one scene: the text
+// scale is set, changed layouts are rebuilt, the checks run; the scale found is restored.
+//
 //   const auto problems = uiwalk::Walk(*engine::GameObject::Find("MainMenuCanvas"));
 //   EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
 #pragma once
@@ -32,6 +35,7 @@ struct Problem {
     std::string kind;    // "outside", "cut", "wrapped" or "overlap"
     std::string path;    // the element, by object path from its root
     std::string detail;  // what was measured, or the other text of an overlap
+    int textSize = 100;  // percent, the text size it was found at
 };
 
 struct WalkOptions {
@@ -39,6 +43,7 @@ struct WalkOptions {
     bool checkOutside = true;
     bool checkTexts = true;
     bool checkOverlaps = true;
+    std::vector<int> textSizes = {100};  // percent, walked in turn
 };
 
 // A visible text as the walk measured it.
