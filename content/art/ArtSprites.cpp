@@ -168,6 +168,15 @@ std::shared_ptr<engine::Sprite> StarIcon(const std::string& name, Color fill, Co
     return Finish(c, name);
 }
 
+// Diagonal stripes `period` pixels apart, `width` wide: cut out of a band they hatch it, so the
+// band tells itself from the rest of the scale by its pattern as well as its colour.
+Sdf Stripes(float period, float width) {
+    return [period, width](Vector2 p) {
+        const float u = std::fmod(p.x + p.y + 4096.0f * period, period) - period * 0.5f;
+        return std::fabs(u) * 0.7071f - width * 0.5f;
+    };
+}
+
 // withBand paints the default perfect window; the plain face leaves the window to a marker
 // laid over it (a radially filled "tacho_band").
 std::shared_ptr<engine::Sprite> TachoDial(const std::string& name, bool withBand) {
@@ -182,7 +191,8 @@ std::shared_ptr<engine::Sprite> TachoDial(const std::string& name, bool withBand
     c.FillVertical(sdf::Circle(m, 124), {0.45f, 0.47f, 0.52f, 1}, {0.92f, 0.93f, 0.96f, 1}, 4, 252);
     c.FillRadial(sdf::Circle(m, 116), m, 116, {0.16f, 0.18f, 0.24f, 1}, {0.05f, 0.06f, 0.09f, 1});
     c.Fill(sdf::Arc(m, 94, 14, at(1), at(0)), {0.28f, 0.3f, 0.36f, 1});
-    c.Fill(sdf::Arc(m, 94, 14, at(1), at(0.88f)), {0.9f, 0.15f, 0.12f, 1});
+    // The red zone at the top of the scale, hatched across like the perfect band but finer.
+    c.Fill(sdf::Subtract(sdf::Arc(m, 94, 14, at(1), at(0.88f)), Stripes(9, 3)), {0.9f, 0.15f, 0.12f, 1});
     if (withBand) {
         // The perfect shift window: a bright green band with a marker outside it.
         c.Fill(sdf::Arc(m, 94, 20, at(Tacho::kPerfectTo), at(Tacho::kPerfectFrom)), {0.2f, 0.95f, 0.3f, 1});
@@ -207,15 +217,31 @@ std::shared_ptr<engine::Sprite> TachoBand() {
     const Vector2 m{128, 128};
     const Color green{0.2f, 0.95f, 0.3f, 1};
     c.Fill(sdf::Arc(m, 94, 28, 0, 360), Alpha(green, 0.35f));
-    c.Fill(sdf::Arc(m, 94, 20, 0, 360), green);
-    c.Fill(sdf::Arc(m, 98, 5, 0, 360), Alpha(kWhite, 0.45f));
+    // Hatched: the stripes cut through the ring down to its faint halo.
+    const Sdf ring = sdf::Subtract(sdf::Arc(m, 94, 20, 0, 360), Stripes(16, 5));
+    c.Fill(ring, green);
+    c.Fill(sdf::Intersect(sdf::Arc(m, 98, 5, 0, 360), ring), Alpha(kWhite, 0.45f));
     return Finish(c, "tacho_band");
 }
 
+// One end of the perfect band: a white tick across the scale track at the top of a face-sized
+// square, turned like the needle onto the band's lower or upper end.
+std::shared_ptr<engine::Sprite> TachoBandEdge() {
+    PixelCanvas c(256, 256);
+    const Sdf tick = sdf::Segment({128, 128 + 72}, {128, 128 + 120}, 6);
+    c.Fill(sdf::Offset(tick, 2.5f), {0.05f, 0.06f, 0.09f, 1});
+    c.Fill(tick, kWhite);
+    return Finish(c, "tacho_band_edge");
+}
+
 // The needle from `low` at the hub to `high` at the tip; `glow` adds a halo (the lit needle).
-std::shared_ptr<engine::Sprite> TachoNeedle(const std::string& name, Color low, Color high, float glow) {
+// `headed` gives the needle a diamond near its tip: the lit needle differs in shape, not only
+// in colour.
+std::shared_ptr<engine::Sprite> TachoNeedle(const std::string& name, Color low, Color high, float glow,
+                                            bool headed) {
     PixelCanvas c(32, 160);
-    const Sdf needle = sdf::Offset(sdf::Polygon({{11, 26}, {21, 26}, {17, 152}, {15, 152}}), 1.5f);
+    Sdf needle = sdf::Offset(sdf::Polygon({{11, 26}, {21, 26}, {17, 152}, {15, 152}}), 1.5f);
+    if (headed) needle = sdf::Union(needle, sdf::Polygon({{16, 104}, {27, 126}, {16, 148}, {5, 126}}));
     if (glow > 0) c.Fill(sdf::Offset(needle, 4), Alpha(high, glow));
     c.Shadow(needle, {1, -2}, 3, kShadow);
     c.FillVertical(needle, low, high, 20, 154);
@@ -356,7 +382,7 @@ const std::vector<Entry>& Entries() {
         {"star_empty", [] { return StarIcon("star_empty", {0.2f, 0.22f, 0.28f, 0.8f}, {0.5f, 0.53f, 0.6f, 1}, false, 128); }},
         {"tacho_dial", [] { return TachoDial("tacho_dial", true); }},
         {"tacho_needle",
-         [] { return TachoNeedle("tacho_needle", {0.85f, 0.25f, 0.05f, 1}, {1.0f, 0.55f, 0.15f, 1}, 0); }},
+         [] { return TachoNeedle("tacho_needle", {0.85f, 0.25f, 0.05f, 1}, {1.0f, 0.55f, 0.15f, 1}, 0, false); }},
         {"countdown_3", [=] { return Countdown("countdown_3", "3", red); }},
         {"countdown_2", [=] { return Countdown("countdown_2", "2", amber); }},
         {"countdown_1", [=] { return Countdown("countdown_1", "1", yellow); }},
@@ -397,8 +423,9 @@ const std::vector<Entry>& Entries() {
          [=] { return Icon("icon_check", sdf::Polyline({{28, 66}, {54, 38}, {102, 94}}, 20), green, {0.05f, 0.3f, 0.1f, 1}); }},
         {"tacho_dial_plain", [] { return TachoDial("tacho_dial_plain", false); }},
         {"tacho_band", TachoBand},
+        {"tacho_band_edge", TachoBandEdge},
         {"tacho_needle_active",
-         [] { return TachoNeedle("tacho_needle_active", {0.1f, 0.7f, 0.2f, 1}, {0.55f, 1.0f, 0.55f, 1}, 0.35f); }},
+         [] { return TachoNeedle("tacho_needle_active", {0.1f, 0.7f, 0.2f, 1}, {0.55f, 1.0f, 0.55f, 1}, 0.35f, true); }},
         {"countdown_go_perfect", PerfectGo},
     };
     return entries;

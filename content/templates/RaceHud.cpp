@@ -5,6 +5,7 @@
 #include "content/art/Art.h"
 #include "content/art/ArtSprites.h"
 #include "content/sound/Sounds.h"
+#include "content/templates/MenuKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,7 @@ void ShifterKeys::FixedUpdate() {
 namespace {
 
 using engine::Color;
+namespace m = menu;
 using engine::GameObject;
 using engine::Image;
 using engine::RectTransform;
@@ -59,6 +61,9 @@ struct Layout {
     static constexpr float kThrottleSize = 300.0f;
     static constexpr float kDialSize = 440.0f;
     static constexpr float kDialGap = 24.0f;    // between the dial and the throttle
+    // The needle's state word: below the hub, inside the face where the scale leaves a gap.
+    static constexpr float kStateDown = 138.0f, kStateWidth = 220.0f, kStateHeight = 44.0f;
+    static constexpr int kStateFont = 34;
     static constexpr float kSignSize = 320.0f;  // a countdown number
     static constexpr float kGoSize = 360.0f;
     static constexpr float kSignsRaise = 150.0f;  // above the centre, clear of the dial
@@ -125,6 +130,18 @@ void BuildTachometerPiece(GameObject& root) {
     bandImage.fillClockwise = false;
     bandImage.fillAmount = 0.0f;
 
+    // Ticks at the band's two ends, turned there once the band is known.
+    RectTransform& lowEdge = Stretch(GameObject::Create("BandLowEdge", &dial.transform()));
+    AddImage(lowEdge.gameObject(), "tacho_band_edge", false);
+    RectTransform& highEdge = Stretch(GameObject::Create("BandHighEdge", &dial.transform()));
+    AddImage(highEdge.gameObject(), "tacho_band_edge", false);
+
+    // The needle's place in words, in the gap under the hub between the scale's two ends.
+    RectTransform& words = Pinned("NeedleState", dial.transform(), {0.5f, 0.5f}, {0, -Layout::kStateDown},
+                                  {Layout::kStateWidth, Layout::kStateHeight});
+    engine::Text& stateText =
+        m::Label(words, "", {.fontSize = Layout::kStateFont, .minSize = Layout::kStateFont * 3 / 5});
+
     // Shortened so the tip ends on the scale track instead of over the rim.
     const float scale = Layout::kDialSize / kDialArtPixels * kNeedleLength;
     RectTransform& needle = Pinned("Needle", dial.transform(), {0.5f, 0.5f}, {0, 0},
@@ -141,6 +158,9 @@ void BuildTachometerPiece(GameObject& root) {
     view.perfectAreaMaxAngle = Tacho::NeedleAngle(1.0f);
     view.pointerRectTransform = &needle;
     view.perfectRotationSpeedArea = &bandImage;
+    view.perfectAreaLowEdge = &lowEdge;
+    view.perfectAreaHighEdge = &highEdge;
+    view.stateText = &stateText;
     view.activeSprite = Art::Sprite("tacho_needle_active");
     view.inactiveSprite = Art::Sprite("tacho_needle");
     tachometer.OnTachometerSpeedValueChanged +=
@@ -205,7 +225,7 @@ void BuildSteeringButtons(GameObject& root) {
 const std::vector<std::string_view>& RaceHud::SpriteNames() {
     static const std::vector<std::string_view> names = {
         "button_throttle", "button_throttle_pressed", "tacho_dial_plain", "tacho_band",
-        "tacho_needle",    "tacho_needle_active",     "countdown_3",      "countdown_2",
+        "tacho_band_edge", "tacho_needle",    "tacho_needle_active",     "countdown_3",      "countdown_2",
         "countdown_1",     "countdown_go",            "countdown_go_perfect",
         "arrow_left",      "arrow_right"};
     return names;

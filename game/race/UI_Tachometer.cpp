@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "game/core/LanguageController.h"
 
 float UI_Tachometer::ScaleAngle(float rotationSpeed) const {
     const float top = targetTachometer ? targetTachometer->MaximalRotationSpeed() : 0.0f;
@@ -24,10 +25,21 @@ float UI_Tachometer::PerfectAreaFill() const {
 }
 
 void UI_Tachometer::Start() {
+    if (!targetTachometer) return;
+    if (engine::RectTransform* low = perfectAreaLowEdge.get())
+        low->transform().SetLocalEulerAngles({0.0f, 0.0f, ScaleAngle(targetTachometer->MinimalPerfectRotationSpeed())});
+    if (engine::RectTransform* high = perfectAreaHighEdge.get())
+        high->transform().SetLocalEulerAngles({0.0f, 0.0f, PerfectAreaAngle()});
     engine::Image* band = perfectRotationSpeedArea.get();
-    if (!band || !targetTachometer) return;
+    if (!band) return;
     band->transform().SetLocalEulerAngles({0.0f, 0.0f, PerfectAreaAngle()});
     band->fillAmount = PerfectAreaFill();
+}
+
+UI_Tachometer::NeedleState UI_Tachometer::State() const {
+    if (!targetTachometer || targetTachometer->rotationSpeed < targetTachometer->MinimalPerfectRotationSpeed())
+        return NeedleState::Low;
+    return targetTachometer->IsPerfectRotationSpeed() ? NeedleState::Perfect : NeedleState::High;
 }
 
 void UI_Tachometer::OnRotationSpeedChanged(float) {
@@ -44,6 +56,9 @@ void UI_Tachometer::UpdateView(float progress) {
         const bool inBand = targetTachometer && targetTachometer->IsPerfectRotationSpeed();
         image->sprite = inBand ? activeSprite : inactiveSprite;
     }
+    if (engine::Text* words = stateText.get())
+        if (const LanguageController* language = LanguageController::instance())
+            words->text = language->GetStringWithSpaces(kStateTextIds[static_cast<size_t>(State())]);
 }
 
 void UI_Tachometer::SetOnPerfectMin() {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "content/art/ArtSprites.h"
 #include "content/templates/RaceHud.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/stats/PlayerStatistics.h"
 #include "game/bike/Tachometer.h"
 #include "tests/gl/GlFixture.h"
@@ -89,11 +93,15 @@ TEST_F(RaceHudRenderTest, BandMarkerCoversTheBandAndTheNeedlePointsAtTheValue) {
     Needle(0.0f);
     const Picture p = Render(2);
     ASSERT_EQ(p.width, kHudWidth);
-    // The band of 2100..2500 is green on the scale track; the track elsewhere is not.
-    for (float v : {0.71f, 0.77f, 0.82f})
-        EXPECT_TRUE(Green(OnDial(p, v, 94))) << v << " " << OnDial(p, v, 94);
-    for (float v : {0.3f, 0.6f, 0.9f})
-        EXPECT_FALSE(Green(OnDial(p, v, 94))) << v << " " << OnDial(p, v, 94);
+    // The band of 2100..2500 is green on the scale track (hatched: green between the
+    // stripes); the track elsewhere is not.
+    auto greenAround = [&](float v) {
+        int green = 0;
+        for (int i = -4; i <= 4; ++i) green += Green(OnDial(p, v + 0.004f * static_cast<float>(i), 94)) ? 1 : 0;
+        return green;
+    };
+    for (float v : {0.71f, 0.77f, 0.82f}) EXPECT_GE(greenAround(v), 4) << v;
+    for (float v : {0.3f, 0.6f, 0.9f}) EXPECT_EQ(greenAround(v), 0) << v;
     // At 0 the orange needle points to the scale's start (lower left), not its end.
     EXPECT_TRUE(Orange(OnDial(p, 0.0f, 70))) << OnDial(p, 0.0f, 70);
     EXPECT_FALSE(Orange(OnDial(p, 1.0f, 70))) << OnDial(p, 1.0f, 70);
@@ -122,6 +130,51 @@ TEST_F(RaceHudRenderTest, ThrottleAndArrowsShowWherePlayersPressThem) {
     }
     // Nothing of the HUD is drawn in the middle of the screen before the countdown starts.
     EXPECT_EQ(p.CountNot(kBackground, 560, 300, 720, 420), 0);
+}
+
+// The dial with the needle too low, in the band and too high, in a landscape and an upright
+// window (kept under SPEEDWAY_SCREENSHOT_DIR to look at): the word under the hub is drawn in
+// light ink inside the face, and changes with the state.
+TEST_F(RaceHudRenderTest, TheNeedlesStateWordInBothOrientations) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1280, 720}, Shape{720, 1280}}) {
+        window().SetSize(shape.width, shape.height);
+        ASSERT_EQ(window().drawableWidth(), shape.width) << "the X screen is smaller than the window";
+        std::vector<std::string> words;
+        for (auto [state, rotationSpeed] : {std::pair{"low", 900.0f}, std::pair{"perfect", 2300.0f},
+                                            std::pair{"high", 2850.0f}}) {
+            const std::string shot =
+                std::string("tachometer_") + state + "_" + std::to_string(shape.width) + "x" + std::to_string(shape.height);
+            SCOPED_TRACE(shot);
+            Needle(rotationSpeed);
+            const Picture p = Render(2);
+            if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
+                std::filesystem::create_directories(keep);
+                std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(keep) / (shot + ".png"),
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            GameObject* word = GameObject::Find("RaceHud/TachometerPiece/Dial/NeedleState");
+            ASSERT_NE(word, nullptr);
+            words.push_back(word->GetComponent<Text>()->text);
+            const Rect box = word->GetComponent<RectTransform>()->GetWorldRect();
+            const Rect face = GameObject::Find("RaceHud/TachometerPiece/Dial")->GetComponent<RectTransform>()->GetWorldRect();
+            EXPECT_GE(box.xMin(), face.xMin());
+            EXPECT_LE(box.xMax(), face.xMax());
+            EXPECT_GE(box.yMin(), face.yMin());
+            int light = 0;
+            for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y)
+                for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x) {
+                    const Rgb c = p.At(x, y);
+                    light += c.r > 200 && c.g > 200 && c.b > 200 ? 1 : 0;
+                }
+            EXPECT_GT(light, static_cast<int>(box.width * box.height * 0.08f)) << "the word is drawn";
+        }
+        EXPECT_NE(words[0], words[1]);
+        EXPECT_NE(words[1], words[2]);
+        EXPECT_NE(words[0], words[2]);
+    }
 }
 
 }  // namespace

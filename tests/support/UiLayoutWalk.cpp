@@ -47,6 +47,8 @@ bool OnEnabledCanvases(const engine::GameObject& go) {
     return true;
 }
 
+}  // namespace
+
 bool IsVisible(engine::Graphic& g) {
     if (!g.enabled() || !g.gameObject().activeInHierarchy()) return false;
     if (!OnEnabledCanvases(g.gameObject())) return false;
@@ -59,6 +61,8 @@ bool IsVisible(engine::Graphic& g) {
         if (text->text.find_first_not_of(" \t\n") == std::string::npos) return false;
     return true;
 }
+
+namespace {
 
 // Axes along which an element can be scrolled into view: it sits in the content of a scroll
 // view that moves that way. Off the screen along such an axis is not out of reach.

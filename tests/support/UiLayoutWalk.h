@@ -27,6 +27,7 @@
 
 namespace engine {
 class GameObject;
+class Graphic;
 }
 
 namespace uiwalk {
@@ -61,6 +62,9 @@ std::vector<Problem> Walk(const std::vector<engine::GameObject*>& roots, const W
 
 // The visible texts under `root` with their ink, for tests that look closer.
 std::vector<TextInk> VisibleTexts(engine::GameObject& root);
+
+// Whether the walk counts the graphic as drawn (see "Visible means" above).
+bool IsVisible(engine::Graphic& graphic);
 
 // One line per problem.
 std::string Describe(const std::vector<Problem>& problems);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string_view>
 #include <vector>
 #include <stdexcept>
 #include <string>
 
+#include "content/art/ArtSprites.h"
 #include "content/templates/RaceHud.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -21,12 +23,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/bike/BikeController.h"
 #include "game/race/CountDownTimer.h"
 #include "game/bike/Shifter.h"
 #include "game/bike/Tachometer.h"
 #include "game/race/UI_Input.h"
+#include "game/core/LanguageController.h"
 #include "game/race/UI_Tachometer.h"
+#include "tests/support/ColourBlindView.h"
 
 namespace et = engine::testing;
 
@@ -69,6 +74,11 @@ protected:
         return go.AddComponent<BikeController>();
     }
 };
+
+float Turn(float degrees) {
+    const float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360.0f : d;
+}
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
@@ -204,4 +214,50 @@ TEST_F(RaceHudTest, EverySpriteThePiecesDrawIsInTheWarmedList) {
         check(dial->inactiveSprite, "dial");
     }
     EXPECT_GE(seen, 10);
+}
+
+// With every colour left out, the needle's shape and the word under the hub still say whether
+// it is too low, in the band or too high; ticks stand at the band's two ends.
+TEST_F(RaceHudTest, TheNeedlesPlaceAgainstTheBandIsToldByMoreThanColour) {
+    auto& tachometer = Get<Tachometer>("TachometerPiece/Tachometer");  // band 2100..2500 of 3000
+    auto& view = Get<UI_Tachometer>("TachometerPiece/Dial");
+    const LanguageController& language = *LanguageController::instance();
+    struct Case {
+        const char* state;
+        float rotationSpeed;
+        UI_Tachometer::NeedleState expected;
+    };
+    const Case cases[] = {{"too low", 600.0f, UI_Tachometer::NeedleState::Low},
+                          {"just under the band", 2099.0f, UI_Tachometer::NeedleState::Low},
+                          {"in the band", 2300.0f, UI_Tachometer::NeedleState::Perfect},
+                          {"on its upper edge", 2500.0f, UI_Tachometer::NeedleState::Perfect},
+                          {"too high", 2900.0f, UI_Tachometer::NeedleState::High}};
+    std::vector<std::vector<std::string>> views;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        tachometer.rotationSpeed = c.rotationSpeed;
+        view.UpdateView(0.5f);  // the needle held at one place: only its state changes
+        const std::string word = language.GetStringWithSpaces(
+            UI_Tachometer::kStateTextIds[static_cast<size_t>(c.expected)]);
+        EXPECT_FALSE(word.empty());
+        EXPECT_EQ(Get<engine::Text>("TachometerPiece/Dial/NeedleState").text, word);
+        views.push_back(colourblind::View(At("TachometerPiece/Dial")));
+    }
+    for (size_t i = 0; i < views.size(); ++i)
+        for (size_t j = i + 1; j < views.size(); ++j)
+            if (cases[i].expected != cases[j].expected) {
+                EXPECT_NE(views[i], views[j]) << cases[i].state << " / " << cases[j].state << "\n"
+                                              << colourblind::Difference(views[i], views[j]);
+            }
+    // The lit needle is another shape, not the same one in green.
+    EXPECT_NE(colourblind::Outline(view.activeSprite), colourblind::Outline(view.inactiveSprite));
+
+    for (auto [edge, rotationSpeed] : {std::pair{"BandLowEdge", 2100.0f}, std::pair{"BandHighEdge", 2500.0f}}) {
+        SCOPED_TRACE(edge);
+        const float turned = Get<engine::RectTransform>(std::string("TachometerPiece/Dial/") + edge)
+                                 .transform()
+                                 .localEulerAngles()
+                                 .z;
+        EXPECT_NEAR(Turn(turned), Turn(content::Tacho::NeedleAngle(rotationSpeed / 3000.0f)), 0.5f);
+    }
 }
