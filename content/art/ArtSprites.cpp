@@ -224,13 +224,13 @@ std::shared_ptr<engine::Sprite> TachoBand() {
     return Finish(c, "tacho_band");
 }
 
-// One end of the perfect band: a white tick across the scale track at the top of a face-sized
-// square, turned like the needle onto the band's lower or upper end.
+// One end of the perfect band: an upright white tick with a dark edge, laid across the scale
+// track at the band's lower or upper end.
 std::shared_ptr<engine::Sprite> TachoBandEdge() {
-    PixelCanvas c(256, 256);
-    const Sdf tick = sdf::Segment({128, 128 + 72}, {128, 128 + 120}, 6);
-    c.Fill(sdf::Offset(tick, 2.5f), {0.05f, 0.06f, 0.09f, 1});
-    c.Fill(tick, kWhite);
+    PixelCanvas c(32, 96);
+    const Sdf tick = sdf::Segment({16, 12}, {16, 84}, 9);
+    c.Fill(sdf::Offset(tick, 3.5f), {0.05f, 0.06f, 0.09f, 1});
+    c.FillVertical(tick, {0.82f, 0.84f, 0.88f, 1}, kWhite, 8, 88);
     return Finish(c, "tacho_band_edge");
 }
 

@@ -64,6 +64,9 @@ struct Layout {
     // The needle's state word: below the hub, inside the face where the scale leaves a gap.
     static constexpr float kStateDown = 138.0f, kStateWidth = 220.0f, kStateHeight = 44.0f;
     static constexpr int kStateFont = 34;
+    // A band end's tick: its middle this far from the hub, across the scale track.
+    static constexpr float kEdgeRadius = 165.0f;
+    static constexpr Vector2 kEdgeSize{24.0f, 72.0f};
     static constexpr float kSignSize = 320.0f;  // a countdown number
     static constexpr float kGoSize = 360.0f;
     static constexpr float kSignsRaise = 150.0f;  // above the centre, clear of the dial
@@ -130,11 +133,17 @@ void BuildTachometerPiece(GameObject& root) {
     bandImage.fillClockwise = false;
     bandImage.fillAmount = 0.0f;
 
-    // Ticks at the band's two ends, turned there once the band is known.
-    RectTransform& lowEdge = Stretch(GameObject::Create("BandLowEdge", &dial.transform()));
-    AddImage(lowEdge.gameObject(), "tacho_band_edge", false);
-    RectTransform& highEdge = Stretch(GameObject::Create("BandHighEdge", &dial.transform()));
-    AddImage(highEdge.gameObject(), "tacho_band_edge", false);
+    // Ticks at the band's two ends: each on an arm from the hub, turned there once the band is
+    // known.
+    auto edge = [&dial](const char* name) -> RectTransform& {
+        RectTransform& arm = Pinned(name, dial.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform& tick = Pinned("Tick", arm.transform(), {0.5f, 0.5f}, {0, Layout::kEdgeRadius},
+                                     {Layout::kEdgeSize.x, Layout::kEdgeSize.y});
+        AddImage(tick.gameObject(), "tacho_band_edge", false);
+        return arm;
+    };
+    RectTransform& lowEdge = edge("BandLowEdge");
+    RectTransform& highEdge = edge("BandHighEdge");
 
     // The needle's place in words, in the gap under the hub between the scale's two ends.
     RectTransform& words = Pinned("NeedleState", dial.transform(), {0.5f, 0.5f}, {0, -Layout::kStateDown},
