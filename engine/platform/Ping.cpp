@@ -4,15 +4,19 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/ip.h>
+#include <netdb.h>
 #include <netinet/ip_icmp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <signal.h>
 
 #include "engine/core/Debug.h"
 
@@ -40,8 +44,201 @@ uint16_t Checksum(const uint8_t* data, size_t n) {
 constexpr size_t kHeaderBytes = 8;
 constexpr size_t kPayloadBytes = 16;
 
+// Reachability by TCP connect, for systems that open no ICMP socket to the process. Each
+// probe resolves the endpoint (numeric hosts at once, names through getaddrinfo_a in the
+// background), then connects to its addresses in order without blocking; the first connect
+// that completes is the round trip, and a probe whose every address refuses or fails is a
+// failure with the last reason.
+class TcpConnectProbes {
+public:
+    TcpConnectProbes() = default;
+    TcpConnectProbes(const TcpConnectProbes&) = delete;
+    TcpConnectProbes& operator=(const TcpConnectProbes&) = delete;
+    ~TcpConnectProbes() {
+        for (auto& [id, p] : probes_) Drop(p);
+        for (auto& r : cancelledResolves_) Abandon(std::move(r));
+    }
+
+    void Start(PingId id, const TcpEndpoint& endpoint) {
+        Probe& p = probes_[id];
+        p.startedAt = Clock::now();
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+        const std::string service = std::to_string(endpoint.port);
+        addrinfo* numeric = nullptr;
+        const int err = ::getaddrinfo(endpoint.host.c_str(), service.c_str(), &hints, &numeric);
+        if (err == 0) {
+            p.addresses = numeric;
+            p.next = numeric;
+            ConnectNext(p);
+            return;
+        }
+        if (err != EAI_NONAME) {
+            p.error = std::string("cannot resolve '") + endpoint.host + "': " + ::gai_strerror(err);
+            return;
+        }
+        // A host name: resolving may wait on the network, so it runs in the background.
+        auto r = std::make_unique<Resolve>();
+        r->host = endpoint.host;
+        r->service = service;
+        r->hints.ai_family = AF_UNSPEC;
+        r->hints.ai_socktype = SOCK_STREAM;
+        r->hints.ai_flags = AI_NUMERICSERV;
+        r->request.ar_name = r->host.c_str();
+        r->request.ar_service = r->service.c_str();
+        r->request.ar_request = &r->hints;
+        gaicb* list[1] = {&r->request};
+        sigevent none{};
+        none.sigev_notify = SIGEV_NONE;
+        const int started = ::getaddrinfo_a(GAI_NOWAIT, list, 1, &none);
+        if (started != 0) {
+            p.error = std::string("cannot resolve '") + endpoint.host + "': " + ::gai_strerror(started);
+            return;
+        }
+        p.resolve = std::move(r);
+    }
+
+    void Poll(std::vector<PingAnswer>& finished) {
+        std::erase_if(cancelledResolves_, [](const std::unique_ptr<Resolve>& r) {
+            if (::gai_error(&r->request) == EAI_INPROGRESS) return false;
+            if (r->request.ar_result) ::freeaddrinfo(r->request.ar_result);
+            return true;
+        });
+        for (auto& [id, p] : probes_) {
+            if (p.resolve) {
+                const int err = ::gai_error(&p.resolve->request);
+                if (err == EAI_INPROGRESS) continue;
+                if (err == 0) {
+                    p.addresses = p.resolve->request.ar_result;
+                    p.next = p.addresses;
+                    ConnectNext(p);
+                } else {
+                    p.error = "cannot resolve '" + p.resolve->host + "': " + ::gai_strerror(err);
+                }
+                p.resolve.reset();
+            }
+            if (p.fd >= 0) Check(p);
+        }
+        for (auto it = probes_.begin(); it != probes_.end();) {
+            Probe& p = it->second;
+            if (p.connected || (p.fd < 0 && !p.resolve)) {
+                PingAnswer a;
+                a.id = it->first;
+                if (p.connected) {
+                    const double ms =
+                        std::chrono::duration<double, std::milli>(Clock::now() - p.startedAt).count();
+                    a.result.success = true;
+                    a.result.roundTripMs = std::max(0.001f, static_cast<float>(ms));
+                } else {
+                    a.result.error = p.error.empty() ? "no address to connect to" : p.error;
+                }
+                finished.push_back(std::move(a));
+                Drop(p);
+                it = probes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void Cancel(PingId id) {
+        auto it = probes_.find(id);
+        if (it == probes_.end()) return;
+        Drop(it->second);
+        probes_.erase(it);
+    }
+
+private:
+    struct Resolve {
+        std::string host, service;
+        addrinfo hints{};
+        gaicb request{};
+    };
+    struct Probe {
+        Clock::time_point startedAt;
+        std::unique_ptr<Resolve> resolve;  // while the name is being resolved
+        addrinfo* addresses = nullptr;     // all of them, freed with the probe
+        addrinfo* next = nullptr;          // the next one to try
+        int fd = -1;                       // the connect in flight
+        bool connected = false;
+        std::string error;                 // the last failure
+    };
+
+    // Starts connects until one is in flight or done; leaves fd < 0 when none is left.
+    void ConnectNext(Probe& p) {
+        while (p.next && p.fd < 0 && !p.connected) {
+            const addrinfo* a = p.next;
+            p.next = p.next->ai_next;
+            const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                                    a->ai_protocol);
+            if (fd < 0) {
+                p.error = std::string("cannot open a TCP socket: ") + std::strerror(errno);
+                continue;
+            }
+            if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+                ::close(fd);
+                p.connected = true;
+            } else if (errno == EINPROGRESS) {
+                p.fd = fd;
+            } else {
+                p.error = std::string("connect failed: ") + std::strerror(errno);
+                ::close(fd);
+            }
+        }
+    }
+
+    // Looks, without waiting, whether the connect in flight has finished.
+    void Check(Probe& p) {
+        pollfd pfd{p.fd, POLLOUT, 0};
+        if (::poll(&pfd, 1, 0) <= 0) return;
+        int soError = 0;
+        socklen_t len = sizeof soError;
+        if (::getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &soError, &len) != 0) soError = errno;
+        ::close(p.fd);
+        p.fd = -1;
+        if (soError == 0 && !(pfd.revents & (POLLERR | POLLHUP))) {
+            p.connected = true;
+            return;
+        }
+        p.error = std::string("connect failed: ") + std::strerror(soError ? soError : ECONNREFUSED);
+        ConnectNext(p);
+    }
+
+    void Drop(Probe& p) {
+        if (p.fd >= 0) ::close(p.fd);
+        p.fd = -1;
+        if (p.addresses) ::freeaddrinfo(p.addresses);
+        p.addresses = p.next = nullptr;
+        if (p.resolve) {
+            // A resolve the resolver has already begun cannot be stopped; it is kept until
+            // it ends, since it still writes into its request.
+            if (::gai_cancel(&p.resolve->request) == EAI_NOTCANCELED)
+                cancelledResolves_.push_back(std::move(p.resolve));
+            else if (p.resolve->request.ar_result)
+                ::freeaddrinfo(p.resolve->request.ar_result);
+            p.resolve.reset();
+        }
+    }
+
+    // At shutdown a resolve still running is left to the resolver rather than waited for:
+    // its memory must outlive the resolver's last write.
+    static void Abandon(std::unique_ptr<Resolve> r) {
+        if (::gai_error(&r->request) == EAI_INPROGRESS) {
+            (void)r.release();
+            return;
+        }
+        if (r->request.ar_result) ::freeaddrinfo(r->request.ar_result);
+    }
+
+    std::unordered_map<PingId, Probe> probes_;
+    std::vector<std::unique_ptr<Resolve>> cancelledResolves_;
+};
+
 class IcmpPingSource final : public PingSource {
 public:
+    explicit IcmpPingSource(bool useIcmp) : useIcmp_(useIcmp) {}
     ~IcmpPingSource() override {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -53,7 +250,15 @@ public:
             return;
         }
         if (!Open()) {
-            Fail(id, openError_);
+            if (fallback_.empty()) {
+                Fail(id, openError_);
+            } else {
+                if (!announcedFallback_)
+                    Debug::LogFormat("Ping: {}; checking reachability by a TCP connect to {}:{}",
+                                     openError_, fallback_.host, fallback_.port);
+                announcedFallback_ = true;
+                tcp_.Start(id, fallback_);
+            }
             return;
         }
         const uint16_t seq = nextSeq_++;
@@ -84,6 +289,7 @@ public:
     void Poll(std::vector<PingAnswer>& finished) override {
         for (auto& f : failures_) finished.push_back(std::move(f));
         failures_.clear();
+        tcp_.Poll(finished);
         if (fd_ < 0) return;
         for (int guard = 0; guard < 256; ++guard) {
             uint8_t buf[1024];
@@ -134,7 +340,10 @@ public:
                 break;
             }
         std::erase_if(failures_, [id](const PingAnswer& a) { return a.id == id; });
+        tcp_.Cancel(id);
     }
+
+    void SetFallback(const TcpEndpoint& endpoint) override { fallback_ = endpoint; }
 
 private:
     struct Outstanding {
@@ -152,6 +361,10 @@ private:
         token_ = (static_cast<uint64_t>(rd()) << 32) ^ rd();
         ident_ = static_cast<uint16_t>(rd());
         nextSeq_ = static_cast<uint16_t>(rd());
+        if (!useIcmp_) {
+            openError_ = "ICMP is not used";
+            return false;
+        }
 
         fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
         if (fd_ >= 0) return true;
@@ -171,7 +384,10 @@ private:
                          "; see net.ipv4.ping_group_range)";
         else
             openError_ = std::string("cannot open an ICMP socket: ") + std::strerror(dgramErr);
-        Debug::LogWarningFormat("Ping: {}; pings will fail", openError_);
+        if (fallback_.empty())
+            Debug::LogWarningFormat("Ping: {}; pings will fail", openError_);
+        else
+            Debug::LogWarningFormat("Ping: {}; pings become TCP connects", openError_);
         return false;
     }
 
@@ -182,6 +398,10 @@ private:
         failures_.push_back(std::move(a));
     }
 
+    const bool useIcmp_;
+    TcpEndpoint fallback_;
+    TcpConnectProbes tcp_;
+    bool announcedFallback_ = false;
     int fd_ = -1;
     bool raw_ = false;
     bool triedOpen_ = false;
@@ -195,7 +415,32 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PingSource> MakeIcmpPingSource() { return std::make_unique<IcmpPingSource>(); }
+std::unique_ptr<PingSource> MakeIcmpPingSource(bool useIcmp) {
+    return std::make_unique<IcmpPingSource>(useIcmp);
+}
+
+TcpEndpoint TcpEndpoint::FromUrl(const std::string& url) {
+    TcpEndpoint e;
+    CURLU* u = curl_url();
+    if (!u) return e;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        std::string h = host;
+        if (h.size() > 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+        const long n = std::strtol(port, nullptr, 10);
+        if (!h.empty() && n > 0 && n <= 65535) {
+            e.host = std::move(h);
+            e.port = static_cast<uint16_t>(n);
+        }
+    }
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(u);
+    return e;
+}
 
 Ping::Ping() = default;
 Ping::~Ping() = default;
@@ -206,8 +451,17 @@ bool Ping::IsValidAddress(const std::string& address) {
 }
 
 PingSource& Ping::source() {
-    if (!source_) source_ = MakeIcmpPingSource();
+    if (!source_) {
+        source_ = MakeIcmpPingSource();
+        source_->SetFallback(fallback_);
+    }
     return *source_;
+}
+
+void Ping::SetFallback(const TcpEndpoint& endpoint) {
+    if (endpoint == fallback_) return;
+    fallback_ = endpoint;
+    if (source_) source_->SetFallback(fallback_);
 }
 
 PingId Ping::Send(const std::string& address, float timeoutSeconds, PingCallback callback) {
@@ -239,6 +493,7 @@ bool Ping::Cancel(PingId id) {
 void Ping::SetSource(std::unique_ptr<PingSource> source) {
     OnShutdown();
     source_ = std::move(source);
+    if (source_) source_->SetFallback(fallback_);
 }
 
 void Ping::OnShutdown() {

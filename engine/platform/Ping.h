@@ -5,8 +5,12 @@
 //
 // The real source sends over an unprivileged datagram ICMP socket, so the game never needs
 // root. Where the system forbids those (net.ipv4.ping_group_range) and the process may open
-// a raw ICMP socket instead, that is used; otherwise every ping fails with a logged reason.
-// Addresses are IPv4 in dotted form; host names are not resolved (that would block).
+// a raw ICMP socket instead, that is used. Where neither opens (an ordinary user on many
+// Linux machines), a ping becomes a non-blocking TCP connect to the fallback endpoint
+// (SetFallback; the game gives its server's host and port): a completed connect is a round
+// trip, a refused or unreachable one a failure. Without a fallback every ping fails with a
+// logged reason. Ping addresses are IPv4 in dotted form; a fallback host may be a name,
+// resolved in the background (getaddrinfo_a), never on the frame.
 //
 // Sources are replaceable (SetSource): tests and offline tools script the answers so the
 // connectivity watch can run without traffic. Time-outs count wall-clock time, like the
@@ -36,6 +40,17 @@ struct PingResult {
 using PingId = uint64_t;  // 0 is never a ping
 using PingCallback = std::function<void(const PingResult&)>;
 
+// A TCP endpoint: host (name, dotted IPv4 or IPv6 without brackets) and port.
+struct TcpEndpoint {
+    std::string host;
+    uint16_t port = 0;
+    bool empty() const { return host.empty() || port == 0; }
+    // Host and port of an http(s) address ("http://example.com/" -> example.com:80);
+    // empty when the address has no host.
+    static TcpEndpoint FromUrl(const std::string& url);
+    bool operator==(const TcpEndpoint&) const = default;
+};
+
 struct PingAnswer {
     PingId id = 0;
     PingResult result;
@@ -52,10 +67,14 @@ public:
     virtual void Poll(std::vector<PingAnswer>& finished) = 0;
     // Forgets a ping (cancelled or timed out); a late answer for it must not be reported.
     virtual void Cancel(PingId id) = 0;
+    // Where to connect when ICMP cannot be used; sources without such a fallback ignore it.
+    virtual void SetFallback(const TcpEndpoint& /*endpoint*/) {}
 };
 
 // ICMP echo over a non-blocking socket; one socket for all pings, opened on first use.
-std::unique_ptr<PingSource> MakeIcmpPingSource();
+// With `useIcmp` false no ICMP socket is tried and every ping takes the TCP fallback, as on
+// a system that forbids ICMP to the process.
+std::unique_ptr<PingSource> MakeIcmpPingSource(bool useIcmp = true);
 
 class Ping : public System {
 public:
@@ -76,7 +95,12 @@ public:
     size_t pendingCount() const { return pending_.size(); }
 
     // Replaces the source; nullptr restores ICMP. Pending pings are dropped without callbacks.
+    // The fallback endpoint is kept and given to the new source.
     void SetSource(std::unique_ptr<PingSource> source);
+    // The TCP endpoint a ping connects to when no ICMP socket can be opened; empty: none.
+    // Pings already sent keep the endpoint they started with.
+    void SetFallback(const TcpEndpoint& endpoint);
+    const TcpEndpoint& fallback() const { return fallback_; }
 
     // Collects answers and time-outs and runs their callbacks; returns at once.
     void Poll();
@@ -100,6 +124,7 @@ private:
     PingSource& source();
 
     std::unique_ptr<PingSource> source_;
+    TcpEndpoint fallback_;
     std::unordered_map<PingId, Pending> pending_;
     PingId nextId_ = 1;
 };

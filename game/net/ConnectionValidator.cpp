@@ -34,6 +34,9 @@ void ConnectionValidator::Report(bool result) {
 
 engine::Coroutine ConnectionValidator::PingRoutine(float executionTime) {
     auto& ping = engine::Runtime::current().GetSystem<engine::Ping>();
+    // Where ICMP is forbidden the check becomes a connect to the game server: reaching it is
+    // what the online features need.
+    ping.SetFallback(engine::TcpEndpoint::FromUrl(GameSettings::ServerUrl()));
     auto answer = std::make_shared<std::optional<engine::PingResult>>();
     ping_ = ping.Send(PING_URL(), executionTime,
                       [answer](const engine::PingResult& r) { *answer = r; });

@@ -1,7 +1,9 @@
 // One timed connectivity check: pings GameSettings::PingAddress() and reports true when an
 // echo comes back with a round trip, false after `executionTime` seconds of real time or on a
-// failed ping. Each check lives on its own temporary object "ConnectionValidator" and reports
-// exactly once; a watchdog (2 x executionTime of game time) covers a routine that stalls.
+// failed ping. Where the system opens no ICMP socket to the game, the ping is a TCP connect
+// to the game server's host and port (GameSettings::ServerUrl()). Each check lives on its
+// own temporary object "ConnectionValidator" and reports exactly once; a watchdog
+// (2 x executionTime of game time) covers a routine that stalls.
 //
 //   ConnectionValidator::Validate([](bool online) { ... }, 2.0f);
 #pragma once

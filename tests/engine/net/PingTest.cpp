@@ -208,3 +208,78 @@ TEST(Ping, CallbackMaySendTheNextPing) {
 }
 
 }  // namespace
+
+// Where the system opens no ICMP socket, a ping is a TCP connect to the fallback endpoint:
+// a listening server is a round trip, the same port with nothing listening a failure.
+TEST(Ping, WithoutIcmpAConnectToTheFallbackTellsReachability) {
+    engine::testing::World world;
+    testnet::LoopbackServer server;
+    ASSERT_TRUE(server.Start());
+    ping().SetFallback({"127.0.0.1", static_cast<uint16_t>(server.port())});
+    ping().SetSource(MakeIcmpPingSource(/*useIcmp=*/false));
+
+    auto pingOnce = [&] {
+        std::optional<PingResult> got;
+        // The pinged address is not the one reached: without ICMP it is never contacted.
+        ping().Send("192.0.2.9", 2.0f, [&](const PingResult& r) { got = r; });
+        EXPECT_FALSE(got) << "a connect never completes inside Send";
+        EXPECT_TRUE(RunFramesUntil(world, [&] { return got.has_value(); }, 5.0));
+        return got.value_or(PingResult{false, 0, "no answer"});
+    };
+
+    const PingResult up = pingOnce();
+    EXPECT_TRUE(up.success) << up.error;
+    EXPECT_GT(up.roundTripMs, 0.0f);
+    EXPECT_TRUE(world.log().ContainsSubstring("checking reachability by a TCP connect to 127.0.0.1:"));
+
+    server.Stop();
+    const PingResult down = pingOnce();
+    EXPECT_FALSE(down.success);
+    EXPECT_EQ(down.roundTripMs, 0.0f);
+    EXPECT_NE(down.error.find("refused"), std::string::npos) << down.error;
+    EXPECT_EQ(ping().pendingCount(), 0u);
+}
+
+TEST(Ping, WithoutIcmpOrFallbackEveryPingFailsWithTheReason) {
+    engine::testing::World world;
+    ping().SetSource(MakeIcmpPingSource(/*useIcmp=*/false));
+    std::optional<PingResult> got;
+    ping().Send("127.0.0.1", 1.0f, [&](const PingResult& r) { got = r; });
+    world.RunFrames(2);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->success);
+    EXPECT_EQ(got->error, "ICMP is not used");
+}
+
+// A host name is resolved off the frame, then connected to.
+TEST(Ping, FallbackResolvesHostNames) {
+    engine::testing::World world;
+    testnet::LoopbackServer server;
+    ASSERT_TRUE(server.Start());
+    ping().SetSource(MakeIcmpPingSource(/*useIcmp=*/false));
+    ping().SetFallback({"localhost", static_cast<uint16_t>(server.port())});
+    std::optional<PingResult> got;
+    ping().Send("192.0.2.9", 3.0f, [&](const PingResult& r) { got = r; });
+    world.RunFrames(1);
+    ASSERT_TRUE(RunFramesUntil(world, [&] { return got.has_value(); }, 5.0));
+    EXPECT_TRUE(got->success) << got->error;
+}
+
+TEST(Ping, FallbackEndpointFromTheServerAddress) {
+    const struct {
+        const char* url;
+        TcpEndpoint want;
+    } cases[] = {
+        {"http://127.0.0.1:8080/", {"127.0.0.1", 8080}},
+        {"http://game.example.com/api/", {"game.example.com", 80}},
+        {"https://game.example.com", {"game.example.com", 443}},
+        {"http://[::1]:9000/", {"::1", 9000}},
+        {"", {}},
+        {"not a url", {}},
+        {"http://:80/", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(TcpEndpoint::FromUrl(c.url), c.want);
+    }
+}
