@@ -41,7 +41,7 @@ void UI_GameRoomController::OnDisable() {
 }
 
 void UI_GameRoomController::OpenPauseMenu() {
-    if (pauseMenuInstance || !PauseOptionsTemplate) return;
+    if (!pauseAvailable_ || pauseMenuInstance || !PauseOptionsTemplate) return;
     engine::GameObject& menu = engine::Instantiate(PauseOptionsTemplate);
     pauseMenuInstance = menu.GetComponentInChildren<UI_PauseBehaviour>(true);
     if (pauseMenuInstance) pauseMenuInstance->Initialize();

@@ -3,7 +3,9 @@
 // menu from the HUD's pause button, the back key (Escape, the device's back key) or the Pause
 // action (Start on a pad, which closes it again). While the race runs, a pad that goes away
 // opens it too, so a rider whose controller dropped out does not ride on blind. One pause
-// menu at a time: another opens only once the first has been destroyed.
+// menu at a time: another opens only once the first has been destroyed. A mode may make the
+// race unpausable (SetPauseAvailable); then every one of those ways does nothing, and the back
+// key is swallowed.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -34,6 +36,8 @@ public:
     void EnableRaceInfo() override;
     // The steering buttons on or off, when there are any.
     void SetInputState(bool value) override;
+    void SetPauseAvailable(bool available) override { pauseAvailable_ = available; }
+    bool IsPauseAvailable() const { return pauseAvailable_; }
 
     void OnLastLap();
     void OnPlayerFinishedRace(int place);
@@ -51,4 +55,5 @@ private:
 
     engine::Ref<BackManager> backManager_;
     bool raceOver_ = false;  // the player finished or was disqualified
+    bool pauseAvailable_ = true;
 };

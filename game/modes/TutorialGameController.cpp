@@ -213,8 +213,10 @@ void TutorialGameController::Start() {
     controller->ResetUI();
     if (IRaceUI* ui = RaceUI()) ui->DisablePlacePanel();
     // A repeat from the options screen (level 1 already completed) may pause; a first run
-    // rides through.
-    if (engine::GameObject* pause = PauseButton()) pause->SetActive(!TutorialsHelper::IsCountryTutorialEnabled());
+    // rides through, by button, back key or pause key alike.
+    const bool repeat = !TutorialsHelper::IsCountryTutorialEnabled();
+    if (engine::GameObject* pause = PauseButton()) pause->SetActive(repeat);
+    if (IRaceUI* ui = RaceUI()) ui->SetPauseAvailable(repeat);
 }
 
 void TutorialGameController::OnLapFinishedByPlayer(BikeController& bike) {

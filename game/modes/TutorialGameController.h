@@ -76,7 +76,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // Race clock to 0, the HUD reset, the place display off, the pause button on a repeat.
+    // Race clock to 0, the HUD reset, the place display off; pausing (button and keys) only
+    // on a repeat.
     void Start() override;
     // Steering keys count as the first steering touch while the lesson waits for one.
     void Update() override;

@@ -1,5 +1,5 @@
 // What a game mode may switch on the race HUD besides the events it raises: the laps-and-time
-// display, the place display and the steering buttons (the HUD root, UI_GameRoomController).
+// display, the place display, the steering buttons and whether the race may be paused (the HUD root, UI_GameRoomController).
 // Found on the race controller's HUD root (_gameRoomUI); a race without a HUD has none.
 #pragma once
 
@@ -12,4 +12,7 @@ public:
     virtual void EnableRaceInfo() = 0;
     // The steering buttons shown or hidden.
     virtual void SetInputState(bool value) = 0;
+    // Whether the pause menu may open at all (button, back key, pause key, a lost pad);
+    // a race that hides its pause button rides through without one.
+    virtual void SetPauseAvailable(bool available) = 0;
 };

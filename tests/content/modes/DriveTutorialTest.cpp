@@ -144,11 +144,34 @@ TEST_F(DriveTutorialTest, RidingOffTheTrackStartsItAgainAfterASecondWithNothingS
     EXPECT_EQ(engine::FileUtil::ReadFile(UserPreferences::DefaultFilePath()), saved) << "nothing saved";
 }
 
+// A first run has no pause button, and no other way into the pause menu: the back key and
+// the pause key are swallowed and the lesson goes on.
+TEST_F(DriveTutorialTest, AFirstRunCannotBePausedByAnyKey) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(RideToTheSlowDown());
+    ASSERT_NE(lesson->PauseButton(), nullptr);
+    EXPECT_FALSE(lesson->PauseButton()->activeSelf());
+    for (engine::KeyCode key : {engine::KeyCode::Escape, engine::KeyCode::P}) {
+        et::TapKey(key);
+        world.RunFrames(2);
+        EXPECT_EQ(PauseMenu(), nullptr) << "key " << static_cast<int>(key);
+    }
+    EXPECT_FALSE(TimeController::IsTimePaused());
+    ASSERT_TRUE(world.RunUntil([&] { return lesson->lessonShown; }, 1.5)) << "the slow-down went on";
+    et::TapKey(engine::KeyCode::Escape);
+    world.RunFrames(2);
+    EXPECT_EQ(PauseMenu(), nullptr) << "nor at the standstill";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::StadiumTutorial);
+    Tap(kLeft);
+    EXPECT_TRUE(world.RunUntil([] { return engine::Time::timeScale() == 1.0f; }, 1.0));
+}
+
+// On a repeat (level 1 won, so the pause button shows) the pause menu opens during the ramps.
 TEST_F(DriveTutorialTest, APauseHoldsTheSlowDownAndTheRestoreWhereTheyAre) {
+    ASSERT_TRUE(GameProgress::instance()->CompleteLvl(1, 3));
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_NO_FATAL_FAILURE(RideToTheSlowDown());
     world.RunSeconds(0.25);
-    // The back key opens the pause menu on a first run too (its button is hidden).
     et::TapKey(engine::KeyCode::Escape);
     world.RunFrames(2);
     ASSERT_NE(PauseMenu(), nullptr);
@@ -179,6 +202,7 @@ TEST_F(DriveTutorialTest, APauseHoldsTheSlowDownAndTheRestoreWhereTheyAre) {
 }
 
 TEST_F(DriveTutorialTest, LeavingFromThePauseMenuWhileTheWorldStandsStillLeavesNormalTimeBehind) {
+    ASSERT_TRUE(GameProgress::instance()->CompleteLvl(1, 3));  // a repeat, which may pause
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_NO_FATAL_FAILURE(RideToTheStandstill());
     et::TapKey(engine::KeyCode::Escape);
