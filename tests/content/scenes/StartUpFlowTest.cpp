@@ -368,6 +368,8 @@ TEST_F(StartUpFlowTest, TheBackKeyLeavesTheNicknameSceneOnlyWhenThereIsANickname
 
 TEST_F(StartUpFlowTest, TheBackKeyPausesARaceWhosePauseMenuLeavesForTheMainMenu) {
     UserPreferences::instance()->playerData.playerName = "ŁUKASZ";
+    // Level 1 won, so this tutorial is not a first ride (which cannot be paused).
+    ASSERT_TRUE(GameProgress::instance()->CompleteLvl(1, 3));
     Start();
     ASSERT_TRUE(ArriveAt(SceneNames::StadiumTutorial));
     world.RunSeconds(2.0);
