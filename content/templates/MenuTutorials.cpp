@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/templates/CareerTemplates.h"
 #include "content/templates/MenuKit.h"
@@ -12,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/career/TutorialsHelper.h"
@@ -22,6 +25,7 @@
 #include "game/frontend/UI_CountryPanelController.h"
 #include "game/frontend/UI_CountryTutorial.h"
 #include "game/frontend/UI_PlayerDevelopmentTutorial.h"
+#include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/frontend/UI_WorldLevelTutorial.h"
 #include "game/frontend/UI_WorldMapLevel.h"
 
@@ -76,6 +80,35 @@ Rect Clamp(const Rect& r, float w, float h) {
 
 Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
+// The part of the w x h area outside every rectangle of `cuts`, as rectangles: band by band
+// between the cuts' lower and upper edges, the gaps between the cuts crossing each band.
+std::vector<Rect> Outside(float w, float h, const std::vector<Rect>& cuts) {
+    std::vector<float> ys{0.0f, h};
+    for (const Rect& c : cuts)
+        if (c.width > 0 && c.height > 0) {
+            ys.push_back(std::clamp(c.yMin(), 0.0f, h));
+            ys.push_back(std::clamp(c.yMax(), 0.0f, h));
+        }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<Rect> out;
+    for (size_t i = 0; i + 1 < ys.size(); ++i) {
+        const float y0 = ys[i], y1 = ys[i + 1];
+        std::vector<std::pair<float, float>> across;
+        for (const Rect& c : cuts)
+            if (c.width > 0 && c.height > 0 && c.yMin() < y1 && c.yMax() > y0) across.emplace_back(c.xMin(), c.xMax());
+        std::sort(across.begin(), across.end());
+        float x = 0;
+        for (const auto& [x0, x1] : across) {
+            if (x0 > x) out.push_back({x, y0, std::min(x0, w) - x, y1 - y0});
+            x = std::max(x, x1);
+            if (x >= w) break;
+        }
+        if (x < w) out.push_back({x, y0, w - x, y1 - y0});
+    }
+    return out;
+}
+
 // On the object a spotlight belongs to: the spotlight, drawn elsewhere, goes when it goes.
 class SpotlightAnchor : public engine::Behaviour {
 public:
@@ -92,19 +125,41 @@ protected:
 TutorialSpotlight& MakeSpotlight(engine::GameObject& owner, bool passThrough) {
     RectTransform& rect = m::Stretch("Spotlight", owner.transform());
     auto& spot = rect.gameObject().AddComponent<TutorialSpotlight>();
+    spot.group = &rect.gameObject().AddComponent<engine::CanvasGroup>();
     spot.owner = &owner;
     owner.AddComponent<SpotlightAnchor>().spotlight = &rect.gameObject();
     spot.passThrough = passThrough;
+    // The options stay within reach: their button is an opening of every cover, and the
+    // spotlight stands aside while their panel is open.
+    struct TopPanelLink {
+        engine::Ref<UI_TopPanelBehaviour> top;
+        bool searched = false;
+        UI_TopPanelBehaviour* get() {
+            if (!searched) top = engine::FindObjectOfType<UI_TopPanelBehaviour>();
+            searched = true;
+            return top.get();
+        }
+    };
+    auto link = std::make_shared<TopPanelLink>();
+    spot.findOpenings = [link]() -> std::vector<RectTransform*> {
+        UI_TopPanelBehaviour* top = link->get();
+        if (!top || !top->OptionsButton || !top->OptionsButton->gameObject().activeInHierarchy()) return {};
+        return {&RectTransform::Of(top->OptionsButton->gameObject())};
+    };
+    spot.standAside = [link] {
+        UI_TopPanelBehaviour* top = link->get();
+        return top && top->optionsPanelInstance;
+    };
     if (!passThrough) {
         RectTransform& blocker = m::Stretch("Blocker", rect.transform());
         m::Block(blocker, {1, 1, 1, 0}).raycastTarget = true;
         spot.blocker = &blocker;
     }
-    const char* names[] = {"ShadeBelow", "ShadeAbove", "ShadeLeft", "ShadeRight"};
-    for (size_t i = 0; i < spot.shades.size(); ++i) {
-        RectTransform& shade = RectTransform::Create(names[i], &rect.transform());
+    // Four shades frame a hole; more are added when openings need them.
+    for (int i = 0; i < 4; ++i) {
+        RectTransform& shade = RectTransform::Create("Shade", &rect.transform());
         m::Block(shade, kDim).raycastTarget = true;
-        spot.shades[i] = &shade;
+        spot.shades.emplace_back(&shade);
     }
     RectTransform& ring = RectTransform::Create("Ring", &rect.transform());
     m::Picture(ring, "tutorial_ring");
@@ -146,7 +201,29 @@ void TutorialSpotlight::LateUpdate() {
         engine::Object::Destroy(gameObject());
         return;
     }
+    StandAside(standAside && standAside());
     Layout();
+}
+
+void TutorialSpotlight::StandAside(bool aside) {
+    aside_ = aside;
+    if (!group) return;
+    group->alpha = aside ? 0.0f : 1.0f;
+    group->blocksRaycasts = !aside;
+    group->interactable = !aside;
+}
+
+void TutorialSpotlight::PlaceShades(const std::vector<Rect>& dimmed) {
+    while (shades.size() < dimmed.size()) {
+        // Beside the others, under the ring, the stand-in, the hand and the hint.
+        const int at = shades.empty() || !shades.back() ? 0 : shades.back()->transform().GetSiblingIndex() + 1;
+        RectTransform& shade = RectTransform::Create("Shade", &transform());
+        shade.transform().SetSiblingIndex(at);
+        m::Block(shade, kDim).raycastTarget = true;
+        shades.emplace_back(&shade);
+    }
+    for (size_t i = 0; i < shades.size(); ++i)
+        if (shades[i]) Place(*shades[i], i < dimmed.size() ? dimmed[i] : Rect{});
 }
 
 void TutorialSpotlight::MoveToLayer() {
@@ -169,14 +246,19 @@ void TutorialSpotlight::Layout() {
         return Rect{(r.x - screen.x) / s, (r.y - screen.y) / s, r.width / s, r.height / s};
     };
 
+    std::vector<Rect> clear;  // the openings, then the hole
+    if (findOpenings)
+        for (RectTransform* opening : findOpenings())
+            if (opening) clear.push_back(Clamp(toUnits(opening->GetWorldRect()), w, h));
+
     RectTransform* target = findTarget ? findTarget() : nullptr;
     const float t = engine::Time::unscaledTime();
     const float wave = 0.5f + 0.5f * std::sin(t * 2.0f * engine::Mathf::PI * kPulseHz);
     if (!target) {
-        // Nothing to point at yet: the whole screen dimmed, the hint in the middle.
+        // Nothing to point at yet: the screen dimmed but for the openings, the hint in the middle.
         hole_.reset();
-        for (size_t i = 0; i < shades.size(); ++i)
-            if (shades[i]) Place(*shades[i], i == 0 ? Rect{0, 0, w, h} : Rect{});
+        PlaceShades(Outside(w, h, clear));
+        if (blocker) Place(*blocker, {});
         if (ring) ring->gameObject().SetActive(false);
         if (hand) hand->gameObject().SetActive(false);
         if (hint) {
@@ -195,10 +277,9 @@ void TutorialSpotlight::Layout() {
     const Rect hole = Clamp(Grow(reach, padding), w, h);
     hole_ = Rect{screen.x + hole.x * s, screen.y + hole.y * s, hole.width * s, hole.height * s};
 
-    if (shades[0]) Place(*shades[0], {0, 0, w, hole.yMin()});
-    if (shades[1]) Place(*shades[1], {0, hole.yMax(), w, h - hole.yMax()});
-    if (shades[2]) Place(*shades[2], {0, hole.yMin(), hole.xMin(), hole.height});
-    if (shades[3]) Place(*shades[3], {hole.xMax(), hole.yMin(), w - hole.xMax(), hole.height});
+    clear.push_back(hole);
+    PlaceShades(Outside(w, h, clear));
+    if (blocker) Place(*blocker, hole);
     if (ring) {
         ring->gameObject().SetActive(true);
         Place(*ring, Clamp(Grow(hole, kRingOutset), w, h));

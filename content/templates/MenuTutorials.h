@@ -12,11 +12,15 @@
 // from where the target is (so a scrolled, resized or turned screen keeps it on its target).
 // It is drawn in the main menu's tutorial layer ("Tutorials", over the bars and under every
 // panel opened later), and goes away with the screen that showed it.
+//
+// The top panel's options button stays clear and reachable through every cover, so privacy,
+// nickname and the rest are never out of reach; while the options panel is open the
+// spotlight stands aside (hidden, taking no press) and comes back as it was when it closes.
 #pragma once
-#include <array>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -24,6 +28,7 @@
 #include "engine/math/Rect.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class RectTransform;
 class Transform;
@@ -46,9 +51,16 @@ public:
     // Presses in the hole reach what lies under it; otherwise only the stand-in takes them.
     bool passThrough = false;
     float padding = 22.0f;  // canvas units of clear space round the target
+    // Left clear of the cover and reachable through it; asked each frame.
+    std::function<std::vector<engine::RectTransform*>()> findOpenings;
+    // While this holds (a panel opened from an opening is up) the spotlight is hidden and takes
+    // no presses.
+    std::function<bool()> standAside;
 
-    std::array<engine::Ref<engine::RectTransform>, 4> shades;  // below, above, left, right
-    engine::Ref<engine::RectTransform> blocker;  // takes the presses the hole would let through
+    // The dimmed rectangles round the hole and the openings (as many as the layout needs).
+    std::vector<engine::Ref<engine::RectTransform>> shades;
+    engine::Ref<engine::RectTransform> blocker;  // over the hole: takes the presses it would let through
+    engine::Ref<engine::CanvasGroup> group;      // on the spotlight, for standing aside
     engine::Ref<engine::RectTransform> ring;
     engine::Ref<engine::RectTransform> hand;  // finger up, pivot at its tip
     engine::Ref<engine::RectTransform> hint;
@@ -58,6 +70,7 @@ public:
     Side HintSide() const { return side_; }
     // The hole in screen pixels as last laid out; empty before the first layout or without a target.
     std::optional<engine::Rect> Hole() const { return hole_; }
+    bool IsStandingAside() const { return aside_; }
 
 protected:
     void OnEnable() override;
@@ -66,9 +79,12 @@ protected:
 private:
     void MoveToLayer();
     void Layout();
+    void PlaceShades(const std::vector<engine::Rect>& dimmed);
+    void StandAside(bool aside);
 
     Side side_ = Side::Below;
     std::optional<engine::Rect> hole_;
+    bool aside_ = false;
 };
 
 struct MenuTutorials {

@@ -31,10 +31,12 @@
 #include "game/core/PlayerSkills.h"
 #include "game/economy/LootBoxesManager.h"
 #include "game/frontend/PanelBounce.h"
+#include "game/frontend/RODOPrivacyMenu.h"
 #include "game/frontend/StoryModePrizeSceneController.h"
 #include "game/frontend/UI_CountryTutorial.h"
 #include "game/frontend/UI_MainMenuController.h"
 #include "game/frontend/UI_MainMenuCover.h"
+#include "game/frontend/UI_OptionsBehaviour.h"
 #include "game/frontend/UI_PlayerDevelopmentTutorial.h"
 #include "game/frontend/UI_WorldLevelTutorial.h"
 #include "game/frontend/UI_WorldMapController.h"
@@ -153,15 +155,13 @@ TEST_F(MenuTutorialsTest, ANewCareerIsLedFromTheFirstCountryToItsFirstRaceAndThe
     EXPECT_EQ(country->world.worldID, 1);
     EXPECT_EQ(engine::FindObjectOfType<UI_PlayerDevelopmentTutorial>()->IsShown(), false);
 
-    // The cover takes presses meant for another country, the tabs and the options.
-    for (const std::string& path : {kSubMenu + "CareerMenu/Countries/Country2", kTabs + "Chests",
-                                    kCanvas + "/TopPanel/Options"}) {
+    // The cover takes presses meant for another country and the tabs.
+    for (const std::string& path : {kSubMenu + "CareerMenu/Countries/Country2", kTabs + "Chests"}) {
         SCOPED_TRACE(path);
         Press(path);
         world.RunSeconds(0.5);
         EXPECT_EQ(ShownSubMenu(), "CareerMenu");
         EXPECT_EQ(Menu(), UIMenuType::Carrier);
-        EXPECT_EQ(GameObject::Find(kCanvas + "/OptionsPanel"), nullptr);
     }
     PressBack();
     EXPECT_TRUE(country->IsShown());
@@ -283,6 +283,72 @@ TEST_F(MenuTutorialsTest, AfterLevelOneOnlyTheCharacterTabIsFreeAndItOpensTheCha
 
     Press(kTabs + "Character");
     ASSERT_TRUE(ArriveAt("CharacterScene"));
+}
+
+// The options stay within reach under every cover: their button takes a press through it,
+// the spotlight stands aside while the panel and the panels opened from it are up (the back
+// key reaching them, not the tutorial), and comes back, still due and still swallowing the
+// back key, once the options close.
+TEST_F(MenuTutorialsTest, TheOptionsWorkThroughEveryCoverAndTheTutorialComesBackAfterThem) {
+    struct Cover {
+        const char* name;
+        bool levelOneWon;
+        UIMenuType menu;
+    };
+    for (const Cover c : {Cover{"country", false, UIMenuType::Carrier}, Cover{"map level", false, UIMenuType::CarrierMap},
+                          Cover{"player development", true, UIMenuType::CarrierMap}}) {
+        SCOPED_TRACE(c.name);
+        GameProgress::instance()->GetLevelProgress(TutorialsHelper::kTutorialLevelId).IsCompleted = c.levelOneWon;
+        Globals::instance()->LastMenu = c.menu;
+        Globals::instance()->LastVisitedWorld = c.menu == UIMenuType::CarrierMap ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(Open());
+        auto* spot = engine::FindObjectOfType<content::TutorialSpotlight>();
+        ASSERT_NE(spot, nullptr);
+        ASSERT_TRUE(spot->gameObject().activeInHierarchy());
+        const std::string submenu = ShownSubMenu();
+
+        Press(kCanvas + "/TopPanel/Options");
+        world.RunSeconds(0.5);
+        auto* options = engine::FindObjectOfType<UI_OptionsBehaviour>();
+        ASSERT_NE(options, nullptr) << "the options button answers through the cover";
+        EXPECT_TRUE(spot->IsStandingAside());
+        const bool music = options->isMusicOn;
+        Press(kCanvas + "/OptionsPanel/Panel/Buttons/Music");
+        EXPECT_NE(options->isMusicOn, music) << "the panel's buttons take presses";
+        Press(kCanvas + "/OptionsPanel/Panel/Buttons/Privacy");
+        world.RunSeconds(0.5);
+        ASSERT_NE(engine::FindObjectOfType<RODOPrivacyMenu>(), nullptr);
+        PressBack();
+        world.RunSeconds(1.0);
+        EXPECT_EQ(engine::FindObjectOfType<RODOPrivacyMenu>(), nullptr);
+        EXPECT_TRUE(spot->IsStandingAside()) << "the options are still open";
+        PressBack();
+        world.RunSeconds(1.0);
+        EXPECT_EQ(engine::FindObjectOfType<UI_OptionsBehaviour>(), nullptr) << "the back key closed the options";
+
+        EXPECT_FALSE(spot->IsStandingAside());
+        EXPECT_TRUE(SpotlightShown());
+        PressBack();
+        world.RunSeconds(0.5);
+        EXPECT_EQ(ShownSubMenu(), submenu) << "the back key is the tutorial's again";
+        EXPECT_EQ(Menu(), c.menu);
+        Press(kTabs + "Chests");
+        world.RunSeconds(0.5);
+        EXPECT_EQ(Menu(), c.menu) << "the cover holds the rest as before";
+    }
+    // The first step still leads on: its copy of the first country opens the map.
+    GameProgress::instance()->GetLevelProgress(TutorialsHelper::kTutorialLevelId).IsCompleted = false;
+    Globals::instance()->LastMenu = UIMenuType::Carrier;
+    Globals::instance()->LastVisitedWorld = 0;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(engine::FindObjectOfType<UI_CountryTutorial>()->IsShown());
+    Press(kCanvas + "/TopPanel/Options");
+    world.RunSeconds(0.5);
+    Press(kCanvas + "/OptionsPanel/Panel/Close");
+    world.RunSeconds(1.0);
+    Press(kSpotlight + "/Country");
+    WaitForCover();
+    EXPECT_EQ(Menu(), UIMenuType::CarrierMap);
 }
 
 // Issue 16's career end to end from a fresh data folder: level 1 through the tutorials, the
