@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -29,6 +31,32 @@ bool Within(const GameObject* go, const GameObject* root) {
 
 Vector2 Centre(const Button& b) {
     return RectTransform::Of(b.gameObject()).GetWorldRect().center();
+}
+
+Rect ScreenRect() {
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+RectTransform& ViewOf(ScrollRect& s) {
+    return s.viewport ? *s.viewport : RectTransform::Of(s.gameObject());
+}
+
+// The part of a scroll list's view that shows on the screen, in screen pixels.
+Rect VisibleView(ScrollRect& s) { return Intersect(ViewOf(s).GetWorldRect(), ScreenRect()); }
+
+// The scroll list whose content holds b, if any.
+ScrollRect* ListOf(const Button& b) {
+    for (const Transform* t = b.transform().parent(); t; t = t->parent())
+        if (auto* s = t->gameObject().GetComponent<ScrollRect>())
+            return s->isActiveAndEnabled() && s->content && Within(&b.gameObject(), &s->content->gameObject()) ? s
+                                                                                                             : nullptr;
+    return nullptr;
 }
 
 // A ring with a soft glow outside and in, drawn sliced so it keeps its width on any button.
@@ -67,21 +95,61 @@ bool FocusNavigator::CanFocus(const Button& b, const EventSystem& events) {
     if (!b.navigable || !b.IsInteractable()) return false;
     const Rect r = RectTransform::Of(b.gameObject()).GetWorldRect();
     const Vector2 c = r.center();
-    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (r.width <= 1 || r.height <= 1 || !screen.Contains(c)) return false;
+    if (r.width <= 1 || r.height <= 1 || !ScreenRect().Contains(c)) return false;
     return Within(events.Raycast(c).gameObject.get(), &b.gameObject());
 }
 
 std::vector<Button*> FocusNavigator::Reachable(const EventSystem& events) {
     std::vector<Button*> out;
     for (Button* b : FindObjectsOfType<Button>())
-        if (CanFocus(*b, events)) out.push_back(b);
+        if (CanFocus(*b, events) || ScrolledAway(*b, events)) out.push_back(b);
     return out;
+}
+
+ScrollRect* FocusNavigator::ScrolledAway(const Button& b, const EventSystem& events) {
+    if (!b.navigable || !b.IsInteractable()) return nullptr;
+    ScrollRect* list = ListOf(b);
+    if (!list) return nullptr;
+    const Rect r = RectTransform::Of(b.gameObject()).GetWorldRect();
+    const Rect view = VisibleView(*list);
+    if (r.width <= 1 || r.height <= 1 || view.width <= 1 || view.height <= 1) return nullptr;
+    if (view.Contains(r.center())) return nullptr;  // in view: on top or covered, not scrolled away
+    // The list must be the thing on top where it shows, not under a panel.
+    return Within(events.Raycast(view.center()).gameObject.get(), &list->gameObject()) ? list : nullptr;
+}
+
+void FocusNavigator::ScrollIntoView(const Button& b) {
+    ScrollRect* list = ListOf(b);
+    if (!list) return;
+    RectTransform& content = *list->content;
+    const Rect view = VisibleView(*list);
+    const Rect r = RectTransform::Of(b.gameObject()).GetWorldRect();
+    if (view.width <= 0 || view.height <= 0) return;
+    // The least move, in screen pixels, that puts r inside the view (its start edge first when
+    // it is the larger).
+    auto shift = [](float lo, float hi, float viewLo, float viewHi) {
+        if (hi - lo > viewHi - viewLo || lo < viewLo) return viewLo - lo;
+        if (hi > viewHi) return viewHi - hi;
+        return 0.0f;
+    };
+    Vector2 move{list->horizontal ? shift(r.xMin(), r.xMax(), view.xMin(), view.xMax()) : 0.0f,
+                 list->vertical ? shift(r.yMin(), r.yMax(), view.yMin(), view.yMax()) : 0.0f};
+    if (move.x == 0 && move.y == 0) return;
+    // Screen pixels to the units of the content's parent, where its anchored position lives.
+    if (const Transform* parent = content.transform().parent())
+        if (auto* p = parent->gameObject().GetComponent<RectTransform>()) {
+            const Rect local = p->rect(), world = p->GetWorldRect();
+            if (world.width > 0) move.x *= local.width / world.width;
+            if (world.height > 0) move.y *= local.height / world.height;
+        }
+    list->StopMovement();
+    content.SetAnchoredPosition(content.anchoredPosition() + move);
 }
 
 Button* FocusNavigator::Nearest(const std::vector<Button*>& buttons, Vector2 from, Vector2 dir,
                                 const Button* skip) {
     Button* best = nullptr;
+    bool bestInCone = false;
     float bestScore = 0;
     for (Button* b : buttons) {
         if (b == skip) continue;
@@ -89,9 +157,12 @@ Button* FocusNavigator::Nearest(const std::vector<Button*>& buttons, Vector2 fro
         const float along = d.x * dir.x + d.y * dir.y;
         if (along <= 1.0f) continue;  // not in that direction
         const float across = std::fabs(d.x * dir.y - d.y * dir.x);
-        // Straight ahead beats a nearer button far off to the side.
+        // Within 45 degrees of the direction first; then straight ahead beats a nearer button
+        // far off to the side.
+        const bool inCone = across <= along;
         const float score = along + 2.0f * across;
-        if (!best || score < bestScore) best = b, bestScore = score;
+        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore))
+            best = b, bestInCone = inCone, bestScore = score;
     }
     return best;
 }
@@ -144,6 +215,10 @@ void FocusNavigator::Step(const InputSystem& input, const EventSystem& events) {
         if (focused_ || frame_) Clear();
         return;
     }
+    if (input.lastDevice() == D::Keyboard && InputField::Focused()) {
+        if (focused_) ShowFrame();  // the keys are the field's
+        return;
+    }
     Button* current = focused_.get();
     if (current && !CanFocus(*current, events)) {
         Clear();  // covered, hidden or gone: the next press starts again
@@ -170,6 +245,7 @@ void FocusNavigator::Step(const InputSystem& input, const EventSystem& events) {
             from = from - m.dir;  // just outside, so a button at the edge counts
         }
         if (Button* next = Nearest(Reachable(events), from, m.dir, current)) {
+            ScrollIntoView(*next);
             focused_ = next;
             current = next;
         }

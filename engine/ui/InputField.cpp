@@ -101,6 +101,10 @@ Focus& FocusState() {
 }
 }  // namespace
 
+InputField* InputField::Focused() {
+    return FocusState().field.get();
+}
+
 char32_t InputField::Validate(const std::u32string& chars, int pos, char32_t c) const {
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return 0;  // one line, printable only
     const size_t p = static_cast<size_t>(pos);

@@ -56,6 +56,8 @@ public:
     void SetTextWithoutNotify(const std::string& utf8);
 
     bool isFocused() const { return focused_; }
+    // The field being edited, if any (one at a time).
+    static InputField* Focused();
     int caretPosition() const { return caret_; }
     void SetCaretPosition(int p);
     bool caretVisible() const;

@@ -15,7 +15,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 namespace et = engine::testing;
@@ -130,6 +133,86 @@ TEST_F(FocusFixture, CoveredDisabledAndUnnavigableButtonsAreSkipped) {
     EXPECT_EQ(Focused(), "-");  // the focused button went with its panel
     Key(KeyCode::UpArrow);
     EXPECT_EQ(Focused(), "B2");
+}
+
+// A scroll list along the bottom whose row runs past the screen's right edge: the focus walks
+// the whole row, and each button it lands on is scrolled wholly into the list's view.
+TEST_F(FocusFixture, MovingOntoAButtonTheListHidesScrollsTheListToShowIt) {
+    auto& list = RectTransform::Create("List", &canvas->transform());
+    list.SetAnchoredPosition({0, -420});
+    list.SetSizeDelta({1600, 160});
+    list.gameObject().AddComponent<Image>();
+    auto& row = RectTransform::Create("Row", &list.transform());
+    row.anchorMin = row.anchorMax = row.pivot = {0, 0.5f};
+    row.SetSizeDelta({3500, 160});
+    auto& scroll = list.gameObject().AddComponent<ScrollRect>();
+    scroll.content = &row;
+    scroll.vertical = false;
+    for (int i = 0; i < 10; ++i) {
+        Button& b = Make("L" + std::to_string(i), row, {175.0f + 350.0f * i, 0});
+        auto& r = RectTransform::Of(b.gameObject());
+        r.anchorMin = r.anchorMax = {0, 0.5f};
+    }
+    world.RunFrames(1);
+
+    auto shownWhole = [&] {
+        const Rect view = list.GetWorldRect();
+        const Rect r = RectTransform::Of(nav().focused()->gameObject()).GetWorldRect();
+        return r.xMin() >= view.xMin() - 0.5f && r.xMax() <= view.xMax() + 0.5f;
+    };
+    for (int i = 0; i < 3; ++i) Key(KeyCode::DownArrow);  // B1, B2, then into the list
+    ASSERT_EQ(Focused().substr(0, 1), "L");
+    for (int i = 0; i < 12 && Focused() != "L9"; ++i) {
+        Key(KeyCode::RightArrow);
+        ASSERT_EQ(Focused().substr(0, 1), "L");
+        EXPECT_TRUE(shownWhole()) << Focused() << " is out of the list's view";
+    }
+    EXPECT_EQ(Focused(), "L9") << "the row's end, first beyond the screen, is reached";
+    EXPECT_LT(row.anchoredPosition().x, -1500.0f);
+    for (int i = 0; i < 12 && Focused() != "L0"; ++i) {
+        Key(KeyCode::LeftArrow);
+        EXPECT_TRUE(shownWhole()) << Focused();
+    }
+    EXPECT_EQ(Focused(), "L0");
+    // Moved the least that shows it: its left edge on the view's.
+    EXPECT_NEAR(row.anchoredPosition().x, -25.0f, 1.0f);
+
+    // Under a panel the list's hidden buttons are out of reach like its shown ones.
+    auto& cover = RectTransform::Create("Cover", &canvas->transform());
+    cover.SetAnchoredPosition({0, -420});
+    cover.SetSizeDelta({1920, 300});
+    cover.gameObject().AddComponent<Image>();
+    world.RunFrames(2);
+    for (int i = 0; i < 6; ++i) Key(KeyCode::RightArrow);
+    EXPECT_EQ(Focused().substr(0, 1), "C") << "along the grid only";
+    EXPECT_NEAR(row.anchoredPosition().x, -25.0f, 1.0f) << "the covered list did not scroll";
+}
+
+// Arrows and Enter typed into a text field are the field's: the caret moves, the focus does
+// not, and no button is pressed. Once the edit ends the keys move the focus again.
+TEST_F(FocusFixture, KeysTypedIntoATextFieldMoveItsCaretNotTheFocus) {
+    auto& rt = RectTransform::Create("Field", &canvas->transform());
+    rt.SetAnchoredPosition({0, 420});
+    rt.SetSizeDelta({600, 100});
+    rt.gameObject().AddComponent<Image>();
+    RectTransform::Create("Text", &rt.transform()).gameObject().AddComponent<Text>();
+    auto& field = rt.gameObject().AddComponent<InputField>();
+    world.RunFrames(1);
+    ASSERT_TRUE(et::Tap("Canvas/Field"));
+    world.RunFrames(2);
+    ASSERT_TRUE(field.isFocused());
+    et::Script().TypeText("abc");
+    world.RunFrames(1);
+    ASSERT_EQ(field.text(), "abc");
+
+    for (KeyCode k : {KeyCode::LeftArrow, KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::RightArrow}) Key(k);
+    EXPECT_EQ(field.caretPosition(), 2);
+    EXPECT_EQ(Focused(), "-") << "the arrows went to the field";
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_TRUE(clicks.empty()) << "Enter ended the edit and pressed nothing";
+    Key(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "B1");
 }
 
 }  // namespace
