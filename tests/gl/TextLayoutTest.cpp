@@ -176,6 +176,43 @@ TEST_F(LayoutTest, AtlasGrowsKeepingItsGlyphsInPlace) {
     EXPECT_EQ(atlas.generation(), generation) << "growing is not emptying";
 }
 
+// One font is open per file and slant, set to each size in turn: glyphs, metrics and kerning
+// asked for with the sizes interleaved are those of an atlas that only ever saw that size, and
+// dozens of sizes open no more fonts than one does.
+TEST_F(LayoutTest, SizesTakenInTurnsMatchAFreshFontOfEachSize) {
+    struct Ask {
+        FaceStyle style;
+        int size;
+        char32_t cp;
+    };
+    const Ask asks[] = {{FaceStyle::Regular, 14, U'g'},  {FaceStyle::Regular, 40, U'g'},
+                        {FaceStyle::Bold, 22, U'W'},     {FaceStyle::Regular, 14, U'W'},
+                        {FaceStyle::Italic, 30, U'f'},   {FaceStyle::BoldItalic, 30, U'f'},
+                        {FaceStyle::Regular, 300, U'Q'}, {FaceStyle::Bold, 9, U'ł'}};
+    for (int round = 0; round < 2; ++round)
+        for (const Ask& a : asks) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(a.style) << " " << a.size << " "
+                                              << static_cast<uint32_t>(a.cp) << " round " << round);
+            GlyphAtlas fresh;
+            const GlyphInfo want = fresh.Glyph(a.style, a.size, a.cp);
+            const GlyphInfo got = atlas.Glyph(a.style, a.size, a.cp);
+            EXPECT_EQ(got.width, want.width);
+            EXPECT_EQ(got.height, want.height);
+            EXPECT_EQ(got.left, want.left);
+            EXPECT_EQ(got.top, want.top);
+            EXPECT_EQ(got.advance, want.advance);
+            EXPECT_EQ(atlas.Bitmap(got), fresh.Bitmap(want));
+            const FaceMetrics wm = fresh.Metrics(a.style, a.size), gm = atlas.Metrics(a.style, a.size);
+            EXPECT_EQ(gm.ascent, wm.ascent);
+            EXPECT_EQ(gm.descent, wm.descent);
+            EXPECT_EQ(gm.lineSkip, wm.lineSkip);
+            EXPECT_EQ(atlas.Kerning(a.style, a.size, U'A', U'V'), fresh.Kerning(a.style, a.size, U'A', U'V'));
+        }
+    EXPECT_NE(atlas.Kerning(FaceStyle::Regular, 40, U'A', U'V'), 0) << "DejaVu kerns A and V";
+    for (int size = 8; size <= 96; size += 4) atlas.Glyph(FaceStyle::Regular, size, U'e');
+    EXPECT_LE(atlas.openFonts(), 5) << "regular, bold, their slanted forms and the fallback";
+}
+
 // Characters the regular face lacks come from the fallback face: two different CJK
 // characters get two different glyphs, where the missing-glyph box would be the same twice.
 TEST_F(LayoutTest, PolishMarksAndCjkHaveGlyphsOfTheirOwn) {

@@ -43,8 +43,9 @@ GlyphAtlas::GlyphAtlas() {
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& byFile : fonts_)
+        for (OpenFont& f : byFile)
+            if (f.font) TTF_CloseFont(f.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -53,22 +54,30 @@ bool GlyphAtlas::ok() {
 }
 
 TTF_Font* GlyphAtlas::Font(int file, int size, bool slant) {
-    const FontKey key{file, size, slant};
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = nullptr;
+    OpenFont& open = fonts_[file][slant ? 1 : 0];
+    if (open.font) {
+        // Sizes come in runs (a text's glyphs, then the next text's), so the switch is rare
+        // next to the glyphs it serves; a glyph already in the atlas needs no font at all.
+        if (open.size != size) {
+            if (TTF_SetFontSize(open.font, size) != 0) return nullptr;
+            open.size = size;
+        }
+        return open.font;
+    }
+    if (open.tried) return nullptr;
+    open.tried = true;
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
             if (!warned_)
                 Debug::LogErrorFormat("Text cannot be drawn: SDL_ttf does not start ({})",
                                       TTF_GetError());
             warned_ = true;
-            return fonts_[key] = nullptr;
+            return nullptr;
         }
         ttfStarted_ = true;
     }
     const std::string& path = files_[static_cast<size_t>(file)];
-    if (!path.empty()) font = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
     if (!font && file == kRegularFile && !warned_) {
         Debug::LogErrorFormat(
             "Text cannot be drawn: font {} does not open ({}); install fonts-dejavu-core", kRegular,
@@ -79,7 +88,16 @@ TTF_Font* GlyphAtlas::Font(int file, int size, bool slant) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         if (slant) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     }
-    return fonts_[key] = font;
+    open.font = font;
+    open.size = size;
+    return font;
+}
+
+int GlyphAtlas::openFonts() const {
+    int n = 0;
+    for (const auto& byFile : fonts_)
+        for (const OpenFont& f : byFile) n += f.font ? 1 : 0;
+    return n;
 }
 
 TTF_Font* GlyphAtlas::Face(FaceStyle style, int size) {
@@ -105,7 +123,8 @@ FaceMetrics GlyphAtlas::Metrics(FaceStyle style, int size) {
 }
 
 int GlyphAtlas::Kerning(FaceStyle style, int size, char32_t previous, char32_t cp) {
-    TTF_Font* f = Face(style, std::clamp(size, 1, kMaxPixelSize));
+    size = std::clamp(size, 1, kMaxPixelSize);
+    TTF_Font* f = Face(style, size);
     if (!f || FallbackFor(style, size, cp) != f || FallbackFor(style, size, previous) != f)
         return 0;
     return TTF_GetFontKerningSizeGlyphs32(f, previous, cp);

@@ -3,6 +3,11 @@
 // Sans Fallback (fonts-droid-fallback) for characters DejaVu lacks, CJK above all, when it is
 // installed.
 //
+// One SDL_ttf font is open per file and slant, set to each size as glyphs of it are asked for:
+// a face per size would hold its own copy of the font's tables and its own cache of rendered
+// glyphs (tens of kilobytes each, a screen asks for dozens of sizes), and the atlas keeps the
+// glyphs anyway.
+//
 // Glyphs are added on first use. The atlas starts a few shelves high and doubles its height
 // as glyphs need room (a screen's text takes a tenth of the full square), keeping every glyph
 // where it is. When it is full at its greatest height the glyphs that do not fit are drawn as
@@ -64,24 +69,22 @@ public:
     // The glyph's coverage, row by row from its top (empty for a glyph without ink).
     std::vector<uint8_t> Bitmap(const GlyphInfo& g) const;
 
+    // SDL_ttf fonts open now (one per file and slant used, whatever the sizes).
+    int openFonts() const;
+
     // The GL texture with every glyph added so far (uploads what changed).
     GLuint texture();
     void DeleteGl();
 
 private:
-    struct FontKey {
-        int file;  // index into files_
-        int size;
-        bool slant;
-        bool operator==(const FontKey&) const = default;
+    // An open font and the size it is set to now.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        bool tried = false;
     };
-    struct FontKeyHash {
-        size_t operator()(const FontKey& k) const {
-            return std::hash<uint64_t>()((static_cast<uint64_t>(k.file) << 40) ^
-                                         (static_cast<uint64_t>(k.size) << 1) ^
-                                         (k.slant ? 1u : 0u));
-        }
-    };
+    // The font of this file and slant, set to `size`. The pointer stays the same for every
+    // size: use it before asking for another size of the same file and slant.
     TTF_Font* Font(int file, int size, bool slant);
     // The face for a style: the regular or bold file, slanted by SDL_ttf for italics.
     TTF_Font* Face(FaceStyle style, int size);
@@ -92,7 +95,7 @@ private:
     bool ttfStarted_ = false;
     bool warned_ = false;
     std::vector<std::string> files_;  // regular, bold, fallback ("" when missing)
-    std::unordered_map<FontKey, TTF_Font*, FontKeyHash> fonts_;
+    OpenFont fonts_[3][2];  // by file, then slant
     std::unordered_map<uint64_t, GlyphInfo> glyphs_;
     std::vector<uint8_t> pixels_;  // kSize * height_ coverage, row 0 at the bottom
     int height_ = kStartHeight;
