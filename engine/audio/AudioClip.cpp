@@ -8,8 +8,9 @@ namespace engine {
 
 AudioClip::AudioClip(std::string name, int lengthSamples, int channels, int frequency, std::vector<float> data)
     : name_(std::move(name)), samples_(std::max(0, lengthSamples)), channels_(std::clamp(channels, 1, 2)),
-      frequency_(std::max(1, frequency)), data_(std::move(data)) {
-    Fit(data_);
+      frequency_(std::max(1, frequency)) {
+    Fit(data);
+    data_ = std::make_shared<const std::vector<float>>(std::move(data));
 }
 
 AudioClip::~AudioClip() {
@@ -79,48 +80,58 @@ void AudioClip::Materialize() const {
     Made made = pending_->worker.valid() ? pending_->worker.get() : pending_->make();
     if (is16_) {
         Fit(made.pcm);
-        data16_ = std::move(made.pcm);
+        data16_ = std::make_shared<const std::vector<int16_t>>(std::move(made.pcm));
     } else {
         Fit(made.floats);
-        data_ = std::move(made.floats);
+        data_ = std::make_shared<const std::vector<float>>(std::move(made.floats));
     }
     made_.store(true, std::memory_order_release);
 }
 
 const std::vector<float>& AudioClip::data() const {
     if (!made_.load(std::memory_order_acquire)) Materialize();
-    if (is16_ && data_.size() != data16_.size()) {
-        data_.resize(data16_.size());
-        std::transform(data16_.begin(), data16_.end(), data_.begin(),
+    if (is16_ && (!data_ || data_->size() != data16_->size())) {
+        auto floats = std::make_shared<std::vector<float>>(data16_->size());
+        std::transform(data16_->begin(), data16_->end(), floats->begin(),
                        [](int16_t s) { return static_cast<float>(s) / 32767.0f; });
+        data_ = std::move(floats);
     }
-    return data_;
+    return *data_;
 }
 
 const std::vector<int16_t>* AudioClip::pcm16() const {
     if (!is16_) return nullptr;
     if (!made_.load(std::memory_order_acquire)) Materialize();
-    return &data16_;
+    return data16_.get();
+}
+
+AudioClip::Blocks AudioClip::blocks() const {
+    if (!made_.load(std::memory_order_acquire)) Materialize();
+    if (is16_) return {nullptr, data16_};
+    return {data_, nullptr};
 }
 
 void AudioClip::UnloadAudioData() const {
     if (!pending_ || !made_.load(std::memory_order_acquire)) return;
     std::lock_guard lock(pending_->mutex);
     if (!pending_->make) return;
-    std::vector<float>().swap(data_);
-    std::vector<int16_t>().swap(data16_);
+    data_.reset();
+    data16_.reset();
     made_.store(false, std::memory_order_release);
 }
 
 bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetSamples) {
-    data();
+    const std::vector<float>& current = data();
     const size_t start = static_cast<size_t>(std::max(0, offsetSamples)) * static_cast<size_t>(channels_);
-    if (offsetSamples < 0 || start + interleaved.size() > data_.size()) return false;
-    std::copy(interleaved.begin(), interleaved.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));
+    if (offsetSamples < 0 || start + interleaved.size() > current.size()) return false;
+    // A new block: a voice may be playing the old one on the mixer's thread.
+    auto written = std::make_shared<std::vector<float>>(current);
+    std::copy(interleaved.begin(), interleaved.end(), written->begin() + static_cast<std::ptrdiff_t>(start));
+    data_ = std::move(written);
     // Written samples are the clip's own now, as floats: nothing could make them again.
     if (is16_) {
         is16_ = false;
-        std::vector<int16_t>().swap(data16_);
+        data16_.reset();
     }
     if (pending_) {
         std::lock_guard lock(pending_->mutex);

@@ -52,14 +52,25 @@ public:
     // call as data() does. nullptr for a clip of floats.
     const std::vector<int16_t>* pcm16() const;
 
+    // The samples as blocks that a mixer may read on its own thread while it plays: the 16-bit
+    // block of a clip made as PCM, else the floats (the other pointer empty). A block never
+    // changes once handed out: SetData writes a new one and UnloadAudioData only lets go of the
+    // clip's own hold, so a voice playing it keeps it whole. Made now (or waited for) on the
+    // first call, as data() does.
+    struct Blocks {
+        std::shared_ptr<const std::vector<float>> floats;
+        std::shared_ptr<const std::vector<int16_t>> pcm;
+    };
+    Blocks blocks() const;
+
     // True when data() returns at once: not deferred, or already made.
     bool ready() const;
     // A deferred clip not yet made starts making its samples on a worker thread; otherwise
     // nothing happens. Returns ready().
     bool Prepare() const;
 
-    // A deferred clip lets its made samples go (a back end that holds its own copy calls this
-    // after uploading them); the next data() or Prepare() makes them again. A clip whose samples
+    // A deferred clip lets its made samples go (a back end that holds its own copy, or the
+    // blocks, calls this once it has them); the next data() or Prepare() makes them again. A clip whose samples
     // were written with SetData, or that was not deferred, keeps them.
     void UnloadAudioData() const;
 
@@ -91,8 +102,9 @@ private:
 
     std::string name_;
     int samples_, channels_, frequency_;
-    mutable std::vector<float> data_;     // for a 16-bit clip: converted when data() asks
-    mutable std::vector<int16_t> data16_;  // a 16-bit clip's samples
+    // Never null once made. For a 16-bit clip: converted when data() asks.
+    mutable std::shared_ptr<const std::vector<float>> data_;
+    mutable std::shared_ptr<const std::vector<int16_t>> data16_;  // a 16-bit clip's samples
     bool is16_ = false;
     mutable std::unique_ptr<Pending> pending_;  // deferred and not made yet; kept till destruction
     mutable std::atomic<bool> made_{true};
