@@ -164,15 +164,11 @@ int main() {
     fs::create_directories(data);
     // The game's cache of generated art and sound lives here for the whole bench.
     setenv("SPEEDWAY_CACHE_DIR", (work / "cache").c_str(), 1);
-    // The windowed game plays its sound as on a player's machine, into OpenAL Soft's wave
-    // writer aimed at /dev/null: the music is made and uploaded, nothing is heard.
-    const std::string alsoftConf = (work / "alsoft.conf").string();
-    if (std::FILE* f = std::fopen(alsoftConf.c_str(), "w")) {
-        std::fputs("[wave]\nfile = /dev/null\n", f);
-        std::fclose(f);
-    }
-    setenv("ALSOFT_CONF", alsoftConf.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
+    // The windowed game plays its sound as on a player's machine, into SDL's disk writer aimed
+    // at /dev/null (paced in real time like a sound card): the music is made and mixed,
+    // nothing is heard.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
 
     const int runs = bench::Runs();
     const bool windowed = HasDisplay();

@@ -35,7 +35,7 @@
 #include "engine/render/gl/Screenshot.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextInputHook.h"
-#include "engine/audio/openal/OpenALBackend.h"
+#include "engine/audio/mixer/SoftwareMixer.h"
 #include "game/bike/BikeController.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SceneNames.h"
@@ -141,7 +141,7 @@ int RunWindowed(const Options& options, engine::Window& window, engine::Runtime&
     if (!backend->ok()) return 1;
     engine::RenderSystem::Get().SetBackend(std::move(backend));
     // Sound only with the window; without a device the silent backend carries on.
-    engine::InstallOpenALBackend();
+    engine::InstallSoftwareMixer();
     auto input = std::make_shared<engine::SdlInputSource>();
     runtime.GetSystem<engine::InputSystem>().AddSource(input);
     input->EnableGamepads();  // pads plugged in now or later; the window polls their events
