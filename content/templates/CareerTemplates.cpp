@@ -51,6 +51,8 @@ constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr float kCardWidth = 380, kCardHeight = 520, kCardSpacing = 40;
 // Where a level sprite's medallion sits, from its bottom edge (of 220 pixels).
 constexpr float kMedallionPivotY = 92.0f / 220.0f;
+// The first level stands clear of the country's name pill over the map's top-left corner.
+constexpr float kFirstLevelX = 800.0f;
 
 RectTransform& FillParent(engine::GameObject& root) {
     RectTransform& rect = RectTransform::Of(root);
@@ -114,7 +116,7 @@ UI_WorldMapLevel::LevelSprites LevelSpritesOf(const char* type) {
 }  // namespace
 
 float CareerTemplates::MapWidth(int levels) {
-    return 300.0f + 700.0f * static_cast<float>(std::max(levels, 1));
+    return kFirstLevelX - 200.0f + 700.0f * static_cast<float>(std::max(levels, 1));
 }
 
 engine::Template CareerTemplates::CountryPanel() {
@@ -304,7 +306,7 @@ engine::Template CareerTemplates::WorldMap(const WorldData& world) {
                 for (int i = 0; i < count; ++i) {
                     const LevelData& level = levels[static_cast<size_t>(i)];
                     // Evenly along the road, clear of the map's ends.
-                    const float u = (500.0f + 700.0f * static_cast<float>(i)) / width;
+                    const float u = (kFirstLevelX + 700.0f * static_cast<float>(i)) / width;
                     const float v = MapRoadHeight(style, u);
                     RectTransform& button =
                         m::Pin("Level" + std::to_string(level.levelID), rect.transform(), {0.5f, v},
