@@ -116,7 +116,8 @@ UI_WorldMapLevel::LevelSprites LevelSpritesOf(const char* type) {
 }  // namespace
 
 float CareerTemplates::MapWidth(int levels) {
-    return kFirstLevelX - 200.0f + 700.0f * static_cast<float>(std::max(levels, 1));
+    // As wide a margin after the last level as before the first.
+    return 2.0f * kFirstLevelX - 700.0f + 700.0f * static_cast<float>(std::max(levels, 1));
 }
 
 engine::Template CareerTemplates::CountryPanel() {

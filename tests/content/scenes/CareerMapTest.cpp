@@ -244,8 +244,10 @@ TEST_F(CareerMapTest, AfterTheRaceTheMenuReopensOnTheSameMapCentredOnTheLevelRac
         EXPECT_LE(button.xMax(), view.xMax() + 1);
         auto* scroll = GameObject::Find(kSubMenu + "CountryMapMenu/MapRoot")
                            ->GetComponent<engine::ScrollRect>();
-        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 0.02f)
-            << "the last level is at the map's right end";
+        const bool atTheEnd = scroll->horizontalNormalizedPosition() > 0.98f;
+        const bool centred = std::abs(button.center().x - view.center().x) <= 2.0f;
+        EXPECT_TRUE(atTheEnd || centred) << "neither centred nor held by the map's right end: "
+                                         << button.center().x << " in a view centred at " << view.center().x;
     }
 }
 
