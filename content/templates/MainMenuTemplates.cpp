@@ -196,6 +196,16 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
                 options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_shield", Id("Options_Privacy"));
                 options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
+                engine::Image* assistImage = nullptr;
+                engine::Image* motionImage = nullptr;
+                options.SteeringAssist = &OptionTile(grid.transform(), "SteeringAssist", "icon_cross",
+                                                     Id("Options_SteeringAssist"), &assistImage);
+                options.ReduceMotion = &OptionTile(grid.transform(), "ReduceMotion", "icon_cross",
+                                                   Id("Options_ReduceMotion"), &motionImage);
+                options.SteeringAssistImg = assistImage;
+                options.ReduceMotionImg = motionImage;
+                options.SwitchOnSprite = Art::Sprite("icon_check");
+                options.SwitchOffSprite = Art::Sprite("icon_cross");
                 options.Controls = &m::TextButton("Controls", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30},
                                                   {460, 104}, Id("Controls_Button"), nullptr);
                 options.ControlsPageTemplate = ControlsTemplates::ControlsPage();

@@ -257,6 +257,9 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Options_Nickname", 0},
     TextIdentifier{"Options_Fullscreen", 0},
     TextIdentifier{"Options_Close", 0},
+    // Accessibility switches
+    TextIdentifier{"Options_SteeringAssist", 0},
+    TextIdentifier{"Options_ReduceMotion", 0},
     // Problems, rating and consent
     TextIdentifier{"Problem_NoInternet_Title", 0},
     TextIdentifier{"Problem_NoInternet_Text", 0},

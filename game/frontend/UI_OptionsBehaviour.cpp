@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/LanguageController.h"
 #include "game/core/SceneNames.h"
 #include "game/services/AudioController.h"
@@ -52,6 +53,8 @@ void UI_OptionsBehaviour::Awake() {
     Bind<&UI_OptionsBehaviour::OnPrivacyButton>(Privacy, this);
     Bind<&UI_OptionsBehaviour::OnNickButton>(Nick, this);
     Bind<&UI_OptionsBehaviour::OnFullscreenButton>(Fullscreen, this);
+    Bind<&UI_OptionsBehaviour::OnSteeringAssistButton>(SteeringAssist, this);
+    Bind<&UI_OptionsBehaviour::OnReduceMotionButton>(ReduceMotion, this);
     Bind<&UI_OptionsBehaviour::OnControlsButton>(Controls, this);
 
     if (OptionsPanel) OptionsPanelStartingPos = OptionsPanel->anchoredPosition();
@@ -62,6 +65,8 @@ void UI_OptionsBehaviour::Awake() {
     isMusicOn = audio ? audio->IsMusicActive() : true;
     isSoundOn = audio ? audio->AreEffectsActive() : true;
     isFullscreenOn = engine::Screen::fullScreen();
+    isSteeringAssistOn = AccessibilitySettings::SteeringAssist();
+    isReduceMotionOn = AccessibilitySettings::ReduceMotion();
     ShowSwitches();
 }
 
@@ -79,6 +84,8 @@ void UI_OptionsBehaviour::OnDestroy() {
 void UI_OptionsBehaviour::ShowSwitches() {
     if (MusicImg) MusicImg->sprite = isMusicOn ? MusicOnSprite : MusicOffSprite;
     if (SoundImg) SoundImg->sprite = isSoundOn ? SoundOnSprite : SoundOffSprite;
+    if (SteeringAssistImg) SteeringAssistImg->sprite = isSteeringAssistOn ? SwitchOnSprite : SwitchOffSprite;
+    if (ReduceMotionImg) ReduceMotionImg->sprite = isReduceMotionOn ? SwitchOnSprite : SwitchOffSprite;
     if (FullscreenImg)
         FullscreenImg->sprite = isFullscreenOn ? FullscreenOnSprite : FullscreenOffSprite;
 }
@@ -166,4 +173,16 @@ void UI_OptionsBehaviour::OnControlsButton() {
 
 void UI_OptionsBehaviour::OnNickButton() {
     LoadingCanvasController::LoadScene(std::string(SceneNames::SelectAvatarAndNicknameScene));
+}
+
+void UI_OptionsBehaviour::OnSteeringAssistButton() {
+    AccessibilitySettings::SetSteeringAssist(!AccessibilitySettings::SteeringAssist());
+    isSteeringAssistOn = AccessibilitySettings::SteeringAssist();
+    ShowSwitches();
+}
+
+void UI_OptionsBehaviour::OnReduceMotionButton() {
+    AccessibilitySettings::SetReduceMotion(!AccessibilitySettings::ReduceMotion());
+    isReduceMotionOn = AccessibilitySettings::ReduceMotion();
+    ShowSwitches();
 }

@@ -1,7 +1,8 @@
 // The options panel, opened from the main menu's top panel: the music and sound switches
 // (kept in the device's stored settings by the AudioController), full screen on desktops,
 // the store page to rate the game, the maker's other games, the game's social page (Polish
-// players only), the tutorial, the nickname scene, the privacy menu, and the close button.
+// players only), the tutorial, the nickname scene, the privacy menu, the steering assist and
+// reduce motion switches (device settings), and the close button.
 // It slides in when initialised and answers the back key while open.
 #pragma once
 #include <memory>
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::Button> Privacy;
     engine::Ref<engine::Button> Nick;
     engine::Ref<engine::Button> Fullscreen;  // desktops only; hidden on phones
+    engine::Ref<engine::Button> SteeringAssist;
+    engine::Ref<engine::Button> ReduceMotion;
     engine::Ref<engine::Button> Controls;    // opens ControlsPageTemplate over the panel
     engine::Template ControlsPageTemplate;   // a UI_ControlsPage template
     engine::Ref<engine::RectTransform> Shadow;        // the dimmed screen behind, with a canvas group
@@ -41,12 +44,18 @@ public:
     bool isSoundOn = true;
     bool isMusicOn = true;
     bool isFullscreenOn = false;
+    bool isSteeringAssistOn = false;
+    bool isReduceMotionOn = false;
     engine::Ref<engine::Image> MusicImg;
     engine::Ref<engine::Image> SoundImg;
     engine::Ref<engine::Image> FullscreenImg;
+    engine::Ref<engine::Image> SteeringAssistImg;
+    engine::Ref<engine::Image> ReduceMotionImg;
     std::shared_ptr<engine::Sprite> MusicOnSprite, MusicOffSprite;
     std::shared_ptr<engine::Sprite> SoundOnSprite, SoundOffSprite;
     std::shared_ptr<engine::Sprite> FullscreenOnSprite, FullscreenOffSprite;
+    // The two accessibility switches show a tick when on and a cross when off.
+    std::shared_ptr<engine::Sprite> SwitchOnSprite, SwitchOffSprite;
 
     // Slides the panel in and fades it and its shadow up.
     void Initialize();
@@ -58,6 +67,8 @@ public:
     void OnMusicButton();
     void OnSoundButton();
     void OnFullscreenButton();
+    void OnSteeringAssistButton();
+    void OnReduceMotionButton();
     void OnRateButton();
     void OnGamesButton();
     void OnFacebookButton();
