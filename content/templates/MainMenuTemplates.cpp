@@ -23,6 +23,7 @@
 #include "game/frontend/BackActionListener.h"
 #include "game/frontend/UI_MainMenuController.h"
 #include "game/frontend/UI_OptionsBehaviour.h"
+#include "game/frontend/UI_PagedGrid.h"
 #include "game/frontend/UI_RivalryLocked.h"
 #include "game/services/AudioController.h"
 
@@ -75,17 +76,28 @@ m::LabelStyle Body() {
     return {.fontSize = 36, .color = m::kSoftInk, .bold = false, .minSize = 24};
 }
 
-// One tile of the options grid: the face, the icon, the label; returns the button.
+// One tile of the options grid: the face, the icon, the label (room for two lines, so a long
+// name wraps rather than shrinking); returns the button.
 engine::Button& OptionTile(engine::Transform& grid, std::string name, std::string_view icon,
                            std::string_view textId, engine::Image** iconImage = nullptr) {
     RectTransform& tile = RectTransform::Create(std::move(name), &grid);
     m::Picture(tile, "button_secondary");
-    RectTransform& glyph = m::Pin("Icon", tile.transform(), kTop, kTop, {0, -22}, {116, 116});
+    RectTransform& glyph = m::Pin("Icon", tile.transform(), kTop, kTop, {0, -18}, {100, 100});
     engine::Image& image = m::Picture(glyph, icon);
     if (iconImage) *iconImage = &image;
-    RectTransform& label = m::Stretch("Label", tile.transform(), 14, 14, 146, 22);
+    RectTransform& label = m::Stretch("Label", tile.transform(), 14, 14, 124, 12);
     m::Translated(label, textId, {.fontSize = 34, .minSize = 20});
     return m::MakeButton(tile, nullptr);
+}
+
+// An accessibility or ghost switch: a tick when on, a cross when off (UI_OptionsBehaviour
+// shows which).
+engine::Button& SwitchTile(engine::Transform& grid, std::string name, std::string_view textId,
+                           engine::Ref<engine::Image>& image) {
+    engine::Image* shown = nullptr;
+    engine::Button& button = OptionTile(grid, std::move(name), "icon_cross", textId, &shown);
+    image = shown;
+    return button;
 }
 
 }  // namespace
@@ -167,7 +179,8 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 shadow.gameObject().AddComponent<engine::CanvasGroup>();
                 options.Shadow = &shadow;
 
-                // Below the screen until Initialize slides it up to the middle.
+                // Below the screen until Initialize slides it up to the middle; its size is the
+                // grid's (UI_PagedGrid), wide in landscape and tall in portrait.
                 RectTransform& panel =
                     m::Pin("Panel", rect.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -2600}, {880, 1030});
                 m::Picture(panel, "panel");
@@ -177,10 +190,11 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.Exit = &m::RoundIconButton("Close", panel.transform(), {1, 1}, {1, 1}, {-24, -24}, 100,
                                                    "icon_cross", nullptr);
 
-                RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 160, 160);
+                // Between the title (150 units) and the bottom row of buttons (150 units).
+                RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 150, 150);
                 auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
-                layout.cellSize = {260, 220};
-                layout.spacing = {20, 20};
+                layout.cellSize = {300, 224};
+                layout.spacing = {20, 16};
                 layout.childAlignment = TextAnchor::UpperCenter;
 
                 engine::Image* musicImage = nullptr;
@@ -190,25 +204,39 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 options.Sound = &OptionTile(grid.transform(), "Sound", "icon_sound_on", Id("Options_Sound"), &soundImage);
                 options.Fullscreen = &OptionTile(grid.transform(), "Fullscreen", "icon_fullscreen_off",
                                                  Id("Options_Fullscreen"), &fullscreenImage);
+                options.SteeringAssist = &SwitchTile(grid.transform(), "SteeringAssist", Id("Options_SteeringAssist"),
+                                                     options.SteeringAssistImg);
+                options.ReduceMotion = &SwitchTile(grid.transform(), "ReduceMotion", Id("Options_ReduceMotion"),
+                                                   options.ReduceMotionImg);
+                options.GhostInCareer = &SwitchTile(grid.transform(), "GhostInCareer", Id("Options_GhostInCareer"),
+                                                    options.GhostInCareerImg);
+                options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
+                options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
+                options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_shield", Id("Options_Privacy"));
                 options.Rate = &OptionTile(grid.transform(), "Rate", "icon_rate", Id("Options_Rate"));
                 options.Games = &OptionTile(grid.transform(), "Games", "icon_games", Id("Options_OurGames"));
                 options.Facebook = &OptionTile(grid.transform(), "Facebook", "icon_social", Id("Options_Facebook"));
-                options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
-                options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_shield", Id("Options_Privacy"));
-                options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
-                engine::Image* assistImage = nullptr;
-                engine::Image* motionImage = nullptr;
-                options.SteeringAssist = &OptionTile(grid.transform(), "SteeringAssist", "icon_cross",
-                                                     Id("Options_SteeringAssist"), &assistImage);
-                options.ReduceMotion = &OptionTile(grid.transform(), "ReduceMotion", "icon_cross",
-                                                   Id("Options_ReduceMotion"), &motionImage);
-                options.SteeringAssistImg = assistImage;
-                options.ReduceMotionImg = motionImage;
                 options.SwitchOnSprite = Art::Sprite("icon_check");
                 options.SwitchOffSprite = Art::Sprite("icon_cross");
+
+                // The bottom row: the controls page in the middle; the page arrows at the sides
+                // when the tiles take more than one page.
                 options.Controls = &m::TextButton("Controls", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 30},
                                                   {460, 104}, Id("Controls_Button"), nullptr);
                 options.ControlsPageTemplate = ControlsTemplates::ControlsPage();
+                auto& pages = grid.gameObject().AddComponent<UI_PagedGrid>();
+                pages.panel = &panel;
+                auto arrow = [&](const char* name, const char* sprite, engine::Vector2 corner, float x) {
+                    RectTransform& face = m::Pin(name, panel.transform(), corner, corner, {x, 32}, {100, 100});
+                    m::Picture(face, sprite);
+                    return &m::MakeButton(face, nullptr);
+                };
+                pages.PreviousPage = arrow("PreviousPage", "arrow_left", {0, 0}, 30);
+                pages.NextPage = arrow("NextPage", "arrow_right", {1, 0}, -30);
+                pages.PageText = &m::Label(m::Pin("Page", panel.transform(), {0, 0}, {0, 0}, {136, 52}, {110, 60}), "",
+                                           {.fontSize = 40, .color = m::kSoftInk, .minSize = 24});
+                options.Tiles = &pages;
+
                 options.MusicImg = musicImage;
                 options.SoundImg = soundImage;
                 options.FullscreenImg = fullscreenImage;

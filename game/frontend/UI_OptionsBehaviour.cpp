@@ -14,6 +14,8 @@
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/LanguageController.h"
 #include "game/core/SceneNames.h"
+#include "game/frontend/UI_PagedGrid.h"
+#include "game/replay/GhostRider.h"
 #include "game/services/AudioController.h"
 #include "game/services/DisplaySettings.h"
 #include "game/services/Globals.h"
@@ -55,6 +57,7 @@ void UI_OptionsBehaviour::Awake() {
     Bind<&UI_OptionsBehaviour::OnFullscreenButton>(Fullscreen, this);
     Bind<&UI_OptionsBehaviour::OnSteeringAssistButton>(SteeringAssist, this);
     Bind<&UI_OptionsBehaviour::OnReduceMotionButton>(ReduceMotion, this);
+    Bind<&UI_OptionsBehaviour::OnGhostInCareerButton>(GhostInCareer, this);
     Bind<&UI_OptionsBehaviour::OnControlsButton>(Controls, this);
 
     if (OptionsPanel) OptionsPanelStartingPos = OptionsPanel->anchoredPosition();
@@ -67,13 +70,21 @@ void UI_OptionsBehaviour::Awake() {
     isFullscreenOn = engine::Screen::fullScreen();
     isSteeringAssistOn = AccessibilitySettings::SteeringAssist();
     isReduceMotionOn = AccessibilitySettings::ReduceMotion();
+    isGhostInCareerOn = GhostRider::RidesIn(GameMode::StoryMode);
     ShowSwitches();
 }
 
 void UI_OptionsBehaviour::Start() {
-    if (Facebook && !IsPolish()) Facebook->gameObject().SetActive(false);
-    if (Fullscreen && engine::Application::isMobilePlatform())
-        Fullscreen->gameObject().SetActive(false);
+    Offer(Facebook, IsPolish());
+    Offer(Fullscreen, !engine::Application::isMobilePlatform());
+}
+
+void UI_OptionsBehaviour::Offer(const engine::Ref<engine::Button>& tile, bool offered) {
+    if (!tile) return;
+    if (Tiles)
+        Tiles->SetOffered(tile->gameObject(), offered);
+    else if (!offered)
+        tile->gameObject().SetActive(false);
 }
 
 void UI_OptionsBehaviour::OnDestroy() {
@@ -86,6 +97,7 @@ void UI_OptionsBehaviour::ShowSwitches() {
     if (SoundImg) SoundImg->sprite = isSoundOn ? SoundOnSprite : SoundOffSprite;
     if (SteeringAssistImg) SteeringAssistImg->sprite = isSteeringAssistOn ? SwitchOnSprite : SwitchOffSprite;
     if (ReduceMotionImg) ReduceMotionImg->sprite = isReduceMotionOn ? SwitchOnSprite : SwitchOffSprite;
+    if (GhostInCareerImg) GhostInCareerImg->sprite = isGhostInCareerOn ? SwitchOnSprite : SwitchOffSprite;
     if (FullscreenImg)
         FullscreenImg->sprite = isFullscreenOn ? FullscreenOnSprite : FullscreenOffSprite;
 }
@@ -184,5 +196,12 @@ void UI_OptionsBehaviour::OnSteeringAssistButton() {
 void UI_OptionsBehaviour::OnReduceMotionButton() {
     AccessibilitySettings::SetReduceMotion(!AccessibilitySettings::ReduceMotion());
     isReduceMotionOn = AccessibilitySettings::ReduceMotion();
+    isGhostInCareerOn = GhostRider::RidesIn(GameMode::StoryMode);
+    ShowSwitches();
+}
+
+void UI_OptionsBehaviour::OnGhostInCareerButton() {
+    GhostRider::SetGhostInCareerRaces(!GhostRider::RidesIn(GameMode::StoryMode));
+    isGhostInCareerOn = GhostRider::RidesIn(GameMode::StoryMode);
     ShowSwitches();
 }

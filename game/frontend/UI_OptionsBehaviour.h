@@ -1,8 +1,9 @@
 // The options panel, opened from the main menu's top panel: the music and sound switches
 // (kept in the device's stored settings by the AudioController), full screen on desktops,
 // the store page to rate the game, the maker's other games, the game's social page (Polish
-// players only), the tutorial, the nickname scene, the privacy menu, the steering assist and
-// reduce motion switches (device settings), and the close button.
+// players only), the tutorial, the nickname scene, the privacy menu, the steering assist,
+// reduce motion and career-ghost switches (device settings), the controls page and the close
+// button. The tiles sit in a UI_PagedGrid that sizes the panel for the window.
 // It slides in when initialised and answers the back key while open.
 #pragma once
 #include <memory>
@@ -20,6 +21,8 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
+class UI_PagedGrid;
+
 class UI_OptionsBehaviour : public engine::Behaviour, public IBackAction {
 public:
     static constexpr float kSlideSeconds = 0.4f;
@@ -36,8 +39,10 @@ public:
     engine::Ref<engine::Button> Fullscreen;  // desktops only; hidden on phones
     engine::Ref<engine::Button> SteeringAssist;
     engine::Ref<engine::Button> ReduceMotion;
+    engine::Ref<engine::Button> GhostInCareer;  // the ghost of the best lap in career races too
     engine::Ref<engine::Button> Controls;    // opens ControlsPageTemplate over the panel
     engine::Template ControlsPageTemplate;   // a UI_ControlsPage template
+    engine::Ref<UI_PagedGrid> Tiles;         // the grid holding the tiles above
     engine::Ref<engine::RectTransform> Shadow;        // the dimmed screen behind, with a canvas group
     engine::Ref<engine::RectTransform> OptionsPanel;  // the panel, with a canvas group
     engine::Vector2 OptionsPanelStartingPos;          // its place in the template, off the screen
@@ -46,15 +51,17 @@ public:
     bool isFullscreenOn = false;
     bool isSteeringAssistOn = false;
     bool isReduceMotionOn = false;
+    bool isGhostInCareerOn = false;
     engine::Ref<engine::Image> MusicImg;
     engine::Ref<engine::Image> SoundImg;
     engine::Ref<engine::Image> FullscreenImg;
     engine::Ref<engine::Image> SteeringAssistImg;
     engine::Ref<engine::Image> ReduceMotionImg;
+    engine::Ref<engine::Image> GhostInCareerImg;
     std::shared_ptr<engine::Sprite> MusicOnSprite, MusicOffSprite;
     std::shared_ptr<engine::Sprite> SoundOnSprite, SoundOffSprite;
     std::shared_ptr<engine::Sprite> FullscreenOnSprite, FullscreenOffSprite;
-    // The two accessibility switches show a tick when on and a cross when off.
+    // The accessibility and ghost switches show a tick when on and a cross when off.
     std::shared_ptr<engine::Sprite> SwitchOnSprite, SwitchOffSprite;
 
     // Slides the panel in and fades it and its shadow up.
@@ -69,6 +76,7 @@ public:
     void OnFullscreenButton();
     void OnSteeringAssistButton();
     void OnReduceMotionButton();
+    void OnGhostInCareerButton();
     void OnRateButton();
     void OnGamesButton();
     void OnFacebookButton();
@@ -85,6 +93,8 @@ protected:
 private:
     void ShowSwitches();
     void Fade(float to, engine::Vector2 panelPosition);
+    // Leaves a tile out of the grid where it is not offered (the social page, full screen).
+    void Offer(const engine::Ref<engine::Button>& tile, bool offered);
 
     bool closing_ = false;
 };
