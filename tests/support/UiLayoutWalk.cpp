@@ -1,6 +1,7 @@
 #include "tests/support/UiLayoutWalk.h"
 
 #include <fmt/format.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <memory>
@@ -82,6 +83,70 @@ Scrollable ScrollableAxes(const engine::GameObject& go) {
     return s;
 }
 
+// Elements that stand out of the panel they sit on by design, by the end of their object path
+// ('*' in a name matches any run of characters).
+constexpr Overhang kOverhangs[] = {
+    {"Countries/Country*/Glow", "the rays behind a country's flag rise a little over its card"},
+    {"Spotlight/Country/Glow", "the rays behind a country's flag rise a little over its card"},
+    {"Level*/Plate", "a level's name plate hangs under its button"},
+    {"UI_ProblemPanel_*/Window/Icon", "the problem's icon stands on the window's top edge"},
+    {"RODO_*/Window/Icon", "the privacy icon stands on the window's top edge"},
+    {"TrainingFinishPanel/Window/Emblem", "the finish badge stands on the window's top edge"},
+    {"TrainingFinishPanel/Window/Glow", "the rays around the finish badge"},
+    {"PauseMenu/OptionsPanel/*/Label", "a switch's word is written under its round button"},
+    {"EquipmentButton/Hand", "the tutorial's hand points at the button from beside it"},
+};
+
+std::vector<std::string_view> Names(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (size_t from = 0;;) {
+        const size_t slash = path.find('/', from);
+        names.push_back(path.substr(from, slash == std::string_view::npos ? slash : slash - from));
+        if (slash == std::string_view::npos) return names;
+        from = slash + 1;
+    }
+}
+
+bool Matches(std::string_view path, std::string_view pattern) {
+    const std::vector<std::string_view> names = Names(path), wanted = Names(pattern);
+    if (pattern.empty() || wanted.size() > names.size()) return false;
+    const size_t skip = names.size() - wanted.size();
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (fnmatch(std::string(wanted[i]).c_str(), std::string(names[skip + i]).c_str(), 0) != 0) return false;
+    return true;
+}
+
+bool Allowed(const WalkOptions& options, std::string_view path) {
+    for (const Overhang& o : kOverhangs)
+        if (Matches(path, o.path)) return true;
+    for (const Overhang& o : options.overhangs)
+        if (Matches(path, o.path)) return true;
+    return false;
+}
+
+// The element's nearest ancestor that draws a visible image: the panel, tile or bar it sits on.
+engine::Graphic* PanelOf(const engine::GameObject& go) {
+    for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+        if (auto* image = t->gameObject().GetComponent<engine::Image>(); image && IsVisible(*image)) return image;
+    return nullptr;
+}
+
+// Axes along which a scroll view between the element and its panel moves the element, so that
+// part of it past the panel's edge is scrolled in, not spilled.
+Scrollable ScrollableWithin(const engine::GameObject& go, const engine::GameObject& panel) {
+    Scrollable s;
+    for (const engine::Transform* t = &go.transform(); t && t != &panel.transform(); t = t->parent())
+        for (const engine::Transform* up = t->parent(); up; up = up->parent()) {
+            if (auto* scroll = up->gameObject().GetComponent<engine::ScrollRect>();
+                scroll && scroll->content.get() == t->gameObject().GetComponent<engine::RectTransform>()) {
+                s.x = s.x || scroll->horizontal;
+                s.y = s.y || scroll->vertical;
+            }
+            if (up == &panel.transform()) break;
+        }
+    return s;
+}
+
 bool Outside(const Rect& r, float tolerance, Scrollable scrollable = {}) {
     const bool outX = r.xMin() < -tolerance || r.xMax() > static_cast<float>(engine::Screen::width()) + tolerance;
     const bool outY = r.yMin() < -tolerance || r.yMax() > static_cast<float>(engine::Screen::height()) + tolerance;
@@ -90,6 +155,20 @@ bool Outside(const Rect& r, float tolerance, Scrollable scrollable = {}) {
 
 std::string Show(const Rect& r) {
     return fmt::format("({:.0f},{:.0f})-({:.0f},{:.0f})", r.xMin(), r.yMin(), r.xMax(), r.yMax());
+}
+
+// What an image covers on the screen: its rectangle, or the sprite's box within it when it
+// keeps the sprite's proportions.
+Rect DrawnRect(engine::Graphic& g) {
+    if (auto* image = dynamic_cast<engine::Image*>(&g); image && image->preserveAspect && image->activeSprite())
+        return ToScreen(image->rectTransform(), image->DrawRect());
+    return g.rectTransform().GetWorldRect();
+}
+
+bool Spills(const Rect& r, const Rect& panel, float tolerance, Scrollable scrollable) {
+    const bool outX = r.xMin() < panel.xMin() - tolerance || r.xMax() > panel.xMax() + tolerance;
+    const bool outY = r.yMin() < panel.yMin() - tolerance || r.yMax() > panel.yMax() + tolerance;
+    return (outX && !scrollable.x) || (outY && !scrollable.y);
 }
 
 engine::gl::FaceStyle StyleOf(engine::FontStyle s) {
@@ -183,18 +262,27 @@ void WalkAtOneSize(const std::vector<engine::GameObject*>& roots, const WalkOpti
     for (engine::Graphic* g : graphics) {
         const std::string path = PathOf(g->gameObject());
         auto* text = dynamic_cast<engine::Text*>(g);
+        engine::Graphic* panel = options.checkPanels && !Allowed(options, path) ? PanelOf(g->gameObject()) : nullptr;
+        const auto spills = [&](const Rect& r) {
+            return panel && Spills(r, DrawnRect(*panel), options.panelTolerance,
+                                   ScrollableWithin(g->gameObject(), panel->gameObject()));
+        };
+        const auto spilled = [&](const std::string& what) {
+            problems.push_back({"spill", path, what + " past " + PathOf(panel->gameObject()) + " " +
+                                                   Show(DrawnRect(*panel))});
+        };
         if (!text) {
-            Rect drawn = g->rectTransform().GetWorldRect();
-            if (auto* image = dynamic_cast<engine::Image*>(g); image && image->preserveAspect && image->activeSprite())
-                drawn = ToScreen(image->rectTransform(), image->DrawRect());
+            const Rect drawn = DrawnRect(*g);
             if (options.checkOutside && Outside(drawn, tol, ScrollableAxes(g->gameObject())))
                 problems.push_back({"outside", path, Show(drawn)});
+            if (spills(drawn)) spilled(Show(drawn));
             continue;
         }
         const Measured m = Measure(*text);
         inks.push_back(m.ink);
         if (options.checkOutside && Outside(m.ink.ink, tol, ScrollableAxes(g->gameObject())))
             problems.push_back({"outside", path, "\"" + text->text + "\" ink " + Show(m.ink.ink)});
+        if (spills(m.ink.ink)) spilled("\"" + text->text + "\" ink " + Show(m.ink.ink));
         if (!options.checkTexts) continue;
         const float slack = tol / std::max(engine::gl::PixelsPerUnit(text->transform()), 1e-4f);
         if (m.layout.width > m.box.width + slack || m.layout.height > m.box.height + slack)

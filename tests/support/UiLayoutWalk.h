@@ -8,7 +8,12 @@
 //     smallest size);
 //   - "wrapped": a text laid on more lines than it has, in a box meant for one line
 //     (less than two lines tall at the text's size);
-//   - "overlap": the ink of two visible texts overlapping.
+//   - "overlap": the ink of two visible texts overlapping;
+//   - "spill": a visible element (or a text's ink) running past the panel it is drawn on, its
+//     nearest ancestor that shows an image (a panel, a tile, a bar), unless a scroll view
+//     between them moves it that way. An element that stands out on purpose (a badge on a
+//     corner) is named, with its reason, in the walk's table of overhangs or in
+//     WalkOptions::overhangs.
 //
 // Visible means active, enabled, on an enabled canvas, not fully transparent (canvas
 // groups included) and not scaled to nothing. Run a frame or two first, so that layout
@@ -21,6 +26,7 @@
 //   EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -33,17 +39,27 @@ class Graphic;
 namespace uiwalk {
 
 struct Problem {
-    std::string kind;    // "outside", "cut", "wrapped" or "overlap"
+    std::string kind;    // "outside", "cut", "wrapped", "overlap" or "spill"
     std::string path;    // the element, by object path from its root
     std::string detail;  // what was measured, or the other text of an overlap
     int textSize = 100;  // percent, the text size it was found at
 };
 
+// An element allowed past its panel's edge: the end of its object path ("Tab*/Badge"; '*' in
+// a name matches any run of characters), and why.
+struct Overhang {
+    std::string_view path;
+    std::string_view reason;
+};
+
 struct WalkOptions {
     float tolerance = 1.5f;         // screen pixels an element may stick out or texts overlap
+    float panelTolerance = 2.0f;    // screen pixels an element may stand past its panel's edge
     bool checkOutside = true;
     bool checkTexts = true;
     bool checkOverlaps = true;
+    bool checkPanels = true;
+    std::vector<Overhang> overhangs;     // this screen's own, besides the walk's table
     std::vector<int> textSizes = {100};  // percent, walked in turn
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextScale.h"
 
@@ -42,8 +43,10 @@ public:
         label.alignment = engine::TextAnchor::MiddleCenter;
         return label;
     }
-    engine::Image& Box(const char* name, Vector2 at, Vector2 size) {
-        RectTransform& rt = RectTransform::CreatePinned(name, canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    engine::Image& Box(const char* name, Vector2 at, Vector2 size) { return Box(name, *canvas, at, size); }
+    // A box on `parent`, centred at `at` from the parent's middle.
+    engine::Image& Box(const char* name, RectTransform& parent, Vector2 at, Vector2 size) {
+        RectTransform& rt = RectTransform::CreatePinned(name, parent.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
         return rt.gameObject().AddComponent<engine::Image>();
     }
     // At 100 % only unless asked: each fault below is a fault at every size.
@@ -99,6 +102,25 @@ const FaultCase kFaults[] = {
          t.Label("Second", "TIME 0:12", {40, 10}, {400, 80});
      },
      "overlap", "Canvas/First"},
+    {"tile running past the bottom of its panel",
+     [](UiLayoutWalkTest& t) {
+         engine::Image& panel = t.Box("Panel", {0, 0}, {800, 600});
+         RectTransform& grid = RectTransform::CreatePinned("Grid", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                           {0, 0}, {700, 500});
+         t.Box("Tile", grid, {0, -260}, {200, 200});
+     },
+     "spill", "Canvas/Panel/Grid/Tile"},
+    {"label written past its button",
+     [](UiLayoutWalkTest& t) {
+         engine::Image& button = t.Box("Button", {0, 0}, {300, 100});
+         RectTransform& rt = RectTransform::CreatePinned("Label", button.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                         {0, 0}, {600, 80});
+         auto& label = rt.gameObject().AddComponent<engine::Text>();
+         label.text = "A LABEL FAR TOO LONG";
+         label.fontSize = 40;
+         label.alignment = engine::TextAnchor::MiddleCenter;
+     },
+     "spill", "Canvas/Button/Label"},
 };
 
 TEST_P(UiLayoutWalkFaults, IsFound) {
@@ -142,6 +164,33 @@ TEST_F(UiLayoutWalkTest, WhatIsNotDrawnIsNotChecked) {
     Label("Blank", "   ", {2000, 0}, {100, 100});
     const auto problems = Walk();
     EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+}
+
+TEST_F(UiLayoutWalkTest, AnOverhangNamedForTheScreenOrScrolledIntoViewIsNoSpill) {
+    engine::Image& card = Box("Card", {0, 0}, {400, 400});
+    Box("Badge", static_cast<RectTransform&>(card.rectTransform()), {200, 200}, {120, 120});
+    // Rows of a list that scrolls up and down inside its window, the last rows below it.
+    engine::Image& window = Box("Window", {0, -100}, {400, 300});
+    RectTransform& rows = RectTransform::CreatePinned("Rows", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {380, 900});
+    auto& scroll = window.gameObject().AddComponent<engine::ScrollRect>();
+    scroll.content = &rows;
+    scroll.horizontal = false;
+    Box("LastRow", rows, {0, -400}, {360, 80});
+    uiwalk::WalkOptions options;
+    options.checkOutside = false;
+    options.overhangs = {{"Card*/Badge", "a count on the card's corner"}};
+    world.RunFrames(1);
+    std::vector<uiwalk::Problem> problems = uiwalk::Walk(canvas->gameObject(), options);
+    EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+    // Without the mark the badge spills; a row wider than the window spills sideways, where
+    // the list does not scroll.
+    options.overhangs.clear();
+    Box("WideRow", rows, {0, 0}, {600, 80});
+    world.RunFrames(1);
+    problems = uiwalk::Walk(canvas->gameObject(), options);
+    ASSERT_EQ(problems.size(), 2u) << uiwalk::Describe(problems);
+    EXPECT_EQ(problems[0].path, "Canvas/Card/Badge");
+    EXPECT_EQ(problems[1].path, "Canvas/Window/Rows/WideRow");
 }
 
 TEST_F(UiLayoutWalkTest, TextsAreMeasuredAtTheSizeTheScreenShowsThem) {
