@@ -77,6 +77,7 @@ struct Settings {
     std::string csv;         // per-frame times of both passes, for finding what the slow frames draw
     bool quiet = true;       // engine log off while measuring
     bool menu = true;        // also the career map scrolled by a drag
+    bool single = false;     // one race pass only: for counting instructions under callgrind
 };
 
 // What a pass runs: the scene, and for the menu the drag across the map.
@@ -277,12 +278,13 @@ bool ParseArgs(int argc, char** argv, Settings& s) {
         else if (a == "--csv" && hasValue) s.csv = next();
         else if (a == "--log") s.quiet = false;
         else if (a == "--no-menu") s.menu = false;
+        else if (a == "--single-pass") s.single = true;
         else if (a.starts_with("--benchmark_")) continue;  // run-bench's flag for the others
         else {
             std::fprintf(stderr,
                          "usage: bench_frame [--scene NAME] [--frames N] [--warmup N] "
                          "[--width W] [--height H] [--msaa SAMPLES] [--runs N] [--screenshot PNG] [--csv FILE] "
-                         "[--log] [--no-menu]\n");
+                         "[--log] [--no-menu] [--single-pass]\n");
             return false;
         }
     }
@@ -327,6 +329,18 @@ int main(int argc, char** argv) {
     // both see the same state of a noisy machine.
     const int cpus = AllowedCpus();
     const Scenario race{s.scene};
+    if (s.single) {
+        // The race's frames and nothing else, so that two runs of different lengths tell the
+        // instructions one frame costs (callgrind, llvmpipe's threads included).
+        Samples pass;
+        const bool ran = RunPass(s, race, *window, false, pass, false);
+        window.reset();
+        std::error_code ec;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+        std::printf("bench_frame: %zu frames of %s, median %.2f ms\n", pass.total.size(),
+                    s.scene.c_str(), Percentile(pass.total, 0.5));
+        return ran ? 0 : 1;
+    }
     const Scenario menu{kMenuScene, true};
     bench::Figure median{"frame median, 1280 x 720 (floor: empty GL frame)", "ms", bench::Better::Lower};
     bench::Figure p95{"frame p95, 1280 x 720 (floor: empty GL frame)", "ms", bench::Better::Lower};
