@@ -41,7 +41,9 @@ void LocalMultiplayerGameController::InitializeGame() {
     spawnedBikes = {};
     localPlayerIndex = engine::Random::Range(0, kRiders);
 
-    if (BikeController* player = controller.CreatePlayerBike(localPlayerIndex)) {
+    BikeController* player = controller.CreatePlayerBike(localPlayerIndex);
+    ModeRaceKit::AssistSteeringWhenAsked(controller, player);  // never in the rivalry race: noted as off
+    if (player) {
         spawnedBikes[static_cast<size_t>(localPlayerIndex)] = player;
         if (race.playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *player);
         const SkinsManager* skins = SkinsManager::instance();

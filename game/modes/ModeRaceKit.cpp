@@ -47,14 +47,16 @@ void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike)
                             controller.pathCreator.get(), autopilot);
 }
 
-void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController& bike) {
+void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController* bike) {
     RaceData& race = controller.Race();
-    race.steeringAssisted = AccessibilitySettings::SteeringAssist() && race.playerModel == PlayerModel::Device;
+    // A replay's record holds the recording's state (ReplaySession fills it).
+    const bool asked = race.replay ? race.steeringAssisted : AccessibilitySettings::SteeringAssist();
+    race.steeringAssisted = bike && asked && SteeringAssistRidesIn(race.gameMode) && race.playerModel == PlayerModel::Device;
     if (!race.steeringAssisted) return;
-    SteeringAssist* assist = bike.GetComponent<SteeringAssist>();
-    if (!assist) assist = &bike.gameObject().AddComponent<SteeringAssist>();
+    SteeringAssist* assist = bike->GetComponent<SteeringAssist>();
+    if (!assist) assist = &bike->gameObject().AddComponent<SteeringAssist>();
     assist->insideEquation = controller.insideStadiumEquation.get();
-    bike.steeringAssist = assist;
+    bike->steeringAssist = assist;
 }
 
 engine::Coroutine WaitOutRatingPanelThenPrizeScene() {

@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 
+#include "game/core/GameMode.h"
+
 namespace engine {
 class Behaviour;
 }
@@ -33,8 +35,12 @@ inline constexpr float kRatingPanelWaitLimit = 30.0f;
 void GoToPrizeScene(engine::Behaviour& owner);
 // Has the computer steer the player's bike, as RaceData's PlayerModel::Autopilot asks.
 void SteerWithAutopilot(StadiumGameController& controller, BikeController& bike);
-// Puts the steering assist on the player's bike when the device's setting asks for it and the
-// player steers (not the autopilot), and notes in the race's record whether it did.
-void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController& bike);
+// The modes whose races the steering assist may ride in: the career and the training.
+constexpr bool SteeringAssistRidesIn(GameMode mode) { return mode == GameMode::StoryMode || mode == GameMode::Training; }
+// Called by every mode's set-up, with the player's bike (null when there is none). Puts the
+// steering assist on the bike in a mode it rides in when the device's setting asks for it and
+// the player steers (not the autopilot); a replay rides as its recording did, whatever the
+// setting is now. Notes in the race's record whether it did, so no race inherits the last one's.
+void AssistSteeringWhenAsked(StadiumGameController& controller, BikeController* bike);
 
 }  // namespace ModeRaceKit

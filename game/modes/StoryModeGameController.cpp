@@ -48,10 +48,10 @@ void StoryModeGameController::InitializeGame() {
     localPlayerIndex = engine::Random::Range(0, kRiders);
 
     BikeController* player = controller.CreatePlayerBike(localPlayerIndex);
+    ModeRaceKit::AssistSteeringWhenAsked(controller, player);
     if (player) {
         spawnedBikes[static_cast<size_t>(localPlayerIndex)] = player;
         if (race.playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *player);
-        ModeRaceKit::AssistSteeringWhenAsked(controller, *player);
         const SkinsManager* skins = SkinsManager::instance();
         participants.AddParticipant(localPlayerIndex, true,
                                     skins ? skins->GetRaceParticipantSkinData() : RaceParticipantSkinData{});

@@ -25,6 +25,7 @@ void TestingModeGameController::Initialize(StadiumGameController& controller) {
     playerSlot = race.PlayerSlot();
     rules = race.testing;
     riders = std::clamp(rules.riders, 2, kMaxRiders);
+    ModeRaceKit::AssistSteeringWhenAsked(controller, nullptr);  // never in a practice race: noted as off
     RaceResult& result = controller.Result();
     result = RaceResult{};
     // Lap records grow during the race; riders who finish ride on, so leave room beyond the limit.

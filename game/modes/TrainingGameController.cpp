@@ -32,9 +32,9 @@ void TrainingGameController::SpawnLocalPlayer() {
     StadiumGameController& controller = *stadiumController;
     BikeController* bike = controller.CreatePlayerBike(0);
     spawnedBikes[0] = bike;
+    ModeRaceKit::AssistSteeringWhenAsked(controller, bike);
     if (!bike) return;
     if (controller.Race().playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *bike);
-    ModeRaceKit::AssistSteeringWhenAsked(controller, *bike);
     controller.InitializeTachometer(bike->GetPlayerStatistics());
 }
 

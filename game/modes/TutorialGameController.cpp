@@ -55,6 +55,7 @@ void TutorialGameController::SpawnLocalPlayer() {
     StadiumGameController& controller = *stadiumController;
     BikeController* bike = controller.CreatePlayerBike(kPlayerSlot);
     playerBike = bike;
+    ModeRaceKit::AssistSteeringWhenAsked(controller, bike);  // never in the tutorial: noted as off
     if (!bike) return;
     if (controller.Race().playerModel == PlayerModel::Autopilot) ModeRaceKit::SteerWithAutopilot(controller, *bike);
     controller.InitializeTachometer(bike->GetPlayerStatistics());

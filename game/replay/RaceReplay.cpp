@@ -129,6 +129,7 @@ std::string RaceReplay::ToJson() const {
     j["seed"] = seed;
     j["playerSlot"] = playerSlot;
     j["autopilot"] = autopilot;
+    j["steeringAssisted"] = steeringAssisted;
     j["clock"] = Json{{"time", clock.time}, {"fixedTime", clock.fixedTime}, {"accumulator", clock.accumulator},
                       {"realtime", clock.realtime}};
     j["playerSkills"] = playerSkills;
@@ -180,8 +181,9 @@ ReplayReadResult RaceReplayReader::FromJson(std::string_view text) {
     if (!version || !version->is_number_integer()) return fail("damaged replay: no version");
     if (version->get<long long>() != RaceReplay::kVersion) {
         out.otherVersion = true;
-        return fail("replay of version " + version->dump() + ", this game plays version " +
-                    std::to_string(RaceReplay::kVersion) + " only");
+        const char* age = version->get<long long>() < RaceReplay::kVersion ? "an older" : "a newer";
+        return fail(std::string("recorded by ") + age + " version of the game (replay version " + version->dump() +
+                    "), this game plays replay version " + std::to_string(RaceReplay::kVersion) + " only");
     }
 
     RaceReplay r;
@@ -193,6 +195,7 @@ ReplayReadResult RaceReplayReader::FromJson(std::string_view text) {
     if (!ReadInteger(j, "seed", r.seed, 0, std::numeric_limits<uint32_t>::max())) return fail("damaged replay: seed");
     if (!ReadInteger(j, "playerSlot", r.playerSlot, 0, 7)) return fail("damaged replay: playerSlot");
     if (!ReadBool(j, "autopilot", r.autopilot)) return fail("damaged replay: autopilot");
+    if (!ReadBool(j, "steeringAssisted", r.steeringAssisted)) return fail("damaged replay: steeringAssisted");
     const Json* clock = Member(j, "clock");
     if (!clock || !clock->is_object() || !ReadDouble(*clock, "time", r.clock.time) ||
         !ReadDouble(*clock, "fixedTime", r.clock.fixedTime) || !ReadDouble(*clock, "accumulator", r.clock.accumulator) ||

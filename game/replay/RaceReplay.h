@@ -43,7 +43,8 @@ struct RaceReplay {
     static constexpr std::string_view kFormat = "speedway-replay";
     // Raised whenever a change of the game would make an old recording run differently
     // (physics, rules, data that shapes a race) or the file's layout changes.
-    static constexpr int32_t kVersion = 1;
+    // 2: the steering assist's state is kept (a race ridden with it rides again with it).
+    static constexpr int32_t kVersion = 2;
     static constexpr int kTicksPerSecond = 1200;
     // Bounds of a file the reader accepts: an hour of frames at 240 per second, one tick to
     // a whole second per frame, and at most seven computer riders.
@@ -59,8 +60,11 @@ struct RaceReplay {
     int32_t levelID = 0;
     uint32_t seed = 0;
     int32_t playerSlot = 0;
-    bool autopilot = false;
-    ReplayClock clock;  // the computer rode the player's bike (its draws are part of the race)
+    bool autopilot = false;  // the computer rode the player's bike (its draws are part of the race)
+    // The steering assist rode the player's bike: the replay rides with it too, whatever the
+    // assist setting is when it is watched.
+    bool steeringAssisted = false;
+    ReplayClock clock;
     PlayerSkills playerSkills;
     std::array<std::string, 4> playerSkins;
     std::vector<ReplayBot> bots;

@@ -42,7 +42,10 @@ void ReplayRecorder::FindPlayer() {
     if (player_) return;
     for (BikeController* bike : engine::FindObjectsOfType<BikeController>())
         if (bike->IsLocalPlayer()) player_ = bike;
-    if (player_) replay.playerSlot = player_->ParticipantID();
+    if (player_) {
+        replay.playerSlot = player_->ParticipantID();
+        replay.steeringAssisted = static_cast<bool>(player_->steeringAssist);
+    }
     if (StadiumGameController* controller = stadiumController.get()) tachometer_ = controller->tachometer;
 }
 

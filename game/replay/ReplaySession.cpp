@@ -30,6 +30,7 @@ bool ReplaySession::Start(RaceReplay replay, std::string* why) {
     race.playerModel = replay.autopilot ? PlayerModel::Autopilot : PlayerModel::Device;
     race.seed = replay.seed;
     race.replay = true;
+    race.steeringAssisted = replay.steeringAssisted;
     for (const ReplayBot& bot : replay.bots)
         race.botsData.push_back({bot.aiData, ReplaySkins::FromNames(bot.skins), bot.aiName});
     RaceData::Shared() = std::move(race);
@@ -49,6 +50,7 @@ void ReplaySession::Restart(size_t aheadTo) {
     player_ = nullptr;
     restarting_ = true;
     RaceData::Shared().replay = true;
+    RaceData::Shared().steeringAssisted = replay_->steeringAssisted;
     engine::SceneManager::LoadScene(RaceData::Shared().levelData.stadium);
 }
 

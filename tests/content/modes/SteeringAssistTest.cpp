@@ -87,4 +87,29 @@ TEST_P(SteeringAssistRaceTest, HoldingLeftStaysOnTheTrackOnlyWithTheAssist) {
 // Levels 1 to 4 are the four stadiums.
 INSTANTIATE_TEST_SUITE_P(EveryStadium, SteeringAssistRaceTest, ::testing::Values(1, 2, 3, 4));
 
+// Only the career and the training ride with the assist; every other mode notes it off, even
+// when the race's record still says the last race had it and the setting asks for it.
+TEST(SteeringAssistModes, OnlyTheCareerAndTheTrainingRideWithIt) {
+    const std::pair<GameMode, bool> cases[] = {
+        {GameMode::StoryMode, true},          {GameMode::Training, true}, {GameMode::LocalMultiplayer, false},
+        {GameMode::Tutorial, false},          {GameMode::Testing, false},
+    };
+    for (const auto& [mode, assisted] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        engine::testing::World world;
+        content::InstallRaceScenes();
+        AccessibilitySettings::SetSteeringAssist(true);
+        ASSERT_TRUE(SetUpLevelRace(1, mode, PlayerModel::Device));
+        RaceData::Shared().steeringAssisted = !assisted;  // what the last race left
+        ASSERT_TRUE(engine::Runtime::current().LoadSceneImmediate(RaceData::Shared().levelData.stadium));
+        world.RunFrames(2);
+        EXPECT_EQ(RaceData::Shared().steeringAssisted, assisted);
+        BikeController* player = nullptr;
+        for (BikeController* bike : engine::FindObjectsOfType<BikeController>())
+            if (bike->IsLocalPlayer()) player = bike;
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(static_cast<bool>(player->steeringAssist), assisted);
+    }
+}
+
 }  // namespace

@@ -16,7 +16,9 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/testing/World.h"
 #include "game/bike/BikeController.h"
+#include "game/bike/SteeringAssist.h"
 #include "game/bike/Tachometer.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/modes/StoryModeGameController.h"
 #include "game/modes/TrainingGameController.h"
 #include "game/modes/GameModeControllers.h"
@@ -77,8 +79,25 @@ struct Recorded {
     std::optional<GhostLap> ghost;
 };
 
+// Presses the left arrow once the player's bike can steer and never lets it go.
+class HoldLeftFromGo : public engine::Behaviour {
+public:
+    void Update() override {
+        const auto* bike = GetComponent<BikeController>();
+        if (pressed_ || !bike || !bike->EngineRunning()) return;
+        pressed_ = true;
+        engine::testing::PressKey(engine::KeyCode::LeftArrow);
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+enum class Rider { Scripted, HoldLeft };
+
 // Rides a race of that mode on level 1 to its end and returns what the recorder kept.
-std::optional<Recorded> RecordRace(engine::testing::World& world, GameMode mode, PlayerModel model) {
+std::optional<Recorded> RecordRace(engine::testing::World& world, GameMode mode, PlayerModel model,
+                                   Rider rider = Rider::Scripted) {
     PrepareScenes();
     if (!SetUpLevelRace(kBasicLevel, mode, model)) return std::nullopt;
     if (!world.runtime().LoadSceneImmediate(RaceData::Shared().levelData.stadium)) return std::nullopt;
@@ -89,15 +108,19 @@ std::optional<Recorded> RecordRace(engine::testing::World& world, GameMode mode,
     recorder->onRecorded = [&kept](const RaceReplay& replay, const GhostLap* lap) {
         kept = Recorded{replay, lap ? std::optional<GhostLap>(*lap) : std::nullopt};
     };
-    if (model == PlayerModel::Device) RideWithScriptedPlayer(*race);
+    if (model == PlayerModel::Device && rider == Rider::Scripted) RideWithScriptedPlayer(*race);
+    if (model == PlayerModel::Device && rider == Rider::HoldLeft)
+        for (BikeController* bike : engine::FindObjectsOfType<BikeController>())
+            if (bike->IsLocalPlayer()) bike->gameObject().AddComponent<HoldLeftFromGo>();
     // The throttle held for a second and a half of the countdown, then let go.
     if (!world.RunUntil([&] { return race->tachometer && engine::FindObjectOfType<CountDownTimer>(); }, 10.0))
         return std::nullopt;
     engine::testing::PressKey(engine::KeyCode::Space);
     world.RunSeconds(1.5);
     engine::testing::ReleaseKey(engine::KeyCode::Space);
-    if (!world.RunUntil([&] { return kept.has_value(); }, 240.0)) return std::nullopt;
-    return kept;
+    const bool done = world.RunUntil([&] { return kept.has_value(); }, 240.0);
+    if (rider == Rider::HoldLeft) engine::testing::ReleaseKey(engine::KeyCode::LeftArrow);
+    return done ? kept : std::nullopt;
 }
 
 // Reads the recording back from its text and starts watching it; runs until the race scene
@@ -422,6 +445,43 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReplayLayoutTest,
                          });
 
 }  // namespace
+
+// A replay rides with the steering assist its race had, whatever the setting is when it is
+// watched: a rider who held left through every bend stays on the track only with it, and a
+// race ridden without it gets none.
+TEST(RaceReplayTest, AReplayRidesWithTheSteeringAssistItWasRecordedWith) {
+    {
+        engine::testing::World world;
+        AccessibilitySettings::SetSteeringAssist(true);
+        const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device, Rider::HoldLeft);
+        ASSERT_TRUE(recorded);
+        ASSERT_TRUE(recorded->replay.steeringAssisted);
+        ASSERT_TRUE(recorded->replay.finished);
+        AccessibilitySettings::SetSteeringAssist(false);
+        ReplayPlayer* player = Replay(world, recorded->replay);
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(player->sameAsRecorded);
+        ASSERT_NE(player->PlayerBike(), nullptr);
+        const auto* assist = player->PlayerBike()->GetComponent<SteeringAssist>();
+        ASSERT_NE(assist, nullptr);
+        EXPECT_GT(assist->releasedSteps, 0);
+        EXPECT_TRUE(RaceData::Shared().steeringAssisted);  // the results mark it so
+    }
+    {
+        engine::testing::World world;
+        AccessibilitySettings::SetSteeringAssist(false);
+        const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device);
+        ASSERT_TRUE(recorded);
+        ASSERT_FALSE(recorded->replay.steeringAssisted);
+        AccessibilitySettings::SetSteeringAssist(true);
+        ReplayPlayer* player = Replay(world, recorded->replay);
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(player->sameAsRecorded);
+        ASSERT_NE(player->PlayerBike(), nullptr);
+        EXPECT_FALSE(player->PlayerBike()->steeringAssist);
+        EXPECT_FALSE(RaceData::Shared().steeringAssisted);
+    }
+}
 
 // A training ridden on the keys' steering alone (the scripted player presses them; nothing
 // else steers the bike): the replay has only the recorded presses to go on.

@@ -23,6 +23,7 @@ RaceReplay SmallReplay() {
     r.levelID = 3;
     r.seed = 4000000000u;
     r.playerSlot = 2;
+    r.steeringAssisted = true;
     r.playerSkills.playerSkills.emplace_back(SkillTypes::Turbo, 4);
     r.playerSkins = {"Helmet_Rookie", "Suit_Rookie", "Bike_Classic", ""};
     ReplayBot bot;
@@ -57,6 +58,7 @@ TEST(RaceReplayFileTest, AReplayReadsBackAsItWasWritten) {
     const RaceReplay& r = *read.replay;
     EXPECT_EQ(r.ToJson(), written.ToJson());
     EXPECT_EQ(r.seed, written.seed);
+    EXPECT_TRUE(r.steeringAssisted);
     EXPECT_EQ(r.clock.time, written.clock.time);  // exact: the race starts on these clocks
     EXPECT_EQ(r.clock.accumulator, written.clock.accumulator);
     EXPECT_EQ(r.frameTicks, written.frameTicks);
@@ -77,11 +79,22 @@ TEST(RaceReplayFileTest, RunsOfSmallNumbersTakeLittleRoomAndRefuseBadText) {
 }
 
 TEST(RaceReplayFileTest, AReplayOfAnotherVersionIsRefusedAndSaysSo) {
-    for (int version : {0, RaceReplay::kVersion + 1}) {
-        const ReplayReadResult read = RaceReplayReader::FromJson(Changed([&](nlohmann::json& j) { j["version"] = version; }));
+    // Version 1 had no steering assist: such a race may have ridden with it and cannot be
+    // told from one that did not.
+    const std::string version1 = Changed([](nlohmann::json& j) {
+        j["version"] = 1;
+        j.erase("steeringAssisted");
+    });
+    const std::pair<std::string, const char*> cases[] = {
+        {version1, "an older version of the game (replay version 1)"},
+        {Changed([](nlohmann::json& j) { j["version"] = 0; }), "an older version of the game (replay version 0)"},
+        {Changed([](nlohmann::json& j) { j["version"] = RaceReplay::kVersion + 1; }), "a newer version of the game"},
+    };
+    for (const auto& [text, said] : cases) {
+        const ReplayReadResult read = RaceReplayReader::FromJson(text);
         EXPECT_FALSE(read.replay);
         EXPECT_TRUE(read.otherVersion);
-        EXPECT_NE(read.error.find("version " + std::to_string(version)), std::string::npos) << read.error;
+        EXPECT_NE(read.error.find(said), std::string::npos) << read.error;
     }
 }
 
@@ -90,6 +103,7 @@ TEST(RaceReplayFileTest, ADamagedReplayIsRefusedWithTheReason) {
     const std::pair<const char*, std::function<void(Json&)>> cases[] = {
         {"not a replay", [](Json& j) { j["format"] = "speedway-save"; }},
         {"no version", [](Json& j) { j.erase("version"); }},
+        {"no steering assist", [](Json& j) { j.erase("steeringAssisted"); }},
         {"a practice race", [](Json& j) { j["mode"] = static_cast<int>(GameMode::Testing); }},
         {"seed out of range", [](Json& j) { j["seed"] = -1; }},
         {"a frame of no time", [](Json& j) { j["frameTicks"] = "20 0 20"; }},
