@@ -59,11 +59,12 @@ void BuildReplayControls(engine::GameObject& root) {
     auto& controls = root.AddComponent<UI_ReplayControls>();
 
     RectTransform& banner = menu::Pin("Banner", root.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kBannerTop},
-                                      {760.0f, 84.0f});
+                                      {860.0f, 84.0f});
     menu::Block(banner, {0.05f, 0.08f, 0.16f, 0.72f}).raycastTarget = false;
     controls.stateText = BannerLabel(banner, "State", 10.0f, 300.0f);
-    controls.speedText = BannerLabel(banner, "Speed", 320.0f, 220.0f);
-    controls.lapText = BannerLabel(banner, "Lap", 550.0f, 200.0f);
+    // Room for the longest speed, "TEMPO 0,25 x".
+    controls.speedText = BannerLabel(banner, "Speed", 320.0f, 310.0f);
+    controls.lapText = BannerLabel(banner, "Lap", 640.0f, 210.0f);
     controls.banner = banner;
 
     const int count = 6;

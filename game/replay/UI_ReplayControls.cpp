@@ -87,6 +87,11 @@ std::string UI_ReplayControls::StateText() const {
 std::string UI_ReplayControls::SpeedText() const {
     char speed[16];
     std::snprintf(speed, sizeof speed, "%g", static_cast<double>(ReplaySession::Current().Speed()));
+    // Written as the game's language writes numbers: "0.25" in English, "0,25" in Polish.
+    const LanguageController* language = LanguageController::instance();
+    if (language && language->gameLanguage == engine::SystemLanguage::Polish)
+        for (char* c = speed; *c; ++c)
+            if (*c == '.') *c = ',';
     return Formatted(TextIdentifiers::Id("Replay_Speed"), std::string(speed));
 }
 

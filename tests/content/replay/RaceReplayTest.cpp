@@ -39,6 +39,7 @@
 #include "game/replay/ReplayOrbitCamera.h"
 #include "game/race/CameraFollowing.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "content/templates/GameRoomHud.h"
 #include "tests/support/UiLayoutWalk.h"
 #include "game/frontend/UI_PauseBehaviour.h"
@@ -275,7 +276,7 @@ TEST(RaceReplayTest, PauseSpeedLapsAndTheOrbitCameraLeaveTheRaceAsRecorded) {
     auto* controls = engine::FindObjectOfType<UI_ReplayControls>();
     ASSERT_NE(controls, nullptr);
     EXPECT_EQ(controls->LapText(), "LAP 1/2");
-    EXPECT_EQ(controls->SpeedText(), "SPEED 1x");
+    EXPECT_EQ(controls->SpeedText(), "SPEED 1 x");
 
     engine::testing::TapKey(engine::KeyCode::P);
     ViewerFrames(world, 3);
@@ -400,6 +401,7 @@ struct Shape {
     int width, height;
     const char* language;
     const char* region;
+    const char* quarterSpeed;  // the speed label at 0.25 x
 };
 
 class ReplayLayoutTest : public ::testing::TestWithParam<Shape> {};
@@ -434,11 +436,22 @@ TEST_P(ReplayLayoutTest, TheReplayControlsAndTheSplitFitTheWindow) {
     ViewerFrames(world, static_cast<int>(UI_GhostSplit::kShowSeconds * 60) + 2);
     EXPECT_FALSE(view->panel->activeInHierarchy());
     EXPECT_FALSE(session.Ended());
+
+    // The slowest speed writes the language's decimal separator, and fits too.
+    auto* controls = engine::FindObjectOfType<UI_ReplayControls>();
+    ASSERT_NE(controls, nullptr);
+    for (int i = 0; i < 2; ++i) controls->Slower();
+    ViewerFrames(world, 2);
+    EXPECT_EQ(controls->speedText->text, GetParam().quarterSpeed);
+    const auto slowProblems = uiwalk::Walk(*hud);
+    EXPECT_TRUE(slowProblems.empty()) << uiwalk::Describe(slowProblems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReplayLayoutTest,
-                         ::testing::Values(Shape{1280, 720, "en", "US"}, Shape{720, 1280, "en", "US"},
-                                           Shape{1280, 720, "pl", "PL"}, Shape{720, 1280, "pl", "PL"}),
+                         ::testing::Values(Shape{1280, 720, "en", "US", "SPEED 0.25 x"},
+                                           Shape{720, 1280, "en", "US", "SPEED 0.25 x"},
+                                           Shape{1280, 720, "pl", "PL", "TEMPO 0,25 x"},
+                                           Shape{720, 1280, "pl", "PL", "TEMPO 0,25 x"}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                     "_" + info.param.language;
