@@ -183,9 +183,10 @@ void BuildPrizeScene(engine::Scene&) {
     lists.podiumPrizePanelTemplate = PrizeTemplates::PrizeList(true);
     lists.lostPrizePanelTemplate = PrizeTemplates::PrizeList(false);
 
-    RectTransform& buttons = m::Pin("Buttons", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {1040, 116});
+    // Three buttons at most: try again or double it, watch the replay, continue.
+    RectTransform& buttons = m::Pin("Buttons", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {1080, 116});
     auto& buttonsFit = buttons.gameObject().AddComponent<m::FitWidth>();
-    buttonsFit.maxWidth = 1040;
+    buttonsFit.maxWidth = 1080;
     buttonsFit.margin = 10;
     auto& row = buttons.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 24;
@@ -194,6 +195,7 @@ void BuildPrizeScene(engine::Scene&) {
     row.childForceExpandWidth = row.childForceExpandHeight = false;
     engine::Button& restart = SceneButton(buttons.transform(), "Restart", Id("Prize_TryAgain"), false);
     engine::Button& doubled = SceneButton(buttons.transform(), "Double", Id("Prize_Double"), false, "icon_video");
+    engine::Button& replay = SceneButton(buttons.transform(), "Replay", Id("Replay_WatchShort"), false);
     engine::Button& next = SceneButton(buttons.transform(), "Continue", Id("Prize_Continue"), true);
 
     GameObject& root = GameObject::Create("PrizeScene");
@@ -203,6 +205,7 @@ void BuildPrizeScene(engine::Scene&) {
     view.continueButton = &next;
     view.doublePrizeButton = &doubled;
     view.restartButton = &restart;
+    view.replayButton = &replay;
     view.podiumDrivers = riders;
     root.AddComponent<StoryModePrizeSceneController>().sceneView = &view;
 }

@@ -347,6 +347,7 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Replay_NextLap", 0},
     TextIdentifier{"Replay_Camera", 0},
     TextIdentifier{"Replay_Watch", 0},
+    TextIdentifier{"Replay_WatchShort", 0},
     TextIdentifier{"Ghost_Split", 1},
     // Marks that tell a state by a word where colour also tells it
     TextIdentifier{"Tachometer_Low", 0},

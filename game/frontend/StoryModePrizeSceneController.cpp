@@ -6,9 +6,11 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/SceneNames.h"
 #include "game/economy/PlayerCurrency.h"
 #include "game/frontend/UI_PrizeSceneView.h"
 #include "game/race/StadiumGameController.h"
+#include "game/replay/RaceReplays.h"
 #include "game/rules/LevelsHelper.h"
 #include "game/services/AdsController.h"
 #include "game/services/UserPreferences.h"
@@ -23,6 +25,12 @@ void StoryModePrizeSceneController::Awake() {
     useRewardedAd = true;
     raceResult = RaceResult::Shared();
     raceData = RaceData::Shared();
+    // Shown again (back from the replay) after the video paid: the money as it stands, doubled.
+    if (raceResult.prizeDoubled) {
+        doubled_ = true;
+        for (ItemInfo& item : raceResult.prize)
+            if (item.itemType == ItemType::MONEY) item.value *= 2;
+    }
 }
 
 void StoryModePrizeSceneController::OnEnable() {
@@ -87,7 +95,11 @@ engine::Coroutine StoryModePrizeSceneController::StartSequence() {
     view->ShowContinueButton([self] {
         if (self) self->OnBackAction();
     });
-    if (!IsRaceLost() && IsPrizeContainMoney()) {
+    if (CanWatchReplay())
+        view->ShowReplayButton([self] {
+            if (self) self->OnWatchReplay();
+        });
+    if (!doubled_ && !IsRaceLost() && IsPrizeContainMoney()) {
         AdsController* ads = AdsController::instance();
         if (useRewardedAd && ads && ads->RewardedAdLoaded())
             view->ShowDoublePrizeButton([self] {
@@ -120,6 +132,17 @@ void StoryModePrizeSceneController::OnRestartLevel() {
     engine::SceneManager::LoadScene(stadium);
 }
 
+bool StoryModePrizeSceneController::CanWatchReplay() const {
+    return raceData.gameMode == GameMode::StoryMode && !raceData.replay &&
+           RaceReplays::LastRaceKept(GameMode::StoryMode, raceData.levelData.LevelID());
+}
+
+void StoryModePrizeSceneController::OnWatchReplay() {
+    if (leaving_ || !CanWatchReplay()) return;
+    if (RaceReplays::WatchLastRace(nullptr, ReplayReturn{std::string(SceneNames::SingleplayerPrizeScene), raceData}))
+        leaving_ = true;
+}
+
 void StoryModePrizeSceneController::OnDoubleCoinsButtonPressed() {
     if (doubled_ || leaving_) return;
     SubscribeReward(true);
@@ -130,6 +153,7 @@ void StoryModePrizeSceneController::DoublePrizeCoins() {
     SubscribeReward(false);
     if (doubled_) return;
     doubled_ = true;
+    RaceResult::Shared().prizeDoubled = true;
     if (sceneView) sceneView->HideDoublePrizeButton();
     for (ItemInfo& item : raceResult.prize) {
         if (item.itemType != ItemType::MONEY) continue;

@@ -1,7 +1,8 @@
 // The prize scene after a career or rivalry race ("SingleplayerPrizeScene"): the podium in
 // finishing order, the player's place banner, the prizes that the race already granted, and
 // then the buttons: continue (to the main menu), double the money through a rewarded video
-// when the race was not lost, and restart when it was lost and the mode allows it.
+// when the race was not lost, restart when it was lost and the mode allows it, and watch the
+// replay of a career race just ridden (it comes back here; nothing is granted again).
 //
 // The scene works on its own copies of the race's records, taken when it wakes: doubling the
 // money doubles the values this scene shows, never the shared RaceResult that others read.
@@ -35,6 +36,10 @@ public:
     // The stadium of the race's level again, with the same record (mode, level, bots).
     void OnRestartLevel();
     void OnDoubleCoinsButtonPressed();
+    // Watches the race just ridden and comes back to this scene at the end.
+    void OnWatchReplay();
+    // The race shown here is the career race kept last, so its replay can be watched.
+    bool CanWatchReplay() const;
     // The reward of the video: every money prize paid once more and shown doubled, once.
     void DoublePrizeCoins();
     bool IsPrizeContainMoney() const;

@@ -85,6 +85,7 @@ void UI_PrizeSceneView::ShowDoublePrizeButton(std::function<void()> action) {
     ShowButton(doublePrizeButton, std::move(action));
 }
 void UI_PrizeSceneView::ShowRestartButton(std::function<void()> action) { ShowButton(restartButton, std::move(action)); }
+void UI_PrizeSceneView::ShowReplayButton(std::function<void()> action) { ShowButton(replayButton, std::move(action)); }
 void UI_PrizeSceneView::HideContinueButton() { HideButton(continueButton); }
 void UI_PrizeSceneView::HideDoublePrizeButton() { HideButton(doublePrizeButton); }
 void UI_PrizeSceneView::HideRestartButton() { HideButton(restartButton); }

@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Button> continueButton;
     engine::Ref<engine::Button> doublePrizeButton;
     engine::Ref<engine::Button> restartButton;
+    engine::Ref<engine::Button> replayButton;
     // The rider models by place 1 to 4, each with a DriverSkinsController and a
     // PodiumAnimationController.
     std::array<engine::Ref<engine::GameObject>, 4> podiumDrivers;
@@ -50,6 +51,7 @@ public:
     void ShowContinueButton(std::function<void()> action);
     void ShowDoublePrizeButton(std::function<void()> action);
     void ShowRestartButton(std::function<void()> action);
+    void ShowReplayButton(std::function<void()> action);
     void HideContinueButton();
     void HideDoublePrizeButton();
     void HideRestartButton();

@@ -236,6 +236,7 @@ void LocalMultiplayerGameController::GrantResult(int place, int rewardPosition) 
         engine::Debug::LogError("LocalMultiplayerGameController: the rivalry rewards have none for position " +
                                 std::to_string(rewardPosition));
     result.prize = reward ? reward->GetItemsList(GetLocalPlayerNegotiation()) : std::vector<ItemInfo>{};
+    result.prizeDoubled = false;
     result.place = place;
     result.participants = participants;
     StadiumGameController::ApplyRewards(result.prize);

@@ -236,6 +236,7 @@ void StoryModeGameController::GrantResult(int place, int rewardPosition) {
         engine::Debug::LogError("StoryModeGameController: world " + std::to_string(race.world.WorldID()) +
                                 " has no reward for position " + std::to_string(rewardPosition));
     result.prize = reward ? reward->GetItemsList(GetLocalPlayerNegotiation()) : std::vector<ItemInfo>{};
+    result.prizeDoubled = false;
     result.place = place;
     result.participants = participants;
     StadiumGameController::ApplyRewards(result.prize);

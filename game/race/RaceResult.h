@@ -11,6 +11,9 @@
 struct RaceResult {
     RaceParticipants participants;
     std::vector<ItemInfo> prize;  // already granted when the race ended
+    // The money of `prize` has been paid once more (the prize scene's rewarded video): a prize
+    // scene shown again for this race (after watching its replay) offers it no more.
+    bool prizeDoubled = false;
     int32_t place = 0;            // the local player's place; after a disqualification the mode's
     // Whether the player was disqualified (the place is then the mode's, not one ridden to).
     bool disqualified = false;

@@ -25,6 +25,7 @@ namespace {
 struct Installed {
     bool done = false;
     std::vector<double> frames;
+    std::optional<std::pair<GameMode, int>> lastKept;  // of the race set up last
 };
 }  // namespace
 
@@ -43,6 +44,8 @@ void OnRaceSetUp(StadiumGameController& controller) {
     // the same race again.
     engine::Runtime::current().GetSystem<engine::PhysicsWorld>().ResetHistory();
     const bool kept = race.gameMode == GameMode::StoryMode || race.gameMode == GameMode::Training;
+    std::optional<std::pair<GameMode, int>>& lastKept = engine::Runtime::current().RunState<Installed>().lastKept;
+    if (!race.replay) lastKept.reset();
     if (race.replay) {
         ReplaySession& session = ReplaySession::Current();
         if (!session.Active()) return;
@@ -50,7 +53,12 @@ void OnRaceSetUp(StadiumGameController& controller) {
         if (const engine::Template* controls = engine::Templates::Find(UI_ReplayControls::kTemplatePath); controls && *controls)
             engine::Instantiate(*controls, controller._gameRoomUI.get());
     } else if (kept && race.PlayerSlot() >= 0) {
-        controller.gameObject().AddComponent<ReplayRecorder>().Initialize(controller);
+        auto& recorder = controller.gameObject().AddComponent<ReplayRecorder>();
+        recorder.Initialize(controller);
+        recorder.onRecorded = [](const RaceReplay& replay, const GhostLap* lap) {
+            ReplayFiles::Keep(replay, lap);
+            engine::Runtime::current().RunState<Installed>().lastKept = std::pair{replay.gameMode, replay.levelID};
+        };
     }
     // The ghost steps before the bikes too; it changes nothing of the race, replayed or not.
     if (kept && race.PlayerSlot() >= 0 && GhostRider::RidesIn(race.gameMode))
@@ -58,7 +66,12 @@ void OnRaceSetUp(StadiumGameController& controller) {
             controller.gameObject().AddComponent<GhostRider>().Initialize(controller, std::move(*lap));
 }
 
-bool WatchLastRace(std::string* why) {
+bool LastRaceKept(GameMode mode, int levelID) {
+    const auto& kept = engine::Runtime::current().RunState<Installed>().lastKept;
+    return kept && kept->first == mode && kept->second == levelID;
+}
+
+bool WatchLastRace(std::string* why, std::optional<ReplayReturn> back) {
     if (ReplayRecorder* recorder = engine::FindObjectOfType<ReplayRecorder>()) recorder->KeepNow();
     ReplayReadResult read = ReplayFiles::Read(ReplayFiles::LastRace());
     if (!read.replay) {
@@ -66,7 +79,7 @@ bool WatchLastRace(std::string* why) {
         if (why) *why = read.error;
         return false;
     }
-    return ReplaySession::Current().Start(std::move(*read.replay), why);
+    return ReplaySession::Current().Start(std::move(*read.replay), why, std::move(back));
 }
 
 void RunFrames(engine::Runtime& runtime, double realSeconds) {

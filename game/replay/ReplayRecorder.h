@@ -31,7 +31,7 @@ public:
     RaceReplay replay;
     bool replayable = true;  // every frame so far came in whole ticks at time scale 1
     bool kept = false;       // the recording has been handed on
-    // Where a finished recording goes; ReplayFiles::Keep unless set (tests).
+    // Where a finished recording goes; ReplayFiles::Keep unless set (RaceReplays, tests).
     std::function<void(const RaceReplay&, const GhostLap*)> onRecorded;
 
     void Initialize(StadiumGameController& controller);

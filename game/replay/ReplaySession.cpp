@@ -10,12 +10,13 @@
 #include "engine/render/RenderSystem.h"
 #include "game/career/WorldsData.h"
 #include "game/race/RaceData.h"
+#include "game/services/LoadingCanvasController.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplaySkins.h"
 
 ReplaySession& ReplaySession::Current() { return engine::Runtime::current().RunState<ReplaySession>(); }
 
-bool ReplaySession::Start(RaceReplay replay, std::string* why) {
+bool ReplaySession::Start(RaceReplay replay, std::string* why, std::optional<ReplayReturn> back) {
     const WorldsData* worlds = engine::Assets::Get<WorldsData>(WorldsData::ResourcePath);
     const WorldData* world = worlds ? worlds->GetWorldOfLevel(replay.levelID) : nullptr;
     const LevelData* level = world ? world->GetLevelWithId(replay.levelID) : nullptr;
@@ -35,6 +36,7 @@ bool ReplaySession::Start(RaceReplay replay, std::string* why) {
         race.botsData.push_back({bot.aiData, ReplaySkins::FromNames(bot.skins), bot.aiName});
     RaceData::Shared() = std::move(race);
     replay_ = std::make_shared<const RaceReplay>(std::move(replay));
+    back_ = std::move(back);
     paused_ = false;
     speedIndex_ = kNormalSpeed;
     Restart();
@@ -45,7 +47,7 @@ void ReplaySession::Restart(size_t aheadTo) {
     if (!replay_) return;
     ++run_;
     cursor_ = 0;
-    budget_ = 0.0;
+    budget_ = atEnd_ = 0.0;
     aheadTo_ = std::min(aheadTo, replay_->frameTicks.size());
     player_ = nullptr;
     restarting_ = true;
@@ -57,9 +59,19 @@ void ReplaySession::Restart(size_t aheadTo) {
 void ReplaySession::Stop() {
     ++run_;
     replay_.reset();
+    back_.reset();
     player_ = nullptr;
     cursor_ = aheadTo_ = 0;
     if (engine::Runtime::currentOrNull()) engine::RenderSystem::Get().SetDrawing(true);
+}
+
+bool ReplaySession::GoBack() {
+    if (!back_) return false;
+    ReplayReturn back = std::move(*back_);
+    Stop();
+    RaceData::Shared() = std::move(back.race);
+    LoadingCanvasController::LoadScene(back.scene);
+    return true;
 }
 
 bool ReplaySession::Running() const { return replay_ && player_; }
@@ -111,6 +123,7 @@ void ReplaySession::PlanFrames(double realSeconds, std::vector<double>& frames) 
         budget_ = 0.0;
         return;
     }
+    if (Ended()) atEnd_ += realSeconds;
     if (paused_ || Ended()) {
         budget_ = 0.0;
         frames.push_back(0.0);
@@ -136,7 +149,7 @@ void ReplaySession::Attach(ReplayPlayer& player) {
     if (!restarting_) {
         ++run_;
         cursor_ = aheadTo_ = 0;
-        budget_ = 0.0;
+        budget_ = atEnd_ = 0.0;
     }
     restarting_ = false;
     player_ = &player;
@@ -147,6 +160,7 @@ void ReplaySession::Detach(ReplayPlayer& player) {
     player_ = nullptr;
     if (!restarting_ && engine::SceneManager::GetActiveScene().name() != RaceData::Shared().levelData.stadium) {
         replay_.reset();
+        back_.reset();
         RaceData::Shared().replay = false;
     }
 }

@@ -8,13 +8,23 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/race/RaceData.h"
 #include "game/replay/RaceReplay.h"
 
 class ReplayPlayer;
+
+// Where the watching goes back to once the replay has stood at its end for a moment: the
+// scene it was started from, with the race's record as it was there (the replay's own record
+// stands in for it while the replay runs).
+struct ReplayReturn {
+    std::string scene;
+    RaceData race;
+};
 
 class ReplaySession {
 public:
@@ -27,12 +37,22 @@ public:
 
     static ReplaySession& Current();
 
+    // Seconds of the viewer's time the end stands before the watching goes back (with a return).
+    static constexpr double kBackAfterSeconds = 3.0;
+
     // Fills the run's RaceData for the recording and asks for its stadium scene. False, with
-    // the reason in `why`, when the level is not in this game's data.
-    bool Start(RaceReplay replay, std::string* why = nullptr);
+    // the reason in `why`, when the level is not in this game's data. With `back`, the
+    // watching goes back there at the end.
+    bool Start(RaceReplay replay, std::string* why = nullptr, std::optional<ReplayReturn> back = std::nullopt);
     // The same recording again from its first frame, running ahead to `frame` recorded frames.
     void Restart(size_t aheadTo = 0);
     void Stop();
+    bool HasReturn() const { return back_.has_value(); }
+    // Ends the watching and goes back to where it was started, the race's record put back;
+    // false, changing nothing, without a return.
+    bool GoBack();
+    // Viewer's seconds spent at the end of the recorded frames so far.
+    double SecondsAtEnd() const { return atEnd_; }
 
     bool Active() const { return replay_ != nullptr; }
     const RaceReplay* Replay() const { return replay_.get(); }
@@ -90,4 +110,6 @@ private:
     double budget_ = 0.0; // viewer's seconds not yet spent on recorded frames
     bool paused_ = false;
     int speedIndex_ = kNormalSpeed;
+    double atEnd_ = 0.0;
+    std::optional<ReplayReturn> back_;
 };

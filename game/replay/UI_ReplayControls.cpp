@@ -51,6 +51,11 @@ void UI_ReplayControls::Update() {
     if (Input::GetKeyDown(KeyCode::Home)) JumpToLap(1);
     for (int lap = 1; lap <= 9; ++lap)
         if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + lap - 1))) JumpToLap(lap);
+    ReplaySession& session = ReplaySession::Current();
+    if (session.HasReturn() && session.SecondsAtEnd() >= ReplaySession::kBackAfterSeconds) {
+        session.GoBack();
+        return;
+    }
     Refresh();
 }
 

@@ -2,7 +2,8 @@
 // lap before and after, and the race camera or the free orbit camera; its labels show the
 // state, the speed and the lap. Keys: Space or P pauses, + and - change the speed, 1 to 9
 // jump to that lap, Home to the start, C switches the camera. The on-screen steering
-// buttons are put away: nothing steers a replay.
+// buttons are put away: nothing steers a replay. Watched from a scene to go back to (the
+// career's prize scene), it goes back once the end has stood for a moment.
 //
 // Made by the race's set-up from the template at kTemplatePath (content builds it).
 #pragma once

@@ -49,6 +49,11 @@
 #include "game/replay/ReplayRecorder.h"
 #include "game/replay/ReplaySession.h"
 #include "game/services/UserPreferences.h"
+#include "game/services/AdsController.h"
+#include "game/economy/PlayerCurrency.h"
+#include "game/frontend/StoryModePrizeSceneController.h"
+#include "content/scenes/Scenes.h"
+#include "engine/platform/FileUtil.h"
 
 namespace {
 
@@ -395,6 +400,58 @@ TEST(RaceReplayTest, TheTrainingFinishPanelWatchesTheRideJustFinished) {
     ASSERT_TRUE(player->checked);
     EXPECT_TRUE(player->sameAsRecorded);
     EXPECT_EQ(player->Riders(), kept->riders);
+}
+
+// The career prize scene offers the race just ridden: watched to its end, the game comes back
+// to the prize scene, which grants nothing again: the save is byte for byte as it was, and the
+// money doubled before watching is not offered again.
+TEST(RaceReplayTest, TheCareerPrizeSceneWatchesTheRaceAndComesBackGrantingNothingTwice) {
+    engine::testing::World world;
+    content::RegisterScenes();
+    PrepareScenes();
+    ASSERT_TRUE(SetUpLevelRace(kBasicLevel, GameMode::StoryMode, PlayerModel::Autopilot));
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate(RaceData::Shared().levelData.stadium));
+    StoryModePrizeSceneController* prize = nullptr;
+    const auto prizeButtonsUp = [&] {
+        prize = engine::FindObjectOfType<StoryModePrizeSceneController>();
+        return prize && prize->ButtonsShown();
+    };
+    ASSERT_TRUE(world.RunUntil(prizeButtonsUp, 300.0));
+    world.RunSeconds(0.5);
+    ASSERT_NE(engine::GameObject::Find("PrizeCanvas/Buttons/Replay"), nullptr);
+    ASSERT_TRUE(engine::testing::Tap("PrizeCanvas/Buttons/Double"));
+    const int32_t before = PlayerCurrency::Money();
+    ASSERT_TRUE(world.RunUntil([&] { return PlayerCurrency::Money() != before; }, 10.0));
+    world.RunSeconds(0.5);
+    ASSERT_EQ(engine::GameObject::Find("PrizeCanvas/Buttons/Double"), nullptr);
+    const std::string savePath = UserPreferences::instance()->FilePath();
+    const std::optional<std::string> saved = engine::FileUtil::ReadFile(savePath);
+    ASSERT_TRUE(saved);
+    const int32_t money = PlayerCurrency::Money();
+
+    ASSERT_TRUE(engine::testing::Tap("PrizeCanvas/Buttons/Replay"));
+    ViewerFrames(world, 3);
+    ReplaySession& session = ReplaySession::Current();
+    ASSERT_TRUE(session.Active());
+    for (int i = 0; i < 10 && !session.Running(); ++i) ViewerFrames(world, 1);
+    ReplayPlayer* player = RunToTheEnd(world);
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->sameAsRecorded);
+    // The end stands a moment, then the prize scene is back as the race left it.
+    ViewerFrames(world, 60);
+    EXPECT_TRUE(session.Active());
+    for (int i = 0; i < 1200 && !prizeButtonsUp(); ++i) ViewerFrames(world, 1);
+    ASSERT_TRUE(prizeButtonsUp());
+    EXPECT_FALSE(session.Active());
+    world.RunSeconds(0.5);
+    EXPECT_EQ(engine::GameObject::Find("PrizeCanvas/Buttons/Double"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("PrizeCanvas/Buttons/Replay"), nullptr);
+    EXPECT_FALSE(RaceData::Shared().replay);
+    EXPECT_EQ(RaceData::Shared().levelData.LevelID(), kBasicLevel);
+    EXPECT_EQ(PlayerCurrency::Money(), money);
+    EXPECT_EQ(engine::FileUtil::ReadFile(savePath), saved);
+    AdsController::OnRewardedAdWatched().Invoke();  // a late reward pays nothing either
+    EXPECT_EQ(PlayerCurrency::Money(), money);
 }
 
 struct Shape {

@@ -342,7 +342,10 @@ TEST_P(PrizeSceneLayoutTest, TheBannerPrizesAndButtonsFitTheWindowInItsLanguage)
         SCOPED_TRACE(std::to_string(place) + (disqualified ? " disqualified" : ""));
         FinishedRace(place, GameMode::StoryMode, disqualified);
         OpenToButtons();
+        // The most the row holds: watch replay too, as after a career race just ridden.
+        controller->sceneView->ShowReplayButton({});
         world.RunSeconds(1.0);
+        EXPECT_EQ(TextAt(std::string(kCanvas) + "Buttons/Replay/Label"), polish ? "POWTÓRKA" : "REPLAY");
         EXPECT_EQ(TextAt(std::string(kCanvas) + "Buttons/Continue/Label"), polish ? "DALEJ" : "CONTINUE");
         if (disqualified) {
             EXPECT_EQ(TextAt(std::string(kCanvas) + "PlaceBanner/PlaceBanner/Content/Ribbon/Title"),
