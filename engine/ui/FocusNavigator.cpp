@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -123,8 +124,12 @@ void FocusNavigator::ScrollIntoView(const Button& b) {
     if (!list) return;
     RectTransform& content = *list->content;
     const Rect view = VisibleView(*list);
-    const Rect r = RectTransform::Of(b.gameObject()).GetWorldRect();
     if (view.width <= 0 || view.height <= 0) return;
+    // With room for the focus frame round it.
+    Rect r = RectTransform::Of(b.gameObject()).GetWorldRect();
+    const Canvas* canvas = b.GetComponentInParent<Canvas>();
+    const float pad = kFramePadding * (canvas ? canvas->scaleFactor() : 1.0f);
+    r = {r.x - pad, r.y - pad, r.width + 2 * pad, r.height + 2 * pad};
     // The least move, in screen pixels, that puts r inside the view (its start edge first when
     // it is the larger).
     auto shift = [](float lo, float hi, float viewLo, float viewHi) {

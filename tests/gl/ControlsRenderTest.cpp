@@ -89,6 +89,25 @@ TEST_F(ControlsRenderTest, AFocusedMenuButtonAndTheControlsPageInLandscapeAndPor
         Keep(prefix + "menu_focus");
         EXPECT_GT(GoldAround(menu, rect), static_cast<int>(rect.width + rect.height)) << "no frame around the focused button";
 
+        // Portrait: Right to the countries the row has off the screen; each scrolls in, framed.
+        if (size.height > size.width) {
+            Button* far = focused;
+            for (int i = 0; i < 3; ++i) {
+                engine::testing::TapKey(KeyCode::RightArrow);
+                world().RunFrames(3);
+                far = world().runtime().GetSystem<EventSystem>().navigator().focused();
+                ASSERT_NE(far, nullptr);
+            }
+            ASSERT_NE(far, focused);
+            const Rect farRect = RectTransform::Of(far->gameObject()).GetWorldRect();
+            EXPECT_GE(farRect.xMin(), 0.0f);
+            EXPECT_LE(farRect.xMax(), static_cast<float>(size.width) + 0.5f);
+            const Picture scrolled = Render(2);
+            Keep(prefix + "menu_focus_scrolled");
+            EXPECT_GT(GoldAround(scrolled, farRect), static_cast<int>(farRect.width + farRect.height))
+                << "no frame around the scrolled-in button";
+        }
+
         ASSERT_TRUE(engine::testing::Tap("MainMenuCanvas/TopPanel/Options"));
         world().RunSeconds(0.6);
         ASSERT_TRUE(engine::testing::Tap("MainMenuCanvas/OptionsPanel/Panel/Controls"));

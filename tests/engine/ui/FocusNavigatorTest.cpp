@@ -174,8 +174,9 @@ TEST_F(FocusFixture, MovingOntoAButtonTheListHidesScrollsTheListToShowIt) {
         EXPECT_TRUE(shownWhole()) << Focused();
     }
     EXPECT_EQ(Focused(), "L0");
-    // Moved the least that shows it: its left edge on the view's.
-    EXPECT_NEAR(row.anchoredPosition().x, -25.0f, 1.0f);
+    // Moved the least that shows it with its frame: the frame's left edge on the view's.
+    const float rest = FocusNavigator::kFramePadding - 25.0f;
+    EXPECT_NEAR(row.anchoredPosition().x, rest, 1.0f);
 
     // Under a panel the list's hidden buttons are out of reach like its shown ones.
     auto& cover = RectTransform::Create("Cover", &canvas->transform());
@@ -185,7 +186,7 @@ TEST_F(FocusFixture, MovingOntoAButtonTheListHidesScrollsTheListToShowIt) {
     world.RunFrames(2);
     for (int i = 0; i < 6; ++i) Key(KeyCode::RightArrow);
     EXPECT_EQ(Focused().substr(0, 1), "C") << "along the grid only";
-    EXPECT_NEAR(row.anchoredPosition().x, -25.0f, 1.0f) << "the covered list did not scroll";
+    EXPECT_NEAR(row.anchoredPosition().x, rest, 1.0f) << "the covered list did not scroll";
 }
 
 // Arrows and Enter typed into a text field are the field's: the caret moves, the focus does
