@@ -139,6 +139,42 @@ protected:
             EXPECT_LE(r.yMax(), covered.height + 1.0f);
         }
     }
+
+    // The options opened through the cover: the panel is drawn with no hand or hint over it,
+    // and the spotlight is back as it was once they close.
+    void CheckOptionsOver(const std::string& name) {
+        SCOPED_TRACE(name);
+        const Rect hand = RectOf(kSpotlight + "/Hand");
+        ASSERT_TRUE(engine::testing::Tap("MainMenuCanvas/TopPanel/Options"));
+        world().RunSeconds(0.6);
+        ASSERT_NE(GameObject::Find("MainMenuCanvas/OptionsPanel"), nullptr) << "the options did not open";
+        const Picture open = Render(1);
+        Keep(name);
+        const Rect panel = RectOf("MainMenuCanvas/OptionsPanel/Panel");
+        EXPECT_GT(open.CountNot(Color{0, 0, 0, 1}, static_cast<int>(panel.xMin()), static_cast<int>(panel.yMin()),
+                                static_cast<int>(panel.xMax()), static_cast<int>(panel.yMax()), 40),
+                  static_cast<int>(panel.width * panel.height * 0.5f))
+            << "the options panel is not painted";
+        // Without the panel: the stood-aside cover leaves the menu as it is with no cover at all.
+        GameObject* options = GameObject::Find("MainMenuCanvas/OptionsPanel");
+        GameObject* spot = GameObject::Find(kSpotlight);
+        options->SetActive(false);
+        const Picture aside = Render(1);
+        spot->SetActive(false);
+        const Picture none = Render(1);
+        spot->SetActive(true);
+        options->SetActive(true);
+        world().RunFrames(1);
+        const Rect whole{0, 0, static_cast<float>(none.width), static_cast<float>(none.height)};
+        EXPECT_NEAR(MeanLuma(aside, hand), MeanLuma(none, hand), 2.0) << "the hand shows while the options are open";
+        EXPECT_NEAR(MeanLuma(aside, whole), MeanLuma(none, whole), 2.0) << "the menu is dimmed while the options are open";
+        ASSERT_TRUE(engine::testing::Tap("MainMenuCanvas/OptionsPanel/Panel/Close"));
+        world().RunSeconds(1.0);
+        ASSERT_EQ(GameObject::Find("MainMenuCanvas/OptionsPanel"), nullptr);
+        const Picture back = Render(1);
+        EXPECT_GT(BrightPixels(back, hand), BrightPixels(none, hand) + static_cast<int>(hand.width * hand.height * 0.04f))
+            << "the hand did not come back";
+    }
 };
 
 TEST_P(MenuTutorialsRenderTest, EachTutorialLightsItsTargetInALandscapeAndAPortraitWindow) {
@@ -155,6 +191,7 @@ TEST_P(MenuTutorialsRenderTest, EachTutorialLightsItsTargetInALandscapeAndAPortr
         Globals::instance()->LastVisitedWorld = 0;
         Open();
         Check("tutorial_country" + suffix);
+        CheckOptionsOver("tutorial_country_options" + suffix);
 
         ASSERT_TRUE(engine::testing::Tap(kSpotlight + "/Country"));
         Settle();
