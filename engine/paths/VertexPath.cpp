@@ -454,6 +454,18 @@ Vector3 VertexPath::GetNormalAtDistance(float distance, EndOfPathInstruction end
     return NormalAt(AtDistance(distance, end));
 }
 
+void VertexPath::GetPointAndNormalAtDistance(float distance, Vector3& point, Vector3& normal,
+                                             EndOfPathInstruction end) const {
+    if (points_.empty()) {
+        point = {};
+        normal = Vector3::right();
+        return;
+    }
+    const Lookup l = AtDistance(distance, end);
+    point = PointAt(l);
+    normal = NormalAt(l);
+}
+
 Quaternion VertexPath::GetRotationAtDistance(float distance, EndOfPathInstruction end) const {
     if (points_.empty()) return Quaternion::identity();
     const Lookup l = AtDistance(distance, end);

@@ -71,6 +71,9 @@ public:
                                    EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     Vector3 GetNormalAtDistance(float distance,
                                 EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    // GetPointAtDistance and GetNormalAtDistance together, the distance looked up once.
+    void GetPointAndNormalAtDistance(float distance, Vector3& point, Vector3& normal,
+                                     EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     // Forward along the direction, up as the path's up.
     Quaternion GetRotationAtDistance(float distance,
                                      EndOfPathInstruction end = EndOfPathInstruction::Loop) const;

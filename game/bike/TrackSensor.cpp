@@ -22,8 +22,9 @@ float TrackSensor::GetTrackProgress(engine::Vector3 position) const {
     const engine::VertexPath& path = creator->path();
     const float width = road->roadWidth;
     const float d = path.GetClosestDistanceAlongPath(position);
-    const engine::Vector3 edge =
-        path.GetPointAtDistance(d) + path.GetNormalAtDistance(d) * width * 0.5f;
+    engine::Vector3 centre, normal;
+    path.GetPointAndNormalAtDistance(d, centre, normal);
+    const engine::Vector3 edge = centre + normal * width * 0.5f;
     const float t = width > 0.0f
                         ? engine::Mathf::Clamp01(engine::Vector3::Distance(edge, position) / width)
                         : 0.0f;

@@ -191,6 +191,24 @@ TEST_F(OvalPathTest, PointAtDistanceFollowsTheShapeAndWraps) {
     }
 }
 
+TEST_F(OvalPathTest, PointAndNormalTogetherAreTheSeparateAnswersBitForBit) {
+    // Callers switch between the two forms freely: a race must not move by a rounding.
+    const float len = path.length();
+    for (float d : {-len - 2.5f, -1.0f, 0.0f, 0.37f, 123.4f, len, len + 1.0f, 3 * len + 4,
+                    std::numeric_limits<float>::quiet_NaN()}) {
+        Vector3 point, normal;
+        path.GetPointAndNormalAtDistance(d, point, normal);
+        const Vector3 p = path.GetPointAtDistance(d), n = path.GetNormalAtDistance(d);
+        EXPECT_TRUE(point.x == p.x && point.y == p.y && point.z == p.z) << d;
+        EXPECT_TRUE(normal.x == n.x && normal.y == n.y && normal.z == n.z) << d;
+    }
+    VertexPath empty;
+    Vector3 point{1, 1, 1}, normal;
+    empty.GetPointAndNormalAtDistance(3.0f, point, normal);
+    EXPECT_EQ(point, empty.GetPointAtDistance(3.0f));
+    EXPECT_EQ(normal, empty.GetNormalAtDistance(3.0f));
+}
+
 TEST_F(OvalPathTest, NormalIsPerpendicularAndPointsInwardsOnAClockwiseLoop) {
     for (float s = 0; s < oval.length(); s += 1.7f) {
         const Vector3 dir = path.GetDirectionAtDistance(s);
