@@ -67,14 +67,57 @@ namespace {
 // Search trees of wall meshes by their triangles, for the life of the process: every race
 // builds its stadium again with the same meshes, and Bullet builds the same tree from the same
 // triangles. Shapes hold a share, so a tree outlives its place here.
-std::shared_ptr<btOptimizedBvh> TreeFor(const std::vector<btScalar>& vertices,
-                                        const std::vector<int>& indices,
-                                        btStridingMeshInterface& mesh, const btVector3& lo,
-                                        const btVector3& hi) {
+// The grid of TriangleCells for the triangles of `vertices` and `indices`, whose tree covers
+// lo .. hi.
+std::shared_ptr<const TriangleCells> CellsFor(const std::vector<btScalar>& vertices,
+                                              const std::vector<int>& indices,
+                                              const btVector3& lo, const btVector3& hi) {
+    auto cells = std::make_shared<TriangleCells>();
+    TriangleCells& g = *cells;
+    // The tree rounds bounds outwards to 1 / 65533 of its extent (with a unit of margin each
+    // side); several of those steps, and never less than a twentieth of a unit.
+    const btScalar extent = std::max(hi.x() - lo.x(), hi.z() - lo.z()) + 2.0f;
+    // An empty grid answers "maybe" everywhere.
+    if (!std::isfinite(extent) || extent > 1e7f) return cells;
+    g.slack = std::max(btScalar(0.05f), 8.0f * extent / 65533.0f);
+    // Cells about a bike's size: a box meets few of them.
+    constexpr int kMaxCells = 256;
+    g.cell = std::max(btScalar(1.0f), extent / kMaxCells);
+    g.minX = lo.x() - 2.0f * g.slack;
+    g.minZ = lo.z() - 2.0f * g.slack;
+    g.columns = static_cast<int>((hi.x() + 2.0f * g.slack - g.minX) / g.cell) + 1;
+    g.rows = static_cast<int>((hi.z() + 2.0f * g.slack - g.minZ) / g.cell) + 1;
+    g.set.assign(static_cast<size_t>(g.columns) * static_cast<size_t>(g.rows), 0);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        btScalar x0 = BT_LARGE_FLOAT, x1 = -BT_LARGE_FLOAT, z0 = BT_LARGE_FLOAT, z1 = -BT_LARGE_FLOAT;
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t v = static_cast<size_t>(indices[i + k]) * 3;
+            x0 = std::min(x0, vertices[v]), x1 = std::max(x1, vertices[v]);
+            z0 = std::min(z0, vertices[v + 2]), z1 = std::max(z1, vertices[v + 2]);
+        }
+        const auto at = [&](btScalar v, int count) {
+            return static_cast<int>(std::clamp(v / g.cell, btScalar(0), btScalar(count - 1)));
+        };
+        const int c0 = at(x0 - g.slack - g.minX, g.columns), c1 = at(x1 + g.slack - g.minX, g.columns);
+        const int r0 = at(z0 - g.slack - g.minZ, g.rows), r1 = at(z1 + g.slack - g.minZ, g.rows);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) g.set[static_cast<size_t>(r) * static_cast<size_t>(g.columns) + static_cast<size_t>(c)] = 1;
+    }
+    return cells;
+}
+
+struct SharedTree {
+    std::shared_ptr<btOptimizedBvh> bvh;
+    std::shared_ptr<const TriangleCells> cells;
+};
+
+SharedTree TreeFor(const std::vector<btScalar>& vertices, const std::vector<int>& indices,
+                   btStridingMeshInterface& mesh, const btVector3& lo, const btVector3& hi) {
     struct Tree {
         std::vector<btScalar> vertices;
         std::vector<int> indices;
         std::shared_ptr<btOptimizedBvh> bvh;
+        std::shared_ptr<const TriangleCells> cells;
     };
     static std::vector<Tree> trees;
     constexpr size_t kTrees = 32;
@@ -82,7 +125,7 @@ std::shared_ptr<btOptimizedBvh> TreeFor(const std::vector<btScalar>& vertices,
         if (t.vertices.size() == vertices.size() && t.indices == indices &&
             std::memcmp(t.vertices.data(), vertices.data(), vertices.size() * sizeof(btScalar)) ==
                 0)
-            return t.bvh;
+            return {t.bvh, t.cells};
     void* memory = btAlignedAlloc(sizeof(btOptimizedBvh), 16);
     std::shared_ptr<btOptimizedBvh> bvh(new (memory) btOptimizedBvh(), [](btOptimizedBvh* p) {
         p->~btOptimizedBvh();
@@ -91,13 +134,15 @@ std::shared_ptr<btOptimizedBvh> TreeFor(const std::vector<btScalar>& vertices,
     // As btBvhTriangleMeshShape::buildOptimizedBvh does, over the shape's own bounds.
     bvh->build(&mesh, true, lo, hi);
     if (trees.size() >= kTrees) trees.erase(trees.begin());
-    trees.push_back({vertices, indices, bvh});
-    return bvh;
+    auto cells = CellsFor(vertices, indices, lo, hi);
+    trees.push_back({vertices, indices, bvh, cells});
+    return {bvh, cells};
 }
 
 float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
     c.shape.reset();
     c.meshTree.reset();
+    c.meshCells.reset();
     c.meshArray.reset();
     c.meshVertices.clear();
     c.meshIndices.clear();
@@ -167,8 +212,10 @@ float BuildShape(ColliderProxy& c, const ShapeDesc& d, Vector3 s) {
             if (s == Vector3::one()) {
                 auto shape =
                     std::make_unique<btBvhTriangleMeshShape>(c.meshArray.get(), true, false);
-                c.meshTree = TreeFor(c.meshVertices, c.meshIndices, *c.meshArray,
-                                     shape->getLocalAabbMin(), shape->getLocalAabbMax());
+                const SharedTree tree = TreeFor(c.meshVertices, c.meshIndices, *c.meshArray,
+                                                shape->getLocalAabbMin(), shape->getLocalAabbMax());
+                c.meshTree = tree.bvh;
+                c.meshCells = tree.cells;
                 shape->setOptimizedBvh(c.meshTree.get());
                 c.shape = std::move(shape);
             } else {
@@ -192,6 +239,8 @@ WorldImpl::WorldImpl(PhysicsWorld& o) : owner(o) {
     std::fill(std::begin(collidesWith), std::end(collidesWith), 0xFFFFFFFFu);
     world.setGravity(ToBt(gravity));
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&WorldImpl::NearCallback);
+    manifoldScratch.reserve(4);
     gCompoundChildShapePairCallback = &ChildShapesMayTouch;
     gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
     raw.reserve(64);
@@ -207,6 +256,70 @@ WorldImpl::~WorldImpl() {
         if (c->inWorld) world.removeCollisionObject(c->object.get());
     for (auto& b : bodies)
         if (b->inWorld) world.removeRigidBody(b->body.get());
+}
+
+bool TriangleCells::MayTouch(const btVector3& lo, const btVector3& hi) const {
+    if (set.empty()) return true;
+    const btScalar x0 = (lo.x() - minX) / cell, x1 = (hi.x() - minX) / cell;
+    const btScalar z0 = (lo.z() - minZ) / cell, z1 = (hi.z() - minZ) / cell;
+    // Outside the grid there are no triangles; NaN bounds answer "maybe".
+    if (!(x1 >= 0 && z1 >= 0 && x0 < columns && z0 < rows)) return !(x0 <= x1 && z0 <= z1);
+    const auto last = [](btScalar v, int count) { return static_cast<int>(std::min(v, btScalar(count - 1))); };
+    const int c0 = static_cast<int>(std::max(x0, btScalar(0))), c1 = last(x1, columns);
+    const int r0 = static_cast<int>(std::max(z0, btScalar(0))), r1 = last(z1, rows);
+    for (int r = r0; r <= r1; ++r) {
+        const uint8_t* row = set.data() + static_cast<size_t>(r) * static_cast<size_t>(columns);
+        for (int c = c0; c <= c1; ++c)
+            if (row[c]) return true;
+    }
+    return false;
+}
+
+bool WorldImpl::FarFromWall(btBroadphasePair& pair, const btCollisionObject& a,
+                            const btCollisionObject& b) {
+    const bool aWall = a.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+    const btCollisionObject& wall = aWall ? a : b;
+    const btCollisionObject& other = aWall ? b : a;
+    const btCollisionShape* wallShape = wall.getCollisionShape();
+    const btCollisionShape* otherShape = other.getCollisionShape();
+    if (wallShape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE || !otherShape->isConvex())
+        return false;
+    const auto* proxy = static_cast<const ColliderProxy*>(wallShape->getUserPointer());
+    if (!proxy || !proxy->meshCells) return false;
+    // The other object's bounds in the broadphase hold its shape in any pose it takes this
+    // step; in the mesh's space, widened by the mesh's margin and the grid's slack, they hold
+    // the box Bullet's convex-against-mesh test asks the mesh's tree for.
+    const btBroadphaseProxy* otherProxy = other.getBroadphaseHandle();
+    if (!otherProxy) return false;
+    btVector3 lo, hi;
+    btTransformAabb(otherProxy->m_aabbMin, otherProxy->m_aabbMax,
+                    wallShape->getMargin() + proxy->meshCells->slack,
+                    wall.getWorldTransform().inverse(), lo, hi);
+    if (proxy->meshCells->MayTouch(lo, hi)) return false;
+    // A contact kept from an earlier step is refreshed by the mesh's test: let it run.
+    manifoldScratch.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifoldScratch);
+    for (int i = 0; i < manifoldScratch.size(); ++i)
+        if (manifoldScratch[i]->getNumContacts() > 0) return false;
+    return true;
+}
+
+void WorldImpl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE && dispatcher.needsCollision(a, b)) {
+        // The pair's algorithm (and its manifold) is made when Bullet would make it, so the
+        // manifolds keep their order.
+        if (!pair.m_algorithm) {
+            btCollisionObjectWrapper wa(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+            btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+            pair.m_algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        }
+        if (pair.m_algorithm && static_cast<Dispatcher&>(dispatcher).world.FarFromWall(pair, *a, *b))
+            return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 bool WorldImpl::MasksCollide(uint32_t a, uint32_t b) const {
@@ -780,13 +893,24 @@ constexpr btScalar kSweepSlack = 0.1f;
 
 void WorldImpl::GatherMovingBounds() {
     movingBounds.clear();
+    staticBounds.clear();
     const btCollisionObjectArray& objects = world.getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         const btCollisionObject* o = objects[i];
-        if (o->isStaticObject() || !o->hasContactResponse()) continue;
+        if (!o->hasContactResponse()) continue;
         MovingBounds m{o, {}, {}};
-        o->getCollisionShape()->getAabb(o->getWorldTransform(), m.min, m.max);
-        movingBounds.push_back(m);
+        if (!o->isStaticObject()) {
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), m.min, m.max);
+            movingBounds.push_back(m);
+        } else if (o->getBroadphaseHandle()) {
+            // Static objects only move in Sync, before the step refreshed their bounds.
+            m.min = o->getBroadphaseHandle()->m_aabbMin;
+            m.max = o->getBroadphaseHandle()->m_aabbMax;
+            staticBounds.push_back(m);
+        } else {
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), m.min, m.max);
+            staticBounds.push_back(m);
+        }
     }
 }
 
@@ -804,25 +928,23 @@ bool WorldImpl::SweepMayHit(const btCollisionObject& self, const btVector3& from
             ShouldPair(&self, m.object))
             return true;
     }
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        const btCollisionObject* o = objects[i];
-        if (!o->isStaticObject() || !o->hasContactResponse()) continue;
+    // Solid static objects, gathered with the moving ones.
+    for (const MovingBounds& m : staticBounds) {
+        const btCollisionObject* o = m.object;
         const btCollisionShape* shape = o->getCollisionShape();
-        btVector3 min, max;
-        if (o->getBroadphaseHandle()) {
-            // Static objects only move in Sync, before the step refreshed their bounds.
-            min = o->getBroadphaseHandle()->m_aabbMin;
-            max = o->getBroadphaseHandle()->m_aabbMax;
-        } else {
-            shape->getAabb(o->getWorldTransform(), min, max);
-        }
+        const btVector3& min = m.min;
+        const btVector3& max = m.max;
         if (!TestAabbAgainstAabb2(lo, hi, min, max) || !ShouldPair(&self, o)) continue;
         if (shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return true;
         // A wall mesh spans the whole track: ask its tree for triangles near the sweep.
         btVector3 localLo, localHi;
         btTransformAabb(lo, hi, shape->getMargin(), o->getWorldTransform().inverse(), localLo,
                         localHi);
+        const auto* proxy = static_cast<const ColliderProxy*>(shape->getUserPointer());
+        if (proxy && proxy->meshCells) {
+            const btVector3 widen(proxy->meshCells->slack, proxy->meshCells->slack, proxy->meshCells->slack);
+            if (!proxy->meshCells->MayTouch(localLo - widen, localHi + widen)) continue;
+        }
         AnyTriangle any;
         static_cast<const btConcaveShape*>(shape)->processAllTriangles(&any, localLo, localHi);
         if (any.found) return true;

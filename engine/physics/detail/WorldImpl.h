@@ -40,6 +40,17 @@ struct WorldImpl;
 
 enum class Placement : uint8_t { None, Standalone, Compound };
 
+// Where a wall mesh has triangles, seen from above: a grid over the mesh's own x and z in
+// which a cell is set when some triangle's bounds, widened by more than the search tree's
+// rounding, reach into it. A box meeting no set cell meets no triangle the tree would report.
+struct TriangleCells {
+    btScalar minX = 0, minZ = 0, cell = 1, slack = 0;
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> set;
+    // False only when no triangle's widened bounds reach the box [lo, hi] (mesh space).
+    bool MayTouch(const btVector3& lo, const btVector3& hi) const;
+};
+
 struct ColliderProxy {
     WorldImpl* world = nullptr;
     Collider* owner = nullptr;
@@ -55,6 +66,7 @@ struct ColliderProxy {
     std::vector<int> meshIndices;
     std::unique_ptr<btTriangleIndexVertexArray> meshArray;
     std::shared_ptr<btOptimizedBvh> meshTree;  // the mesh shape's search tree, shared by meshes
+    std::shared_ptr<const TriangleCells> meshCells;  // beside the tree; none for scaled meshes
 
     std::unique_ptr<btCollisionObject> object;  // own object when standalone
     BodyProxy* body = nullptr;                  // the body it belongs to or rides along with
@@ -157,7 +169,20 @@ struct WorldImpl {
         return info;
     }
     btDefaultCollisionConfiguration config{PoolSizes()};
-    btCollisionDispatcher dispatcher{&config};
+    // Bullet's dispatcher with the world beside it, for the near callback.
+    struct Dispatcher : btCollisionDispatcher {
+        Dispatcher(btCollisionConfiguration* c, WorldImpl& w) : btCollisionDispatcher(c), world(w) {}
+        WorldImpl& world;
+    };
+    Dispatcher dispatcher{&config, *this};
+    btManifoldArray manifoldScratch;
+    // Bullet's own pair test, except that a convex body with no contact yet against a wall mesh
+    // is not handed to the mesh when its bounds meet none of the mesh's triangles: the mesh's
+    // search would find none, and with no contact to refresh the test would change nothing.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+    bool FarFromWall(btBroadphasePair& pair, const btCollisionObject& a,
+                     const btCollisionObject& b);
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -186,12 +211,13 @@ struct WorldImpl {
     void PreStep(float dt);
     void Step(float dt);
     void ClampFastMotion();
-    // Bounds of the moving solid objects at the end of the step, for SweepMayHit.
+    // Bounds of the solid objects at the end of the step, for SweepMayHit.
     struct MovingBounds {
         const btCollisionObject* object;
         btVector3 min, max;
     };
     std::vector<MovingBounds> movingBounds;
+    std::vector<MovingBounds> staticBounds;  // the solid static objects, gathered beside them
     void GatherMovingBounds();
     // False when no solid object is near enough to the sweep of a sphere of `radius` from
     // `from` to `to` for the swept test to meet it; true when it may be.

@@ -301,3 +301,52 @@ TEST(ContactsTest, FastBodyDoesNotTunnelThroughAMeshWall) {
         EXPECT_NEAR(log.enters[0].GetContact(0).normal.x, -1.0f, 0.01f);
     }
 }
+
+TEST(ContactsTest, BodyInsideARingWallMeetsItOnlyWhereItReachesIt) {
+    // A square ring of four walls in one mesh, turned and moved off the origin: a body inside
+    // it lies within the mesh's bounds the whole time, but near its triangles only at the end.
+    auto ring = std::make_shared<Mesh>();
+    const float half = 10.0f;
+    std::vector<int> tris;
+    for (int side = 0; side < 4; ++side) {
+        const float a = Mathf::PI * 0.5f * static_cast<float>(side);
+        const Vector3 c{std::cos(a), 0, std::sin(a)}, along{-std::sin(a), 0, std::cos(a)};
+        const Vector3 mid = c * half;
+        const int first = static_cast<int>(ring->vertices.size());
+        for (Vector3 corner : {mid - along * half + Vector3{0, -2, 0}, mid - along * half + Vector3{0, 2, 0},
+                               mid + along * half + Vector3{0, 2, 0}, mid + along * half + Vector3{0, -2, 0}})
+            ring->vertices.push_back(corner);
+        for (int i : {0, 1, 2, 0, 2, 3}) tris.push_back(first + i);
+    }
+    ring->SetTriangles(tris);
+    for (float speed : {6.0f, 40.0f}) {
+        engine::testing::World world{engine::testing::WorldOptions{.frameSeconds = 0.02}};
+        Physics::SetGravity(Vector3::zero());
+        GameObject& wall = GameObject::Create("Ring");
+        wall.transform().SetPosition({50, 0, -20});
+        wall.transform().SetRotation(Quaternion::Euler(0, 30, 0));
+        wall.AddComponent<MeshCollider>().sharedMesh = ring;
+        GameObject& box = GameObject::Create("Box");
+        box.transform().SetPosition({50, 0, -20});
+        Rigidbody& rb = box.AddComponent<Rigidbody>();
+        rb.constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+        box.AddComponent<BoxCollider>().size = {1, 1, 1};
+        Recorder& log = box.AddComponent<Recorder>();
+        const Vector3 heading = wall.transform().rotation() * Vector3::right();
+        rb.SetVelocity(heading * speed);
+
+        // The box's face reaches the wall after (half - 0.5) / speed seconds.
+        const float reach = (half - 0.5f) / speed;
+        int firstContactStep = -1;
+        for (int step = 0; step < 200 && firstContactStep < 0; ++step) {
+            world.RunFrames(1);
+            if (!log.enters.empty()) firstContactStep = step;
+        }
+        ASSERT_GE(firstContactStep, 0) << "speed " << speed;
+        const float contactTime = 0.02f * static_cast<float>(firstContactStep + 1);
+        EXPECT_NEAR(contactTime, reach, 0.05f) << "speed " << speed;
+        EXPECT_EQ(log.Count("CollisionEnter:Ring"), 1) << "speed " << speed;
+        const float across = Vector3::Dot(box.transform().position() - Vector3{50, 0, -20}, heading);
+        EXPECT_LT(across, half) << "speed " << speed << ": the box went through the wall";
+    }
+}
