@@ -101,7 +101,24 @@ struct RaceSimulator::Session {
     std::unique_ptr<engine::Runtime> runtime;
     std::string stadium;
     bool loaded = false;  // the stadium's scene is built and holds a race controller
+    // The stadium's race controller, found once: a search of the scene walks every object.
+    engine::Ref<StadiumGameController> controller;
+    StadiumGameController* Controller() {
+        if (!controller) controller = engine::FindObjectOfType<StadiumGameController>();
+        return controller.get();
+    }
 };
+
+namespace {
+
+// The mode's controller beside the race controller, where the race controller puts it.
+template <class Mode>
+Mode* ModeOf(StadiumGameController* controller) {
+    if (Mode* mode = controller ? controller->gameObject().GetComponent<Mode>() : nullptr) return mode;
+    return engine::FindObjectOfType<Mode>();
+}
+
+}  // namespace
 
 RaceSimulator::RaceSimulator(SimOptions options) : options_(std::move(options)) {}
 
@@ -148,7 +165,7 @@ RaceSimulator::Session& RaceSimulator::Prepare(const std::string& stadium) {
         // the running order. The stadium, its meshes and its physics bodies stay.
         for (BikeController* bike : engine::FindObjectsOfType<BikeController>())
             engine::Object::DestroyImmediate(bike->gameObject());
-        if (StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>()) {
+        if (StadiumGameController* controller = session_->Controller()) {
             engine::GameObject& root = controller->gameObject();
             if (auto* mode = root.GetComponent<TestingModeGameController>()) engine::Object::DestroyImmediate(mode);
             if (auto* mode = root.GetComponent<StoryModeGameController>()) engine::Object::DestroyImmediate(mode);
@@ -245,7 +262,7 @@ SimRace RaceSimulator::RunRace(int race) {
     bool ready = false;
     if (session.loaded) {
         // The kept stadium's race controller sets up this race as it did when the scene woke.
-        if (StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>()) {
+        if (StadiumGameController* controller = session.Controller()) {
             // In one awake batch, as when the scene is built, so the new objects wake and
             // enable in the order they would in a fresh scene.
             runtime.BeginAwakeBatch();
@@ -258,10 +275,10 @@ SimRace RaceSimulator::RunRace(int race) {
     }
     const double startTime = engine::Time::time();
     if (ready) {
-        TestingModeGameController* testing = engine::FindObjectOfType<TestingModeGameController>();
-        StoryModeGameController* story = engine::FindObjectOfType<StoryModeGameController>();
+        StadiumGameController* controller = session.Controller();
+        TestingModeGameController* testing = ModeOf<TestingModeGameController>(controller);
+        StoryModeGameController* story = ModeOf<StoryModeGameController>(controller);
         BikeController* player = testing ? testing->Bike(testing->playerSlot) : story ? story->PlayerBike() : nullptr;
-        StadiumGameController* controller = engine::FindObjectOfType<StadiumGameController>();
         // The scripted player presses for the player on the bike the race gave the device.
         if (player && controller && !computerPlayer) {
             auto& model = player->gameObject().AddComponent<SimplePlayerModel>();
