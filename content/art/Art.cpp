@@ -164,6 +164,10 @@ std::shared_ptr<engine::Sprite> Art::Sprite(std::string_view name) {
     return c.Get(c.sprites, name, "sprite", CachedSprite);
 }
 
+void Art::WarmSprite(std::string_view name) {
+    if (auto sprite = Sprite(name); sprite && sprite->texture()) sprite->texture()->UnloadPixels();
+}
+
 std::vector<std::shared_ptr<engine::Material>> Art::MaterialsFor(std::string_view meshName) {
     std::vector<std::shared_ptr<engine::Material>> out;
     for (const std::string& m : ArtMeshMaterialNames(meshName)) out.push_back(Material(m));

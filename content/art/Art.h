@@ -29,6 +29,10 @@ public:
     static std::shared_ptr<engine::Texture2D> Texture(std::string_view name);
     static std::shared_ptr<engine::Material> Material(std::string_view name);
     static std::shared_ptr<engine::Sprite> Sprite(std::string_view name);
+    // Paints a sprite now if no earlier run left it in the cache, and keeps none of its pixels
+    // until it is drawn: a screen's art is ready without a stall, and what is not shown yet
+    // (a race's finish panels) holds no memory; the first draw reads it back from the cache.
+    static void WarmSprite(std::string_view name);
     // The presets for each sub-mesh of a named mesh, in slot order.
     static std::vector<std::shared_ptr<engine::Material>> MaterialsFor(std::string_view meshName);
 

@@ -373,7 +373,7 @@ const std::vector<std::string_view>& GameRoomHud::SpriteNames() {
 }
 
 void GameRoomHud::WarmArt() {
-    for (std::string_view name : SpriteNames()) Art::Sprite(name);
+    for (std::string_view name : SpriteNames()) Art::WarmSprite(name);
 }
 
 }  // namespace content

@@ -57,7 +57,8 @@ struct GameRoomHud {
 
     // Names of every sprite the HUD and its panels draw.
     static const std::vector<std::string_view>& SpriteNames();
-    // Paints them now (while a scene loads) rather than on the frame a panel first shows.
+    // Paints them now (while a scene loads) rather than on the frame a panel first shows; their
+    // pixels wait in the cache until then.
     static void WarmArt();
 };
 

@@ -241,7 +241,7 @@ const std::vector<std::string_view>& RaceHud::SpriteNames() {
 }
 
 void RaceHud::WarmArt() {
-    for (std::string_view name : SpriteNames()) Art::Sprite(name);
+    for (std::string_view name : SpriteNames()) Art::WarmSprite(name);
 }
 
 engine::Template RaceHud::TachometerPiece() {

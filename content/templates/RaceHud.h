@@ -62,7 +62,8 @@ struct RaceHud {
     // Names of every sprite the pieces above draw.
     static const std::vector<std::string_view>& SpriteNames();
     // Paints them now (while a scene loads) rather than on the frame a piece is first made:
-    // the countdown's signs alone take the best part of a second to paint.
+    // the countdown's signs alone take the best part of a second to paint. Their pixels wait in
+    // the cache until they are drawn.
     static void WarmArt();
 };
 

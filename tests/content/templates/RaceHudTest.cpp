@@ -11,6 +11,8 @@
 #include <string>
 
 #include "content/art/ArtSprites.h"
+#include "content/art/Art.h"
+#include "content/templates/GameRoomHud.h"
 #include "content/templates/RaceHud.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
@@ -214,6 +216,20 @@ TEST_F(RaceHudTest, EverySpriteThePiecesDrawIsInTheWarmedList) {
         check(dial->inactiveSprite, "dial");
     }
     EXPECT_GE(seen, 10);
+}
+
+// Warmed art waits in the cache: a finish panel's medal holds no pixels once warmed and reads
+// back the same picture when drawn.
+TEST_F(RaceHudTest, WarmedSpritesHoldNoPixelsAndReadBackTheSamePicture) {
+    const std::vector<uint32_t> painted = content::Art::Sprite("medal_1")->texture()->pixels();
+    ASSERT_FALSE(painted.empty());
+    content::GameRoomHud::WarmArt();
+    content::RaceHud::WarmArt();
+    for (std::string_view name : {"medal_1", "countdown_go_perfect"}) {
+        const std::shared_ptr<engine::Texture2D> texture = content::Art::Sprite(name)->texture();
+        EXPECT_FALSE(texture->pixelsLoaded()) << name;
+    }
+    EXPECT_EQ(content::Art::Sprite("medal_1")->texture()->pixels(), painted);
 }
 
 // With every colour left out, the needle's shape and the word under the hub still say whether
