@@ -95,6 +95,7 @@ constexpr double kDragAmplitude = 0.35;    // of the window's width, either side
 struct Samples {
     std::vector<double> total, simulation, scene, ui, present;
     std::vector<double> draws, culled, triangles;  // per frame
+    std::vector<double> uploads, programs, uiPixels, atlasRows;  // per frame
     std::vector<double> cpu;            // ms of CPU time over all the process's threads
     float scrollMin = 1, scrollMax = 0;  // the map's horizontal scroll position, measured frames
 };
@@ -218,6 +219,10 @@ bool RunPass(const Settings& s, const Scenario& scenario, engine::Window& window
         out.draws.push_back(drawn.lastStats().draws);
         out.culled.push_back(drawn.lastStats().culled);
         out.triangles.push_back(static_cast<double>(drawn.lastStats().triangles));
+        out.uploads.push_back(drawn.lastStats().uploads);
+        out.programs.push_back(drawn.lastStats().programsBuilt);
+        out.uiPixels.push_back(drawn.lastStats().uiPixels);
+        out.atlasRows.push_back(drawn.lastStats().atlasRows);
     }
     engine::RenderSystem::Get().SetBackend(nullptr);
     return true;
@@ -252,13 +257,15 @@ void WriteCsv(const std::string& path, const Samples& frame, const Samples& phas
         std::fprintf(stderr, "bench_frame: cannot write %s\n", path.c_str());
         return;
     }
-    std::fprintf(f, "frame,total_ms,cpu_ms,issue_ms,draws,culled,triangles,phase_total_ms,"
-                    "phase_scene_ms,phase_ui_ms\n");
+    std::fprintf(f, "frame,total_ms,cpu_ms,issue_ms,draws,culled,triangles,ui_blended_px,"
+                    "texture_uploads,programs_built,atlas_rows,phase_total_ms,phase_scene_ms,"
+                    "phase_ui_ms\n");
     const size_t n = std::min(frame.total.size(), phases.total.size());
     for (size_t i = 0; i < n; ++i)
-        std::fprintf(f, "%zu,%.3f,%.3f,%.3f,%.0f,%.0f,%.0f,%.3f,%.3f,%.3f\n", i, frame.total[i],
-                     frame.cpu[i], frame.scene[i], frame.draws[i], frame.culled[i],
-                     frame.triangles[i], phases.total[i], phases.scene[i], phases.ui[i]);
+        std::fprintf(f, "%zu,%.3f,%.3f,%.3f,%.0f,%.0f,%.0f,%.0f,%.0f,%.0f,%.0f,%.3f,%.3f,%.3f\n", i,
+                     frame.total[i], frame.cpu[i], frame.scene[i], frame.draws[i], frame.culled[i],
+                     frame.triangles[i], frame.uiPixels[i], frame.uploads[i], frame.programs[i],
+                     frame.atlasRows[i], phases.total[i], phases.scene[i], phases.ui[i]);
     std::fclose(f);
 }
 
@@ -403,6 +410,12 @@ int main(int argc, char** argv) {
                 Percentile(frame.draws, 0.5), Percentile(frame.draws, 1.0),
                 Percentile(frame.culled, 0.5), Percentile(frame.triangles, 0.5),
                 Percentile(frame.triangles, 1.0));
+    const double windowPixels = static_cast<double>(s.width) * s.height;
+    std::printf("  UI blended area per frame: median %.0f px (%.0f%% of the window), max %.0f px; "
+                "texture uploads in measured frames: %.0f, programs built: %.0f\n",
+                Percentile(frame.uiPixels, 0.5), 100.0 * Percentile(frame.uiPixels, 0.5) / windowPixels,
+                Percentile(frame.uiPixels, 1.0), std::accumulate(frame.uploads.begin(), frame.uploads.end(), 0.0),
+                std::accumulate(frame.programs.begin(), frame.programs.end(), 0.0));
 
     if (s.menu) {
         std::printf("Career map dragged: scene %s on a country's map, the pointer held and swept across the "

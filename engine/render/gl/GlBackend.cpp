@@ -157,6 +157,9 @@ void GlBackend::Draw() {
     glViewport(0, 0, fbW, fbH);
     ui_.Draw(textures_, textures_.Get(white_));
     stats_.draws += ui_.lastBatches();
+    stats_.uiPixels = ui_.lastBlendedPixels();
+    stats_.atlasRows = ui_.atlas().height();
+    stats_.uploads = textures_.TakeUploads();
     if (finishPhases_) glFinish();
     timings_ = {seconds(sceneEnd - start), seconds(Clock::now() - sceneEnd)};
 
@@ -198,6 +201,7 @@ GlProgram& GlBackend::Variant(ShaderKind kind, bool textured, int fogMode) {
     ProgramVariant& v = variants_[static_cast<int>(kind)][textured ? 1 : 0][fogMode];
     if (!v.tried) {
         v.tried = true;
+        ++stats_.programsBuilt;
         static constexpr const char* kNames[] = {"Toon", "Unlit", "Particles", "Toon (vertex lit)"};
         const char* vertex = shaders::kMeshVertex;
         const char* fragment = shaders::kParticleFragment;

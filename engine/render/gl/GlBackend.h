@@ -68,10 +68,14 @@ public:
 
     // What the last Draw sent, over all cameras: draw calls (a mesh's sub-mesh, a particle
     // system, a trail, line or sprite, a UI batch), meshes left out as outside the view, and
-    // the world's triangles (meshes and effects; the UI's are not counted).
+    // the world's triangles (meshes and effects; the UI's are not counted). Beside them what
+    // can make one frame slower than the next: textures uploaded, programs built, the UI's
+    // blended area (screen pixels) and the glyph atlas's height.
     struct DrawStats {
         int draws = 0, culled = 0;
         long long triangles = 0;
+        int uploads = 0, programsBuilt = 0, atlasRows = 0;
+        double uiPixels = 0;
     };
     const DrawStats& lastStats() const { return stats_; }
 

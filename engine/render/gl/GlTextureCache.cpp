@@ -62,6 +62,7 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
     if (e.version != texture->version()) {
         e.texture = texture;
         ToBytes(*texture, scratch_);
+        ++uploads_;
         e.spans = MeasureAlphaSpans(scratch_.data(), texture->width(), texture->height());
         Upload(e.id, texture->width(), texture->height(), scratch_.data(), filter,
                texture->wrapMode);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/ImageGeometry.h"
@@ -22,6 +23,8 @@ public:
     void Sweep();
     void DeleteAll();
     size_t size() const { return entries_.size(); }
+    // Images uploaded since the last call (a frame's uploads, for finding slow frames).
+    int TakeUploads() { return std::exchange(uploads_, 0); }
     // Off: trilinear textures are sampled bilinearly from their full size, without mipmaps
     // (software GL, where the second level's reads cost more than the shimmer they save).
     void SetMipmaps(bool on) { mipmaps_ = on; }
@@ -48,6 +51,7 @@ private:
     std::unordered_map<const Texture2D*, Entry> entries_;
     std::vector<uint8_t> scratch_;
     bool mipmaps_ = true;
+    int uploads_ = 0;
 };
 
 }  // namespace engine::gl

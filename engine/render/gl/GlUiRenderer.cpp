@@ -37,6 +37,10 @@ void GlUiRenderer::Batch(GLuint texture, bool coverage) {
 
 void GlUiRenderer::Flush() {
     if (vertices_.empty()) return;
+    for (size_t i = 0; i + 2 < vertices_.size(); i += 3) {
+        const StreamVertex &a = vertices_[i], &b = vertices_[i + 1], &c = vertices_[i + 2];
+        blendedPixels_ += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     program_.Set("uCoverage", batchCoverage_ ? 1 : 0);
@@ -47,6 +51,7 @@ void GlUiRenderer::Flush() {
 
 void GlUiRenderer::Draw(GlTextureCache& textures, GLuint white) {
     batches_ = 0;
+    blendedPixels_ = 0;
     if (!program_.valid()) return;
     ++frame_;
     const std::vector<CanvasGraphic> graphics = CollectCanvasGraphics();

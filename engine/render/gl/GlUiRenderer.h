@@ -34,6 +34,8 @@ public:
     GlyphAtlas& atlas() { return atlas_; }
     // Draw calls the last Draw made.
     int lastBatches() const { return batches_; }
+    // Screen pixels the last Draw's triangles covered (all blended; overlaps counted again).
+    double lastBlendedPixels() const { return blendedPixels_; }
 
 private:
     struct TextKey {
@@ -68,6 +70,7 @@ private:
     std::unordered_map<const Text*, CachedText> texts_;
     long long frame_ = 0;
     int batches_ = 0;
+    double blendedPixels_ = 0;
 };
 
 }  // namespace engine::gl
