@@ -166,6 +166,7 @@ void GlBackend::Draw() {
     if (++frames_ % 120 == 0) {
         meshes_.Sweep();
         textures_.Sweep();
+        warmed_.clear();  // a freed material's address may come back; warming again is cheap
     }
 }
 
@@ -378,6 +379,17 @@ void GlBackend::Collect(Camera& camera) {
     auto addEffect = [&](Kind kind, Renderer& r, const GlMesh* mesh, Material* m) {
         add(kind, r, mesh, {}, resolve(m), {}, r.bounds(), false);
     };
+    // A trail or particle system that has nothing to show yet (before the start) is drawn once
+    // as a triangle of no size: software GL builds the code for a shader in each new blend
+    // and texture state when first drawn with it, a tenth of a second on two cores, which
+    // would otherwise fall on the frame where the riders set off.
+    auto warmEffect = [&](Kind kind, Renderer& r, Material* m) {
+        Material* mat = resolve(m);
+        GlProgram* program = ProgramFor(mat, true);
+        if (!warmed_.insert({program, mat}).second) return;
+        add(kind, r, nullptr, {}, mat, {}, r.bounds(), false);
+        items_.back().warmOnly = true;
+    };
     auto firstMaterial = [](Renderer& r, const std::shared_ptr<Material>& fallback) {
         std::shared_ptr<Material> m = r.sharedMaterial();
         return m ? m.get() : fallback.get();
@@ -421,6 +433,8 @@ void GlBackend::Collect(Camera& camera) {
                 addMesh(*smr, smr->sharedMesh, smr->drawMatrix());
             } else if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(r)) {
                 const ParticleSystem* ps = go.GetComponent<ParticleSystem>();
+                if (ps && ps->particleCount() == 0 && pr->renderMode != ParticleSystemRenderMode::Mesh)
+                    warmEffect(Kind::Particles, *pr, firstMaterial(*pr, defaultParticle_));
                 if (!ps || ps->particleCount() == 0) continue;
                 const GlMesh* gm = pr->renderMode == ParticleSystemRenderMode::Mesh
                                        ? meshes_.Get(pr->mesh)
@@ -430,6 +444,8 @@ void GlBackend::Collect(Camera& camera) {
             } else if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
                 if (tr->positionCount() > 0)
                     addEffect(Kind::Ribbon, *tr, nullptr, firstMaterial(*tr, defaultParticle_));
+                else
+                    warmEffect(Kind::Ribbon, *tr, firstMaterial(*tr, defaultParticle_));
             } else if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
                 if (lr->positionCount() > 1)
                     addEffect(Kind::Ribbon, *lr, nullptr, firstMaterial(*lr, defaultParticle_));
@@ -535,6 +551,12 @@ void GlBackend::DrawItem(const Item& item, const Lighting& lighting) {
     glDisable(GL_CULL_FACE);
     vertices_.clear();
     Renderer& r = *item.renderer;
+    if (item.warmOnly) {
+        vertices_.assign(3, StreamVertex::Make(frame_.position, {0, 0}, Color::clear()));
+        SetMaterial(p, mat, item.kind == Kind::Particles);
+        stream_.Draw(vertices_);
+        return;
+    }
     if (item.kind == Kind::Particles) {
         AppendParticles(*r.GetComponent<ParticleSystem>(), static_cast<ParticleSystemRenderer&>(r),
                         frame_, vertices_);

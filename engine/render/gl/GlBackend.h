@@ -26,6 +26,8 @@
 #include <epoxy/gl.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -100,6 +102,7 @@ private:
         float distance;  // squared, from the camera to the bounds' centre
         float reach;     // squared, from the camera to the farthest corner of the bounds
         float groupReach;  // opaque: the least reach among the draws of the same program
+        bool warmOnly = false;  // an effect with nothing to show yet: its state, no pixels
     };
     struct Lighting {
         Vector3 direction;
@@ -154,6 +157,8 @@ private:
     std::vector<GlProgram*> prepared_;
     std::vector<StreamVertex> vertices_;
     std::vector<RibbonPoint> ribbon_;
+    // Effects drawn once with nothing in them (program and material), see Collect.
+    std::set<std::pair<const GlProgram*, const Material*>> warmed_;
     long long frames_ = 0;
 };
 
