@@ -20,7 +20,7 @@ public:
     static constexpr const char* kTemplatePath = "Replay/GhostSplit";
     static constexpr float kShowSeconds = 2.0f;  // game time
     // Down from the top: under the laps and time (and, upright, under a replay's banner).
-    static constexpr float kTop = 250.0f, kPortraitTop = 540.0f;
+    static constexpr float kTop = 250.0f, kPortraitTop = 700.0f;
 
     engine::Ref<GhostRider> rider;
     engine::Ref<engine::Text> splitText;

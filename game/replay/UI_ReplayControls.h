@@ -32,8 +32,9 @@ public:
     // too small to press: they grow by this much there.
     static constexpr float kPortraitScale = 1.7f;
     // How far down from the top the banner sits: under the laps, time and place, which on a
-    // phone held upright take more of the width.
-    static constexpr float kBannerTop = 150.0f, kPortraitBannerTop = 260.0f;
+    // phone held upright take more of the width; upright also under the last-lap banner
+    // (250 to 520 down), which a jump to the last lap always brings up.
+    static constexpr float kBannerTop = 150.0f, kPortraitBannerTop = 540.0f;
     // kPortraitScale in a window taller than wide, else 1.
     static float OrientationScale();
 

@@ -1,9 +1,11 @@
 // Replays and the ghost drawn by the GL backend, landscape and portrait: a career race
 // watched again with the free orbit camera and the replay's controls, and a training with
-// the see-through ghost of the best lap beside the bike and the split at a bend. The frames
-// can be kept to look at (SPEEDWAY_SCREENSHOT_DIR=<folder>).
+// the see-through ghost of the best lap beside the bike and the split at a bend, the ghost
+// told apart by the frame without it. The frames can be kept to look at
+// (SPEEDWAY_SCREENSHOT_DIR=<folder>).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "content/sim/SimplePlayerModel.h"
 #include "content/templates/GameRoomHud.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -45,6 +48,20 @@ namespace {
 struct Shape {
     int width, height;
 };
+
+// Pixels in [x0, x1) x [y0, y1) where the two pictures differ by more than a few levels.
+int Differing(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 3;
+            int d = 0;
+            for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c])));
+            if (d > 6) ++count;
+        }
+    return count;
+}
 constexpr Shape kShapes[] = {{1280, 720}, {720, 1280}};
 
 class ReplayRenderTest : public GlTest {
@@ -165,6 +182,26 @@ TEST_F(ReplayRenderTest, AReplayWithTheOrbitCameraAndTheGhostInTraining) {
         auto* view = FindObjectOfType<UI_GhostSplit>();
         ASSERT_TRUE(view && view->panel && view->panel->activeInHierarchy());
         ASSERT_TRUE(ghost->ghost && ghost->ghost->gameObject().activeInHierarchy());
+
+        // The ghost is on the screen: with the race held still, the frame with it differs
+        // from the same frame without it around where it stands, and only there.
+        Time::SetTimeScale(0.0f);
+        const Vector3 at = Camera::main()->WorldToScreenPoint(ghost->ghost->position());
+        ASSERT_GT(at.z, 0.0f) << "the ghost is in front of the camera";
+        const int box = shape.height / 8;
+        const int x0 = std::max(0, static_cast<int>(at.x) - box), x1 = std::min(shape.width, static_cast<int>(at.x) + box);
+        // Screen points count up from the bottom, the picture's rows from the top.
+        const int yc = shape.height - static_cast<int>(at.y);
+        const int y0 = std::max(0, yc - box), y1 = std::min(shape.height, yc + box);
+        const Picture with = Render(2);
+        ghost->ghost->gameObject().SetActive(false);
+        const Picture without = Render(2);
+        ghost->ghost->gameObject().SetActive(true);
+        const Picture again = Render(2);
+        const int ghostPixels = Differing(with, without, x0, y0, x1, y1);
+        EXPECT_GT(ghostPixels, box * box / 20) << "the ghost's pixels near its place";
+        EXPECT_LT(Differing(with, again, 0, 0, shape.width, shape.height), ghostPixels / 10) << "a still frame";
+        Time::SetTimeScale(1.0f);
     }
 }
 

@@ -502,6 +502,13 @@ TEST_P(ReplayLayoutTest, TheReplayControlsAndTheSplitFitTheWindow) {
     EXPECT_EQ(controls->speedText->text, GetParam().quarterSpeed);
     const auto slowProblems = uiwalk::Walk(*hud);
     EXPECT_TRUE(slowProblems.empty()) << uiwalk::Describe(slowProblems);
+
+    // A jump to the last lap brings the last-lap banner up beside the replay's.
+    ASSERT_TRUE(session.JumpToLap(session.LapCount()));
+    ViewerFrames(world, 30);
+    ASSERT_NE(engine::GameObject::Find(std::string(content::kGameRoomUIName) + "/LastLap"), nullptr);
+    const auto lastLapProblems = uiwalk::Walk(*hud);
+    EXPECT_TRUE(lastLapProblems.empty()) << uiwalk::Describe(lastLapProblems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReplayLayoutTest,
