@@ -527,36 +527,25 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReplayLayoutTest,
 // watched: a rider who held left through every bend stays on the track only with it, and a
 // race ridden without it gets none.
 TEST(RaceReplayTest, AReplayRidesWithTheSteeringAssistItWasRecordedWith) {
-    {
+    for (const auto& [assisted, rider] : {std::pair{true, Rider::HoldLeft}, std::pair{false, Rider::Scripted}}) {
+        SCOPED_TRACE(assisted ? "recorded with the assist" : "recorded without it");
         engine::testing::World world;
-        AccessibilitySettings::SetSteeringAssist(true);
-        const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device, Rider::HoldLeft);
+        AccessibilitySettings::SetSteeringAssist(assisted);
+        const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device, rider);
         ASSERT_TRUE(recorded);
-        ASSERT_TRUE(recorded->replay.steeringAssisted);
+        ASSERT_EQ(recorded->replay.steeringAssisted, assisted);
         ASSERT_TRUE(recorded->replay.finished);
-        AccessibilitySettings::SetSteeringAssist(false);
+        AccessibilitySettings::SetSteeringAssist(!assisted);
         ReplayPlayer* player = Replay(world, recorded->replay);
         ASSERT_NE(player, nullptr);
         EXPECT_TRUE(player->sameAsRecorded);
         ASSERT_NE(player->PlayerBike(), nullptr);
-        const auto* assist = player->PlayerBike()->GetComponent<SteeringAssist>();
-        ASSERT_NE(assist, nullptr);
-        EXPECT_GT(assist->releasedSteps, 0);
-        EXPECT_TRUE(RaceData::Shared().steeringAssisted);  // the results mark it so
-    }
-    {
-        engine::testing::World world;
-        AccessibilitySettings::SetSteeringAssist(false);
-        const std::optional<Recorded> recorded = RecordRace(world, GameMode::Training, PlayerModel::Device);
-        ASSERT_TRUE(recorded);
-        ASSERT_FALSE(recorded->replay.steeringAssisted);
-        AccessibilitySettings::SetSteeringAssist(true);
-        ReplayPlayer* player = Replay(world, recorded->replay);
-        ASSERT_NE(player, nullptr);
-        EXPECT_TRUE(player->sameAsRecorded);
-        ASSERT_NE(player->PlayerBike(), nullptr);
-        EXPECT_FALSE(player->PlayerBike()->steeringAssist);
-        EXPECT_FALSE(RaceData::Shared().steeringAssisted);
+        const auto* assist = player->PlayerBike()->steeringAssist.get();
+        EXPECT_EQ(assist != nullptr, assisted);
+        if (assist) {
+            EXPECT_GT(assist->releasedSteps, 0);  // it held the rider on the track
+        }
+        EXPECT_EQ(RaceData::Shared().steeringAssisted, assisted);  // the results mark it so
     }
 }
 
