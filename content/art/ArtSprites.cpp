@@ -421,6 +421,15 @@ const std::vector<Entry>& Entries() {
         {"icon_lock", Lock},
         {"icon_check",
          [=] { return Icon("icon_check", sdf::Polyline({{28, 66}, {54, 38}, {102, 94}}, 20), green, {0.05f, 0.3f, 0.1f, 1}); }},
+        {"icon_assist",
+         [] {
+             // A steering wheel: the rim, the hub and three spokes.
+             const engine::Vector2 c{64, 64};
+             const Sdf spokes = sdf::Union(sdf::Segment({28, 64}, {100, 64}, 12), sdf::Segment(c, {64, 26}, 12));
+             const Sdf wheel = sdf::Union(sdf::Subtract(sdf::Circle(c, 50), sdf::Circle(c, 37)),
+                                          sdf::Union(sdf::Circle(c, 13), spokes));
+             return Icon("icon_assist", wheel, kWhite, {0.1f, 0.2f, 0.45f, 1});
+         }},
         {"tacho_dial_plain", [] { return TachoDial("tacho_dial_plain", false); }},
         {"tacho_band", TachoBand},
         {"tacho_band_edge", TachoBandEdge},

@@ -8,6 +8,7 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/SkinArt.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/templates/AssistMark.h"
 #include "content/templates/MenuKit.h"
 #include "content/templates/PanelKit.h"
 #include "content/templates/PrizeTemplates.h"
@@ -174,6 +175,7 @@ void BuildPrizeScene(engine::Scene&) {
     banners.disqualificationWrongDirectionTemplate =
         PrizeTemplates::DisqualificationBanner(DisqualificationType::WrongDirection);
     banners.placeTransform = &bannerSpot.transform();
+    AssistMark(canvas.transform(), {0.5f, 1}, {0, -258});  // under the banner, when the assist rode
 
     RectTransform& prizeSpot = m::Pin("Prizes", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 146}, {880, 266});
     auto& fit = prizeSpot.gameObject().AddComponent<m::FitWidth>();

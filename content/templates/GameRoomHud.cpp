@@ -6,6 +6,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/RaceHudArt.h"
+#include "content/templates/AssistMark.h"
 #include "content/templates/MenuKit.h"
 #include "content/templates/PanelKit.h"
 #include "engine/core/Delegate.h"
@@ -148,6 +149,7 @@ RectTransform& ResultPanelFrame(engine::GameObject& root, std::string_view pictu
     RectTransform& band = m::Pin("Ribbon", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {960, 270});
     m::Picture(band, ribbon);
     RibbonTitle(band, band.sizeDelta(), titleId, 84);
+    AssistMark(panel.transform(), {1, 1}, {-20, -20});
     auto& animation = PanelAnimation(root, panel, {0, 0});
     animation.minimalAnimationScale = 0.4f;
     animation.fadeInEaseType = engine::Ease::OutBack;
@@ -290,6 +292,7 @@ engine::Template GameRoomHud::TrainingFinishPanel() {
                 RectTransform& window = panelkit::Window(rect.transform(), {860, 780});
                 m::Picture(m::Pin("Glow", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 120}, {300, 300}), "glow_rays");
                 m::Picture(m::Pin("Emblem", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, 90}, {190, 190}), "icon_flag");
+                AssistMark(window.transform(), {1, 1}, {-24, -24});
                 m::Translated(m::Pin("Title", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -110}, {780, 100}),
                               Id("Training_Finished"), {.fontSize = 72, .color = m::kGold, .minSize = 38});
                 m::Translated(m::Pin("YourTime", window.transform(), {0.5f, 1}, {0.5f, 1}, {0, -220}, {700, 60}),

@@ -114,7 +114,8 @@ protected:
         return p.At(static_cast<int>((r.xMin() + r.width * fx) * sx), static_cast<int>((r.yMin() + r.height * fy) * sx));
     }
 
-    // A won race on the first career level for the prize scene: the player second.
+    // A won race on the first career level for the prize scene: the player second, with the
+    // steering assist.
     static void FinishedRace() {
         const LevelData* level = DataManager::instance()->GetLevel(1);
         ASSERT_NE(level, nullptr);
@@ -124,6 +125,7 @@ protected:
         for (const auto& bot : AIManager::instance()->GetAIForWorld(*level, 3))
             if (bot) race.botsData.push_back(*bot);
         ASSERT_EQ(race.botsData.size(), 3u);
+        race.steeringAssisted = true;  // the mark under the banner
         RaceResult result;
         result.participants.AddParticipant(0, true, {});
         for (int id = 1; id <= 3; ++id)
@@ -175,6 +177,9 @@ TEST_F(RaceScreensRenderTest, TheHudPauseMenuResultPanelsAndPrizeSceneInEverySha
             FindObjectOfType<UI_PauseBehaviour>()->CloseOptionsPanel();
             Advance(0.6);
 
+            // As after a career race the steering assist rode: the result panels carry its mark.
+            RaceData::Shared().gameMode = GameMode::StoryMode;
+            RaceData::Shared().steeringAssisted = true;
             auto* factory = FindObjectOfType<RaceResultPanelsFactory>();
             ASSERT_NE(factory, nullptr);
             if (language == SystemLanguage::English)

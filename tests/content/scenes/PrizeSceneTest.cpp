@@ -262,6 +262,23 @@ TEST_F(PrizeSceneTest, ALostRivalryRaceOffersNoTryAgain) {
     EXPECT_FALSE(Shown(std::string(kCanvas) + "Buttons/Restart"));
 }
 
+TEST_F(PrizeSceneTest, TheAssistMarkOnlyAfterACareerRaceTheAssistRodeNeverAfterARivalryRace) {
+    struct Case {
+        GameMode mode;
+        bool assisted;
+        bool marked;
+    };
+    for (const Case c : {Case{GameMode::StoryMode, true, true}, Case{GameMode::StoryMode, false, false},
+                         Case{GameMode::LocalMultiplayer, true, false}}) {
+        SCOPED_TRACE(std::string(c.mode == GameMode::StoryMode ? "career" : "rivalry") +
+                     (c.assisted ? ", assisted" : ""));
+        FinishedRace(2, c.mode);
+        RaceData::Shared().steeringAssisted = c.assisted;
+        OpenToButtons();
+        EXPECT_EQ(Shown(std::string(kCanvas) + "Assist"), c.marked);
+    }
+}
+
 TEST_F(PrizeSceneTest, ThePodiumShowsTheRidersInTheirPlacesSkinsAndCups) {
     for (int playerPlace : {2, 4}) {
         SCOPED_TRACE(playerPlace);
@@ -341,11 +358,13 @@ TEST_P(PrizeSceneLayoutTest, TheBannerPrizesAndButtonsFitTheWindowInItsLanguage)
                                               std::pair{4, std::optional(DisqualificationType::WrongDirection)}}) {
         SCOPED_TRACE(std::to_string(place) + (disqualified ? " disqualified" : ""));
         FinishedRace(place, GameMode::StoryMode, disqualified);
+        RaceData::Shared().steeringAssisted = true;  // its mark under the banner
         OpenToButtons();
         // The most the row holds: watch replay too, as after a career race just ridden.
         controller->sceneView->ShowReplayButton({});
         world.RunSeconds(1.0);
         EXPECT_EQ(TextAt(std::string(kCanvas) + "Buttons/Replay/Label"), polish ? "POWTÓRKA" : "REPLAY");
+        EXPECT_EQ(TextAt(std::string(kCanvas) + "Assist/Label"), polish ? "ASYSTA" : "ASSIST");
         EXPECT_EQ(TextAt(std::string(kCanvas) + "Buttons/Continue/Label"), polish ? "DALEJ" : "CONTINUE");
         if (disqualified) {
             EXPECT_EQ(TextAt(std::string(kCanvas) + "PlaceBanner/PlaceBanner/Content/Ribbon/Title"),

@@ -37,6 +37,8 @@
 #include "game/modes/GameModeControllers.h"
 #include "game/modes/TrainingGameController.h"
 #include "game/modes/StoryModeGameController.h"
+#include "game/bike/BikeInput.h"
+#include "game/core/AccessibilitySettings.h"
 
 namespace {
 
@@ -229,6 +231,11 @@ TEST(RaceHudFlowTest, ADisqualificationShowsItsPanelThenTheStandings) {
     EXPECT_EQ(TextAt("GAME_ROOM_UI/Standings/Title"), "DISQUALIFIED");
 }
 
+bool Shown(const std::string& path) {
+    const GameObject* go = GameObject::Find(path);
+    return go && go->activeInHierarchy();
+}
+
 // The real modes in the dressed stadiums, through the HUD the player sees.
 class ModeThroughTheHudTest : public ::testing::Test {
 protected:
@@ -240,6 +247,20 @@ protected:
         content::RegisterScenes();
         content::InstallPracticeScenes();
         content::EnablePracticeRaces();
+    }
+    // Holds the left arrow from the moment the player's engine runs: with the steering assist
+    // the bike rides round every bend's inner edge, without it onto the infield.
+    template <typename Mode>
+    bool HoldLeftFromTheStart(Mode& mode) {
+        if (!world.RunUntil([&] { return mode.raceStarted && mode.PlayerBike() && mode.PlayerBike()->EngineRunning(); },
+                            20.0))
+            return false;
+        BikeController* bike = mode.PlayerBike();
+        if (!bike->template GetComponent<BikeInput>()) bike->gameObject().template AddComponent<BikeInput>();
+        world.RunFrames(1);
+        et::PressKey(engine::KeyCode::LeftArrow);
+        world.RunFrames(1);
+        return bike->leftSteer;
     }
     bool ArriveAt(const std::string& scene, double seconds = 8.0) {
         return world.RunUntil(
@@ -280,6 +301,7 @@ TEST_F(ModeThroughTheHudTest, ACareerRaceFromItsBannerThroughThePlacePanelToTheP
     const RaceResult result = RaceResult::Shared();
     ASSERT_GE(result.place, 1);
     EXPECT_EQ(TextAt("RaceResultPanel/Panel/Ribbon/Title"), titles[result.place - 1]);
+    EXPECT_FALSE(Shown("RaceResultPanel/Panel/Assist")) << "the assist rides the player's own bike only";
     EXPECT_EQ(TextAt("GAME_ROOM_UI/RaceInfo/LapTime/Laps"), "2/2") << "the finish does not count past the limit";
 
     ASSERT_TRUE(ArriveAt("SingleplayerPrizeScene"));
@@ -294,6 +316,52 @@ TEST_F(ModeThroughTheHudTest, ACareerRaceFromItsBannerThroughThePlacePanelToTheP
     ASSERT_TRUE(ArriveAt("MainMenu"));
     ASSERT_TRUE(world.RunUntil([] { return engine::FindObjectOfType<UI_WorldMapController>() != nullptr; }, 3.0));
     EXPECT_EQ(engine::FindObjectOfType<UI_WorldMapController>()->world.worldID, 1) << "the map the race was chosen on";
+}
+
+// The steering assist marks the results of a race it rode: the place panel and the prize
+// scene of a career race, the finish panel of a training; a race ridden without it has none.
+TEST_F(ModeThroughTheHudTest, ACareerRaceRiddenWithTheAssistIsMarkedInItsResultsAndOneWithoutIsNot) {
+    for (const bool assist : {true, false}) {
+        SCOPED_TRACE(assist ? "assist on" : "assist off");
+        AccessibilitySettings::SetSteeringAssist(assist);
+        ASSERT_TRUE(StoryModeGameController::SetUpRace(1, PlayerModel::Device));
+        ASSERT_TRUE(world.runtime().LoadSceneImmediate(RaceData::Shared().levelData.stadium));
+        auto* mode = engine::FindObjectOfType<StoryModeGameController>();
+        ASSERT_NE(mode, nullptr);
+        ASSERT_TRUE(HoldLeftFromTheStart(*mode));
+        // With the assist the rider finishes; without it the infield disqualifies them.
+        ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("RaceResultPanel") != nullptr; }, 200.0));
+        et::ReleaseKey(engine::KeyCode::LeftArrow);
+        world.RunSeconds(0.6);
+        EXPECT_EQ(RaceResult::Shared().disqualified, !assist);
+        EXPECT_EQ(Shown("RaceResultPanel/Panel/Assist"), assist);
+        if (assist) {
+            EXPECT_EQ(TextAt("RaceResultPanel/Panel/Assist/Label"), "ASSIST");
+            EXPECT_TRUE(Shown("RaceResultPanel/Panel/Assist/Icon"));
+        }
+        ASSERT_TRUE(ArriveAt("SingleplayerPrizeScene"));
+        auto* prizes = engine::FindObjectOfType<StoryModePrizeSceneController>();
+        ASSERT_NE(prizes, nullptr);
+        ASSERT_TRUE(world.RunUntil([&] { return prizes->ButtonsShown(); }, 4.0));
+        EXPECT_EQ(Shown("PrizeCanvas/Assist"), assist);
+        if (assist) {
+            EXPECT_EQ(TextAt("PrizeCanvas/Assist/Label"), "ASSIST");
+        }
+    }
+}
+
+TEST_F(ModeThroughTheHudTest, ATrainingRiddenWithTheAssistIsMarkedOnItsFinishPanel) {
+    AccessibilitySettings::SetSteeringAssist(true);
+    ASSERT_TRUE(SetUpLevelRace(1, GameMode::Training, PlayerModel::Device));
+    ASSERT_TRUE(world.runtime().LoadSceneImmediate(RaceData::Shared().levelData.stadium));
+    auto* mode = engine::FindObjectOfType<TrainingGameController>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(HoldLeftFromTheStart(*mode));
+    ASSERT_TRUE(world.RunUntil([] { return GameObject::Find("TrainingFinishPanel") != nullptr; }, 200.0));
+    et::ReleaseKey(engine::KeyCode::LeftArrow);
+    world.RunFrames(2);
+    EXPECT_TRUE(Shown("TrainingFinishPanel/Window/Assist"));
+    EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Assist/Label"), "ASSIST");
 }
 
 TEST_F(ModeThroughTheHudTest, ATrainingRideEndsOnItsFinishPanelWithTheTimeAndRidesAgain) {

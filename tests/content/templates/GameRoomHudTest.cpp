@@ -354,7 +354,8 @@ struct Shape {
 class GameRoomHudLayoutTest : public GameRoomHudTest, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
-        RaceData::Shared() = RaceData{};
+        // A career race the steering assist rode: the result panels carry its mark.
+        RaceData::Shared() = RaceData{.steeringAssisted = true};
         content::StartAudioController();
         Open(GetParam().language, GetParam().region, GetParam().width, GetParam().height);
     }
@@ -393,6 +394,7 @@ TEST_P(GameRoomHudLayoutTest, EveryPieceFitsTheWindowInItsLanguage) {
     for (int place = 1; place <= 4; ++place) {
         factory->SpawnPlacePanel(place);
         world.RunSeconds(0.6);
+        EXPECT_EQ(TextAt("RaceResultPanel/Panel/Assist/Label"), Polish() ? "ASYSTA" : "ASSIST");
         ExpectClean("place panel " + std::to_string(place), {Find("RaceResultPanel")});
         engine::Object::Destroy(Find("RaceResultPanel"));
         world.RunFrames(1);
@@ -410,6 +412,7 @@ TEST_P(GameRoomHudLayoutTest, EveryPieceFitsTheWindowInItsLanguage) {
     world.RunFrames(2);
     EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Title"), Polish() ? "TRENING UKOŃCZONY" : "TRAINING COMPLETE");
     EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Time"), "01:02:03");
+    EXPECT_EQ(TextAt("TrainingFinishPanel/Window/Assist/Label"), Polish() ? "ASYSTA" : "ASSIST");
     ExpectClean("training finish panel", {Find("TrainingFinishPanel")});
     engine::Object::Destroy(Find("TrainingFinishPanel"));
     world.RunFrames(1);
