@@ -371,7 +371,7 @@ const std::vector<std::string_view>& GameRoomHud::SpriteNames() {
         "icon_pause", "icon_music_on", "icon_music_off", "icon_sound_on", "icon_sound_off", "star_filled",
         "star_empty", "medal_1", "medal_2", "medal_3", "medal_4", "ribbon_gold", "ribbon_silver", "ribbon_bronze",
         "ribbon_blue", "ribbon_red", "ribbon_green", "ribbon_purple", "icon_flag", "icon_bolt", "icon_crown",
-        "icon_offroad", "icon_wrong_way", "glow_rays"};
+        "icon_offroad", "icon_wrong_way", "glow_rays", "icon_assist", "menu_pill"};
     return names;
 }
 
