@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
+
+#include "engine/platform/MappedFile.h"
 
 namespace engine {
 
@@ -79,8 +82,21 @@ void AudioClip::Materialize() const {
     // The maker stays: the samples may be unloaded and made again.
     Made made = pending_->worker.valid() ? pending_->worker.get() : pending_->make();
     if (is16_) {
-        Fit(made.pcm);
-        data16_ = std::make_shared<const std::vector<int16_t>>(std::move(made.pcm));
+        Pcm16& pcm = made.pcm;
+        const size_t count = static_cast<size_t>(samples_) * static_cast<size_t>(channels_);
+        if (pcm.file && pcm.offset <= pcm.file->size() && (pcm.file->size() - pcm.offset) / 2 >= count) {
+            mapped_ = std::move(pcm.file);
+            mappedOffset_ = pcm.offset;
+            data16_.reset();
+        } else {
+            if (pcm.file && pcm.offset < pcm.file->size()) {  // a short file: what it has, then silence
+                pcm.samples.resize((pcm.file->size() - pcm.offset) / 2);
+                std::memcpy(pcm.samples.data(), pcm.file->data() + pcm.offset, pcm.samples.size() * 2);
+            }
+            Fit(pcm.samples);
+            data16_ = std::make_shared<const std::vector<int16_t>>(std::move(pcm.samples));
+            mapped_.reset();
+        }
     } else {
         Fit(made.floats);
         data_ = std::make_shared<const std::vector<float>>(std::move(made.floats));
@@ -90,11 +106,17 @@ void AudioClip::Materialize() const {
 
 const std::vector<float>& AudioClip::data() const {
     if (!made_.load(std::memory_order_acquire)) Materialize();
-    if (is16_ && (!data_ || data_->size() != data16_->size())) {
-        auto floats = std::make_shared<std::vector<float>>(data16_->size());
-        std::transform(data16_->begin(), data16_->end(), floats->begin(),
-                       [](int16_t s) { return static_cast<float>(s) / 32767.0f; });
-        data_ = std::move(floats);
+    if (is16_) {
+        const Blocks b = blocks();
+        if (!data_ || data_->size() != b.count) {
+            auto floats = std::make_shared<std::vector<float>>(b.count);
+            for (size_t i = 0; i < b.count; ++i) {
+                int16_t s = 0;
+                std::memcpy(&s, b.pcm + 2 * i, 2);
+                (*floats)[i] = static_cast<float>(s) / 32767.0f;
+            }
+            data_ = std::move(floats);
+        }
     }
     return *data_;
 }
@@ -102,13 +124,22 @@ const std::vector<float>& AudioClip::data() const {
 const std::vector<int16_t>* AudioClip::pcm16() const {
     if (!is16_) return nullptr;
     if (!made_.load(std::memory_order_acquire)) Materialize();
+    if (mapped_ && !data16_) {
+        const size_t count = static_cast<size_t>(samples_) * static_cast<size_t>(channels_);
+        auto copy = std::make_shared<std::vector<int16_t>>(count);
+        std::memcpy(copy->data(), mapped_->data() + mappedOffset_, count * 2);
+        data16_ = std::move(copy);
+    }
     return data16_.get();
 }
 
 AudioClip::Blocks AudioClip::blocks() const {
     if (!made_.load(std::memory_order_acquire)) Materialize();
-    if (is16_) return {nullptr, data16_};
-    return {data_, nullptr};
+    if (is16_ && mapped_)
+        return {mapped_, nullptr, mapped_->data() + mappedOffset_,
+                static_cast<size_t>(samples_) * static_cast<size_t>(channels_), mapped_.get()};
+    if (is16_) return {data16_, nullptr, reinterpret_cast<const uint8_t*>(data16_->data()), data16_->size(), nullptr};
+    return {data_, data_->data(), nullptr, data_->size(), nullptr};
 }
 
 void AudioClip::UnloadAudioData() const {
@@ -117,6 +148,7 @@ void AudioClip::UnloadAudioData() const {
     if (!pending_->make) return;
     data_.reset();
     data16_.reset();
+    mapped_.reset();
     made_.store(false, std::memory_order_release);
 }
 
@@ -132,6 +164,7 @@ bool AudioClip::SetData(const std::vector<float>& interleaved, int offsetSamples
     if (is16_) {
         is16_ = false;
         data16_.reset();
+        mapped_.reset();
     }
     if (pending_) {
         std::lock_guard lock(pending_->mutex);

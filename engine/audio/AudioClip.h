@@ -17,12 +17,25 @@
 
 namespace engine {
 
+class MappedFile;
+
 class AudioClip {
 public:
     // Makes the interleaved samples of a deferred clip; called once, on any thread.
     using Maker = std::function<std::vector<float>()>;
-    // The same as 16-bit PCM, the form a sound device takes: half the memory of floats.
-    using Maker16 = std::function<std::vector<int16_t>()>;
+    // 16-bit PCM, the form a sound device takes (half the memory of floats): the interleaved
+    // samples, or a file that holds them little-endian from `offset` on, mapped and read as it
+    // plays (the music, megabytes of it, from the cache of generated sound).
+    struct Pcm16 {
+        std::vector<int16_t> samples;
+        std::shared_ptr<const MappedFile> file;
+        size_t offset = 0;
+        Pcm16() = default;
+        Pcm16(std::vector<int16_t> s) : samples(std::move(s)) {}  // a maker may return samples
+        Pcm16(std::shared_ptr<const MappedFile> f, size_t at) : file(std::move(f)), offset(at) {}
+    };
+    // The same as 16-bit PCM.
+    using Maker16 = std::function<Pcm16()>;
 
     // A float sample as 16-bit PCM (clamped to -1..1); what every clip is played as.
     static int16_t ToPcm16(float sample);
@@ -49,7 +62,8 @@ public:
     const std::vector<float>& data() const;
 
     // A clip made as 16-bit PCM: its interleaved samples, made now (or waited for) on the first
-    // call as data() does. nullptr for a clip of floats.
+    // call as data() does (a copy, for samples read from a mapped file). nullptr for a clip of
+    // floats.
     const std::vector<int16_t>* pcm16() const;
 
     // The samples as blocks that a mixer may read on its own thread while it plays: the 16-bit
@@ -58,8 +72,12 @@ public:
     // clip's own hold, so a voice playing it keeps it whole. Made now (or waited for) on the
     // first call, as data() does.
     struct Blocks {
-        std::shared_ptr<const std::vector<float>> floats;
-        std::shared_ptr<const std::vector<int16_t>> pcm;
+        std::shared_ptr<const void> owner;  // keeps the samples below alive
+        const float* floats = nullptr;      // a clip of floats
+        const uint8_t* pcm = nullptr;       // a 16-bit clip: little-endian, maybe unaligned
+        size_t count = 0;                   // samples, every channel
+        const MappedFile* file = nullptr;   // the mapped file pcm lies in, when it does
+        bool empty() const { return !floats && !pcm; }
     };
     Blocks blocks() const;
 
@@ -89,7 +107,7 @@ private:
     // What a maker made: floats, or 16-bit samples for a clip made as PCM.
     struct Made {
         std::vector<float> floats;
-        std::vector<int16_t> pcm;
+        Pcm16 pcm;
     };
     struct Pending {
         std::mutex mutex;
@@ -105,6 +123,9 @@ private:
     // Never null once made. For a 16-bit clip: converted when data() asks.
     mutable std::shared_ptr<const std::vector<float>> data_;
     mutable std::shared_ptr<const std::vector<int16_t>> data16_;  // a 16-bit clip's samples
+    // A 16-bit clip played from a file: data16_ stays empty unless pcm16() asks.
+    mutable std::shared_ptr<const MappedFile> mapped_;
+    mutable size_t mappedOffset_ = 0;
     bool is16_ = false;
     mutable std::unique_ptr<Pending> pending_;  // deferred and not made yet; kept till destruction
     mutable std::atomic<bool> made_{true};

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/MappedFile.h"
 
 namespace engine {
 
@@ -39,9 +40,18 @@ constexpr float kPanNear[21] = {0.5956f, 0.6328f, 0.6694f, 0.7052f, 0.7400f, 0.7
                                 0.8377f, 0.8674f, 0.8953f, 0.9211f, 0.9447f, 0.9655f, 0.9831f,
                                 0.9969f, 1.0f,    1.0f,    1.0f,    1.0f,    1.0f,    1.0f};
 
+// Mapped clips keep this much of themselves in memory around each playhead.
+constexpr double kKeepBehindSeconds = 0.25, kKeepAheadSeconds = 2.0;
+// Updates between two passes over the mapped clips' pages (a quarter second at 60 fps).
+constexpr int kPageUpdates = 15;
+
 float Sample(const AudioClip::Blocks& b, size_t index) {
-    if (b.pcm) return static_cast<float>((*b.pcm)[index]) * (1.0f / 32768.0f);
-    return (*b.floats)[index];
+    if (b.pcm) {
+        int16_t s = 0;
+        std::memcpy(&s, b.pcm + 2 * index, 2);
+        return static_cast<float>(s) * (1.0f / 32768.0f);
+    }
+    return b.floats[index];
 }
 
 void Callback(void* mixer, Uint8* stream, int bytes) {
@@ -171,13 +181,55 @@ void SoftwareMixer::Update(const std::vector<AudioSource*>& sources) {
                      VoiceState{shot.clip, shot.position, false, gain * shot.volumeScale, s->pitch(), s->panStereo(),
                                 held, 0, gainHF});
         }
+        if (++updates_ % kPageUpdates == 0) ReleaseMappedPages();
         // Voices whose source stopped (or paused) go; their blocks are let go outside the lock.
         for (Voice& v : voices_)
             if (!v.seen) released_.push_back(std::move(v));
         std::erase_if(voices_, [](const Voice& v) { return !v.seen; });
     }
     released_.clear();
-    std::erase_if(shared_, [](const SharedBlock& b) { return b.clip.expired() || (b.floats.expired() && b.pcm.expired()); });
+    std::erase_if(shared_, [](const SharedBlock& b) { return b.clip.expired() || b.owner.expired(); });
+}
+
+void SoftwareMixer::ReleaseMappedPages() {
+    for (size_t i = 0; i < voices_.size(); ++i) {
+        const MappedFile* file = voices_[i].blocks.file;
+        if (!file) continue;
+        bool seenBefore = false;
+        for (size_t j = 0; j < i; ++j) seenBefore = seenBefore || voices_[j].blocks.file == file;
+        if (seenBefore) continue;
+        // The stretches to keep, in bytes into the samples, from every voice playing this file.
+        const AudioClip::Blocks& b = voices_[i].blocks;
+        const size_t frameBytes = 2 * static_cast<size_t>(voices_[i].channels);
+        const double total = static_cast<double>(b.count / static_cast<size_t>(voices_[i].channels));
+        std::vector<std::pair<double, double>> keep;  // frames
+        for (const Voice& v : voices_) {
+            if (v.blocks.file != file) continue;
+            const double rate = v.step * kOutputRate;  // the clip's frames a second
+            const double back = (v.speed < 0 ? kKeepAheadSeconds : kKeepBehindSeconds) * rate * std::max(1.0, std::abs(v.speed));
+            const double ahead = (v.speed < 0 ? kKeepBehindSeconds : kKeepAheadSeconds) * rate * std::max(1.0, std::abs(v.speed));
+            double from = v.position - back, to = v.position + ahead;
+            if (v.loop && from < 0) keep.emplace_back(from + total, total);
+            if (v.loop && to > total) keep.emplace_back(0, to - total);
+            keep.emplace_back(std::max(0.0, from), std::min(total, to));
+            const size_t at = static_cast<size_t>(std::max(0.0, v.position)) * frameBytes;
+            file->Prefetch(static_cast<size_t>(b.pcm - file->data()) + at,
+                           static_cast<size_t>(kKeepAheadSeconds * rate) * frameBytes);
+        }
+        std::sort(keep.begin(), keep.end());
+        double cursor = 0;
+        const size_t base = static_cast<size_t>(b.pcm - file->data());
+        auto release = [&](double a, double z) {
+            if (z > a)
+                file->Release(base + static_cast<size_t>(a) * frameBytes,
+                              static_cast<size_t>(z - a) * frameBytes);
+        };
+        for (const auto& [from, to] : keep) {
+            release(cursor, from);
+            cursor = std::max(cursor, to);
+        }
+        release(cursor, total);
+    }
 }
 
 void SoftwareMixer::OnSourceDestroyed(AudioSource& source) {
@@ -193,11 +245,14 @@ void SoftwareMixer::OnSourceDestroyed(AudioSource& source) {
 AudioClip::Blocks SoftwareMixer::BlocksFor(const std::shared_ptr<AudioClip>& clip) {
     for (const SharedBlock& b : shared_) {
         if (b.key != clip.get() || b.version != clip->version() || b.clip.lock() != clip) continue;
-        AudioClip::Blocks blocks{b.floats.lock(), b.pcm.lock()};
-        if (blocks.floats || blocks.pcm) return blocks;
+        AudioClip::Blocks blocks = b.view;
+        blocks.owner = b.owner.lock();
+        if (blocks.owner) return blocks;
     }
     AudioClip::Blocks blocks = clip->blocks();
-    shared_.push_back(SharedBlock{clip.get(), clip, clip->version(), blocks.floats, blocks.pcm});
+    AudioClip::Blocks view = blocks;
+    view.owner.reset();
+    shared_.push_back(SharedBlock{clip.get(), clip, clip->version(), blocks.owner, view});
     // The voice holds the samples now: a deferred clip (the music, megabytes of it) lets its
     // own hold go, and the samples go when the last voice playing them does.
     clip->UnloadAudioData();
@@ -211,7 +266,7 @@ bool SoftwareMixer::Start(Voice& v, const VoiceState& st) {
     const AudioClip& clip = *st.clip;
     bool shared = false;
     for (const SharedBlock& b : shared_)
-        shared = shared || (b.key == &clip && b.version == clip.version() && !(b.floats.expired() && b.pcm.expired()));
+        shared = shared || (b.key == &clip && b.version == clip.version() && !b.owner.expired());
     if (!shared && !clip.Prepare()) return false;
     if (voices_.size() >= kMaxVoices) {
         if (!fullLogged_)
@@ -220,9 +275,8 @@ bool SoftwareMixer::Start(Voice& v, const VoiceState& st) {
         return false;
     }
     v.blocks = BlocksFor(st.clip);
-    const size_t samples = v.blocks.pcm ? v.blocks.pcm->size() : v.blocks.floats ? v.blocks.floats->size() : 0;
     v.channels = clip.channels();
-    v.frames = samples / static_cast<size_t>(v.channels);
+    v.frames = v.blocks.empty() ? 0 : v.blocks.count / static_cast<size_t>(v.channels);
     if (v.frames == 0) return false;
     v.clipKey = &clip;
     v.clip = st.clip;

@@ -112,8 +112,8 @@ private:
         std::weak_ptr<AudioClip> clip;
         uint64_t version = 0;
         // Weakly: a block lives while a voice plays it.
-        std::weak_ptr<const std::vector<float>> floats;
-        std::weak_ptr<const std::vector<int16_t>> pcm;
+        std::weak_ptr<const void> owner;
+        AudioClip::Blocks view;  // without its owner; valid while `owner` lives
     };
 
     void Sync(const AudioSource& owner, uint64_t oneShotId, const VoiceState& state);
@@ -123,12 +123,16 @@ private:
     AudioClip::Blocks BlocksFor(const std::shared_ptr<AudioClip>& clip);
     void MixVoice(Voice& v, float* out, int frames);
     static void SetLowPass(Voice& v, float gainHF);
+    // Hands back the pages of mapped clips away from every voice's playhead, and asks for
+    // those just ahead to be read in.
+    void ReleaseMappedPages();
 
     mutable std::mutex mutex_;  // voices_, between Update and the device's thread
     std::vector<Voice> voices_;
     std::vector<SharedBlock> shared_;  // main thread only
     std::vector<Voice> released_;      // freed outside the lock: the last hold on a block
     size_t peakVoices_ = 0;
+    int updates_ = 0;
     bool fullLogged_ = false;
     unsigned device_ = 0;  // SDL audio device id, 0 for none
     std::string deviceName_;

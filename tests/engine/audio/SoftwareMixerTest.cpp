@@ -22,6 +22,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/MappedFile.h"
+#include "engine/testing/Residency.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -336,6 +338,47 @@ TEST(SoftwareMixerTest, ADestroyedSourceOrANewPlayTakesItsVoiceAway) {
     EXPECT_EQ(mixer.voiceCount(), 0u);
     const Stereo out = Listen(world, mixer, 2);
     EXPECT_EQ(Rms(out.left), 0.0f);
+}
+
+// Music played from its mapped file: the samples come out as they are in the file, and only
+// the stretch around the playhead stays in memory however long it plays (that stretch, and at
+// worst one large page the system keeps the file's pages in: 2 MB).
+TEST(SoftwareMixerTest, AClipPlayedFromItsFileKeepsOnlyThePlayheadsStretchInMemory) {
+    const fs::path path = fs::temp_directory_path() / ("speedway-music-" + std::to_string(getpid()) + ".pcm");
+    constexpr int kSeconds = 60;
+    std::vector<int16_t> pcm(static_cast<size_t>(2 * kSeconds * kRate));
+    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<int16_t>((i * 37) % 20000 - 10000);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(pcm.data()), std::streamsize(pcm.size() * 2));
+    {
+        World world;
+        SoftwareMixer& mixer = Install();
+        auto clip = AudioClip::CreateDeferred16("music", kSeconds * kRate, 2, kRate, [path] {
+            return AudioClip::Pcm16(MappedFile::Open(path), 0);
+        });
+        AudioSource& src = MakeSource(clip, true);
+        src.Play();
+        ASSERT_TRUE(WaitForVoice(world, mixer, src));
+        const double start = mixer.positionOf(src) * kRate;
+        std::vector<float> buf(2 * 64);
+        mixer.Mix(buf.data(), 64);
+        for (int i = 0; i < 64; ++i) {
+            const size_t at = (static_cast<size_t>(start) + static_cast<size_t>(i)) * 2;
+            // Between this frame and the next (the playhead sits between two), 74 steps apart.
+            ASSERT_NEAR(buf[2 * i], pcm[at] / 32768.0f, 75 / 32768.0f) << i;
+            ASSERT_NEAR(buf[2 * i + 1], pcm[at + 1] / 32768.0f, 75 / 32768.0f) << i;
+        }
+        long most = 0;
+        for (int second = 0; second < 40; ++second) {
+            Listen(world, mixer, 60);
+            most = std::max(most, engine::testing::MappedResidentKb(path));
+        }
+        EXPECT_GT(mixer.positionOf(src), 39.0);
+        EXPECT_LT(most, 3 * 1024) << "kilobytes of a " << pcm.size() * 2 / 1024 << " KB file";
+        src.Stop();
+        Listen(world, mixer, 1);
+        EXPECT_EQ(engine::testing::MappedResidentKb(path), -1) << "unmapped with the last voice";
+    }
+    fs::remove(path);
 }
 
 // A real device: SDL's disk writer, paced in real time, mixing on SDL's audio thread while the
