@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "GeneratorVersion.h"
+#include "engine/platform/MappedFile.h"
 
 namespace content::GeneratedAssetCache {
 
@@ -291,6 +292,31 @@ bool ReadSound(std::string_view name, int samples, int channels, int frequency, 
 
 bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<int16_t>& out) {
     return ReadShaped(name, samples, channels, frequency, out);
+}
+
+engine::AudioClip::Pcm16 MapSound(std::string_view name, int samples, int channels, int frequency) {
+    const fs::path folder = Folder();
+    if (folder.empty()) return {};
+    auto file = engine::MappedFile::Open(folder / FileName("sound", name));
+    if (!file) return {};
+    // The header as ReadSoundEntry reads it: magic, name, samples, channels, frequency.
+    const uint8_t* at = file->data();
+    const size_t size = file->size();
+    auto u32 = [&](size_t offset) {
+        uint32_t v = 0;
+        std::memcpy(&v, at + offset, 4);
+        return v;
+    };
+    if (size < 8 || u32(0) != kPcm16Magic) return {};
+    const uint32_t nameLength = u32(4);
+    if (nameLength > 4096 || size < 20 + static_cast<size_t>(nameLength)) return {};
+    const size_t shape = 8 + nameLength;
+    if (u32(shape) != static_cast<uint32_t>(samples) || u32(shape + 4) != static_cast<uint32_t>(channels) ||
+        u32(shape + 8) != static_cast<uint32_t>(frequency))
+        return {};
+    const size_t data = shape + 12;
+    if (size != data + static_cast<size_t>(samples) * static_cast<size_t>(channels) * sizeof(int16_t)) return {};
+    return engine::AudioClip::Pcm16(std::move(file), data);
 }
 
 std::shared_ptr<engine::AudioClip> ReadSound(std::string_view name) {

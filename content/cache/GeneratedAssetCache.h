@@ -36,6 +36,9 @@ bool ReadSound(std::string_view name, int samples, int channels, int frequency, 
 // The same for a sound kept as 16-bit PCM (the music); the two forms are separate entries.
 bool ReadSound(std::string_view name, int samples, int channels, int frequency, std::vector<int16_t>& out);
 std::shared_ptr<engine::AudioClip> ReadSound(std::string_view name);
+// A 16-bit sound of this shape mapped from its entry rather than read (played from the file,
+// only the stretch around the playhead in memory); empty on a miss.
+engine::AudioClip::Pcm16 MapSound(std::string_view name, int samples, int channels, int frequency);
 
 void WriteTexture(std::string_view name, const engine::Texture2D& texture);
 void WriteSprite(std::string_view name, const engine::Sprite& sprite);

@@ -71,10 +71,14 @@ std::shared_ptr<engine::AudioClip> Deferred(const Entry& e) {
     const int samples = e.deferred.samples();
     const std::string name = e.name;
     auto pcm = e.deferred.pcm;
-    return engine::AudioClip::CreateDeferred16(name, samples, 2, dsp::kSampleRate, [name, samples, pcm] {
+    return engine::AudioClip::CreateDeferred16(name, samples, 2, dsp::kSampleRate, [name, samples, pcm]() -> engine::AudioClip::Pcm16 {
         // One piece at a time: rendering holds several times the piece's size in buses.
         static std::mutex oneAtATime;
         std::lock_guard lock(oneAtATime);
+        // Played straight from the cache's file where there is one: only the stretch around the
+        // playhead is then in memory.
+        engine::AudioClip::Pcm16 mapped = GeneratedAssetCache::MapSound(name, samples, 2, dsp::kSampleRate);
+        if (mapped.file) return mapped;
         std::vector<int16_t> data;
         if (GeneratedAssetCache::ReadSound(name, samples, 2, dsp::kSampleRate, data)) return data;
         {
@@ -83,6 +87,8 @@ std::shared_ptr<engine::AudioClip> Deferred(const Entry& e) {
             std::transform(rendered.begin(), rendered.end(), data.begin(), &engine::AudioClip::ToPcm16);
         }
         GeneratedAssetCache::WriteSound(name, name, samples, 2, dsp::kSampleRate, data);
+        mapped = GeneratedAssetCache::MapSound(name, samples, 2, dsp::kSampleRate);
+        if (mapped.file) return mapped;
         return data;
     });
 }

@@ -161,6 +161,12 @@ TEST_F(GeneratedAssetCacheTest, TheGamesArtAndSoundsComeBackFromTheCacheUnchange
     std::vector<int16_t> menu;
     for (float sample : content::MusicSynth::MenuPcm()) menu.push_back(engine::AudioClip::ToPcm16(sample));
     EXPECT_EQ(*content::Sounds::Get("music_menu")->pcm16(), menu);
+    // The music plays straight from its entry, mapped; a damaged entry is not mapped.
+    EXPECT_NE(content::Sounds::Get("music_menu")->blocks().file, nullptr);
+    const int samples = content::MusicSynth::MenuSamples();
+    EXPECT_EQ(cache::MapSound("music_menu", samples + 1, 2, 44100).file, nullptr) << "another shape";
+    fs::resize_file(cache::Folder() / "sound-music_menu.bin", 100);
+    EXPECT_EQ(cache::MapSound("music_menu", samples, 2, 44100).file, nullptr) << "cut short";
 }
 
 }  // namespace
