@@ -126,7 +126,10 @@ std::shared_ptr<engine::Sprite> Card(const std::string& name, Color colour, int 
     return Finish(c, name);
 }
 
-std::shared_ptr<engine::Sprite> Chest(const std::string& name, Color body, Color metal, float glow) {
+// `rank` 1, 2, 3 (common, epic, legendary) sets the crest on the lid, the same emblems as the
+// cards of those rarities (a stud, a diamond, a star): the chest's kind shows in its outline,
+// not only in its colours.
+std::shared_ptr<engine::Sprite> Chest(const std::string& name, Color body, Color metal, float glow, int rank) {
     PixelCanvas c(192, 192);
     const Vector2 m{96, 0};
     if (glow > 0) c.FillRadial(sdf::Circle({96, 96}, 94), {96, 96}, 94, Alpha(Tint(body, 0.5f), glow), Alpha(body, 0));
@@ -150,6 +153,13 @@ std::shared_ptr<engine::Sprite> Chest(const std::string& name, Color body, Color
     c.FillVertical(plate, Shade(metal, 0.8f), Tint(metal, 0.4f), 70, 110);
     c.Fill(sdf::Union(sdf::Circle({m.x, 94}, 5.5f), sdf::Polygon({{m.x - 3.5f, 93}, {m.x + 3.5f, 93}, {m.x + 5, 78}, {m.x - 5, 78}})),
            Shade(body, 0.2f));
+    const Vector2 crestAt{m.x, 162};
+    const Sdf crest = rank >= 3   ? sdf::Star(crestAt, 24, 11)
+                      : rank == 2 ? sdf::Regular(crestAt, 19, 4)
+                                  : sdf::Circle(crestAt, 12);
+    c.Shadow(crest, {0, -3}, 4, kShadow);
+    c.Fill(sdf::Offset(crest, 3.5f), Shade(metal, 0.4f));
+    c.FillVertical(crest, Shade(metal, 0.85f), Tint(metal, 0.45f), crestAt.y - 24, crestAt.y + 24);
     return Finish(c, name);
 }
 
@@ -373,10 +383,10 @@ const std::vector<Entry>& Entries() {
         {"card_normal", [] { return Card("card_normal", {0.5f, 0.6f, 0.72f, 1}, 1); }},
         {"card_special", [] { return Card("card_special", {0.6f, 0.28f, 0.88f, 1}, 2); }},
         {"card_legendary", [] { return Card("card_legendary", {1.0f, 0.6f, 0.08f, 1}, 3); }},
-        {"chest_common", [] { return Chest("chest_common", {0.62f, 0.38f, 0.18f, 1}, {0.55f, 0.57f, 0.62f, 1}, 0); }},
-        {"chest_epic", [] { return Chest("chest_epic", {0.48f, 0.2f, 0.75f, 1}, {0.82f, 0.84f, 0.9f, 1}, 0.45f); }},
+        {"chest_common", [] { return Chest("chest_common", {0.62f, 0.38f, 0.18f, 1}, {0.55f, 0.57f, 0.62f, 1}, 0, 1); }},
+        {"chest_epic", [] { return Chest("chest_epic", {0.48f, 0.2f, 0.75f, 1}, {0.82f, 0.84f, 0.9f, 1}, 0.45f, 2); }},
         {"chest_legendary",
-         [] { return Chest("chest_legendary", {0.78f, 0.12f, 0.1f, 1}, {1.0f, 0.8f, 0.2f, 1}, 0.7f); }},
+         [] { return Chest("chest_legendary", {0.78f, 0.12f, 0.1f, 1}, {1.0f, 0.8f, 0.2f, 1}, 0.7f, 3); }},
         {"icon_xp", [] { return StarIcon("icon_xp", {0.25f, 0.6f, 1.0f, 1}, {0.05f, 0.15f, 0.45f, 1}, true, 160); }},
         {"star_filled", [=] { return StarIcon("star_filled", gold, {0.6f, 0.34f, 0.0f, 1}, true, 128); }},
         {"star_empty", [] { return StarIcon("star_empty", {0.2f, 0.22f, 0.28f, 0.8f}, {0.5f, 0.53f, 0.6f, 1}, false, 128); }},

@@ -173,17 +173,31 @@ std::shared_ptr<engine::Sprite> LevelButton(const std::string& name, const Level
         c.FillVertical(body, {0.9f, 0.62f, 0.1f, 1}, {1.0f, 0.86f, 0.35f, 1}, lc.y - 17, lc.y + 17);
         return Finish(c, name);
     }
+    // A star won is solid; a star still to win is an empty outline, so the two differ in shape
+    // and not only in colour.
     const int won = std::max(0, state - 1);
     const Vector2 spots[3] = {{48, 180}, {100, 194}, {152, 180}};
     for (int i = 0; i < 3; ++i) {
         const Sdf star = sdf::Offset(sdf::Star(spots[i], 24, 11), 2);
-        c.Shadow(star, {0, -3}, 4, kShadow);
-        c.Fill(sdf::Offset(star, 3), i < won ? kGoldRim : Color{0.1f, 0.12f, 0.16f, 1});
-        if (i < won)
+        if (i < won) {
+            c.Shadow(star, {0, -3}, 4, kShadow);
+            c.Fill(sdf::Offset(star, 3), kGoldRim);
             c.FillVertical(star, Shade(kGold, 0.85f), Tint(kGold, 0.4f), spots[i].y - 24,
                            spots[i].y + 24);
-        else
-            c.Fill(star, kSocket);
+        } else {
+            const Sdf socket = sdf::Subtract(sdf::Offset(star, 3), sdf::Offset(star, -3));
+            c.Fill(sdf::Offset(socket, 1.5f), Color{0.1f, 0.12f, 0.16f, 1});
+            c.Fill(socket, kSocket);
+        }
+    }
+    // A completed level wears a tick where a locked one has its lock.
+    if (state >= 2) {
+        const Vector2 tc{150, 44};
+        const Sdf disc = sdf::Circle(tc, 22);
+        c.Shadow(disc, {0, -3}, 4, kShadow);
+        c.Fill(sdf::Offset(disc, 2.5f), {0.04f, 0.3f, 0.12f, 1});
+        c.FillVertical(disc, {0.1f, 0.55f, 0.22f, 1}, {0.3f, 0.8f, 0.4f, 1}, tc.y - 22, tc.y + 22);
+        c.Fill(sdf::Polyline({{tc.x - 11, tc.y + 1}, {tc.x - 3, tc.y - 8}, {tc.x + 11, tc.y + 9}}, 6), kWhite);
     }
     return Finish(c, name);
 }

@@ -40,6 +40,8 @@
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
+#include "game/career/LevelProgress.h"
+#include "tests/support/ColourBlindView.h"
 #include "tests/support/MenuTutorialsDone.h"
 
 namespace {
@@ -301,6 +303,43 @@ TEST_F(CareerMapTest, OneCountryAndANarrowMapSitCentredWithNothingUndefined) {
             .GetWorldRect();
     EXPECT_TRUE(std::isfinite(level.xMin()));
     EXPECT_NEAR(level.center().x, view.center().x, 1.0f);
+}
+
+// With every colour left out, a level's medallion still tells locked, open and each count of
+// stars apart, for each kind of level: the lock, the outlines of the stars still to win and the
+// tick of a completed level are shapes.
+TEST_F(CareerMapTest, ALevelsStateIsToldByMoreThanColour) {
+    engine::Screen::SetResolution(1280, 720);
+    engine::RectTransform& canvas = content::menu::MenuCanvas("TestCanvas");
+    struct State {
+        const char* name;
+        LevelProgress progress;
+    };
+    const State states[] = {{"locked", {1, true, false, 0}},
+                            {"open", {1, false, false, 0}},
+                            {"one star", {1, false, true, 1}},
+                            {"two stars", {1, false, true, 2}},
+                            {"three stars", {1, false, true, 3}}};
+    for (LevelType type : {LevelType::BASIC, LevelType::SEMIBOSS, LevelType::BOSS}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        LevelData level;
+        level.levelID = 1;
+        level.levelType = type;
+        engine::RectTransform& button = content::menu::Pin("Level", canvas.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                           {0, 0}, {200, 220});
+        UI_WorldMapLevel& medallion = content::CareerTemplates::LevelButton(button, level, 1);
+        std::vector<std::vector<std::string>> views;
+        for (const State& state : states) {
+            medallion.Initialize(level, state.progress);
+            views.push_back(colourblind::View(button.gameObject()));
+        }
+        for (size_t i = 0; i < views.size(); ++i)
+            for (size_t j = i + 1; j < views.size(); ++j) {
+                EXPECT_NE(views[i], views[j]) << states[i].name << " / " << states[j].name << "\n"
+                                              << colourblind::Difference(views[i], views[j]);
+            }
+        engine::Object::DestroyImmediate(&button.gameObject());
+    }
 }
 
 }  // namespace
