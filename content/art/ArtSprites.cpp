@@ -245,6 +245,16 @@ std::shared_ptr<engine::Sprite> TachoBandEdge() {
 }
 
 // The needle from `low` at the hub to `high` at the tip; `glow` adds a halo (the lit needle).
+// The mark of the tab being shown: a light triangle pointing up, at its page (turned over for
+// tabs above their page).
+std::shared_ptr<engine::Sprite> TabPointer() {
+    PixelCanvas c(96, 48);
+    const Sdf arrow = sdf::Offset(sdf::Polygon({{14, 6}, {82, 6}, {48, 40}}), 3);
+    c.Fill(sdf::Offset(arrow, 3), {0.05f, 0.06f, 0.1f, 1});
+    c.FillVertical(arrow, {1.0f, 0.62f, 0.15f, 1}, {1.0f, 0.9f, 0.55f, 1}, 4, 44);
+    return Finish(c, "tab_pointer");
+}
+
 // `headed` gives the needle a diamond near its tip: the lit needle differs in shape, not only
 // in colour.
 std::shared_ptr<engine::Sprite> TachoNeedle(const std::string& name, Color low, Color high, float glow,
@@ -443,6 +453,7 @@ const std::vector<Entry>& Entries() {
         {"tacho_dial_plain", [] { return TachoDial("tacho_dial_plain", false); }},
         {"tacho_band", TachoBand},
         {"tacho_band_edge", TachoBandEdge},
+        {"tab_pointer", TabPointer},
         {"tacho_needle_active",
          [] { return TachoNeedle("tacho_needle_active", {0.1f, 0.7f, 0.2f, 1}, {0.55f, 1.0f, 0.55f, 1}, 0.35f, true); }},
         {"countdown_go_perfect", PerfectGo},

@@ -32,6 +32,7 @@
 #include "game/frontend/UI_BotPanelBehaviour.h"
 #include "game/frontend/UI_MainMenuController.h"
 #include "game/frontend/UI_MainMenuCover.h"
+#include "game/frontend/UI_RivalryTabLock.h"
 #include "game/frontend/UI_TabButton.h"
 #include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/net/ConnectionTracker.h"
@@ -125,6 +126,8 @@ UI_TabButton& Tab(engine::Transform& tabs, const char* name, std::string_view ic
     if (toggles) {
         RectTransform& active = m::Stretch("Active", tab.transform());
         TabFace(active, "button_normal", icon, textId, 92);
+        // The shown tab points up at its page: a shape, where the face only changes colour.
+        m::Picture(m::Pin("Pointer", active.transform(), {0.5f, 1}, {0.5f, 0}, {0, -6}, {72, 36}), "tab_pointer");
         button.activeButton = active.gameObject();
         active.gameObject().SetActive(false);
     }
@@ -166,6 +169,10 @@ UI_BotPanelBehaviour& BottomPanel(engine::Transform& canvas) {
     bottom.ChestsButton = &Tab(tabs.transform(), "Chests", "chest_common", Id("Tab_Chests"), true,
                                call(&UI_BotPanelBehaviour::ChestsButtonPressed));
     LootboxTemplates::ChestsNotice(bottom.ChestsButton->transform());
+    // A lock in the rivalry tab's corner while the mode is closed.
+    RectTransform& lock = m::Pin("Lock", bottom.RivalryButton->transform(), {1, 1}, {0.5f, 0.5f}, {-26, -26}, {62, 62});
+    m::Picture(lock, "icon_lock");
+    bottom.RivalryButton->gameObject().AddComponent<UI_RivalryTabLock>().lockMark = lock.gameObject();
 
     // The player's level on the rider tab: the number in a badge ringed by the level's share.
     engine::Transform& character = bottom.CharacterButton->transform();

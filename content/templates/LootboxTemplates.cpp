@@ -339,6 +339,12 @@ UI_LootBoxMenuTabButton& TabButton(RectTransform& rect, std::string_view textId)
     button.normalSprite = Art::Sprite("button_dark");
     button.selectedSprite = Art::Sprite("button_normal");
     TranslatedLine(m::Stretch("Label", rect.transform(), 20, 20, 14, 20), textId, 44);
+    // Under the selected tab, pointing down at its page.
+    RectTransform& mark = m::Pin("Pointer", rect.transform(), {0.5f, 0}, {0.5f, 0.5f}, {0, -14}, {72, 36});
+    m::Picture(mark, "tab_pointer");
+    mark.transform().SetLocalEulerAngles({0, 0, 180});
+    mark.gameObject().SetActive(false);
+    button.selectedMark = mark.gameObject();
     return button;
 }
 

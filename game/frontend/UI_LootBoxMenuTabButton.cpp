@@ -1,5 +1,6 @@
 #include "game/frontend/UI_LootBoxMenuTabButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/services/AudioController.h"
 
@@ -10,6 +11,7 @@ void UI_LootBoxMenuTabButton::ShowSprite(bool selectedLook) {
 void UI_LootBoxMenuTabButton::SetSelected(bool selected) {
     isSelected = selected;
     ShowSprite(selected || isPressed);
+    if (engine::GameObject* mark = selectedMark.get()) mark->SetActive(selected);
 }
 
 void UI_LootBoxMenuTabButton::OnPointerDown(const engine::PointerEventData&) {

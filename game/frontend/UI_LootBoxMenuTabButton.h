@@ -10,6 +10,7 @@
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Sprite;
 }  // namespace engine
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::Image> image;
     std::shared_ptr<engine::Sprite> normalSprite;
     std::shared_ptr<engine::Sprite> selectedSprite;
+    // Shown while the tab is selected: a mark of a shape, where the two sprites differ in colour.
+    engine::Ref<engine::GameObject> selectedMark;
     bool isPressed = false;
     bool isSelected = false;
     engine::Event<> onSelected;  // the player chose this tab

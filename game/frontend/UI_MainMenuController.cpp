@@ -12,6 +12,7 @@
 #include "game/frontend/ICountryMapMenu.h"
 #include "game/frontend/UI_BotPanelBehaviour.h"
 #include "game/frontend/UI_MainMenuCover.h"
+#include "game/frontend/UI_RivalryTabLock.h"
 #include "game/frontend/UI_TopPanelBehaviour.h"
 #include "game/net/ConnectionTracker.h"
 #include "game/net/ConnectionValidator.h"
@@ -155,11 +156,7 @@ void UI_MainMenuController::OpenCountryMap(const WorldData* world) {
 }
 
 void UI_MainMenuController::OpenRivalryMenu() {
-    const Globals* globals = Globals::instance();
-    const UserPreferences* prefs = UserPreferences::instance();
-    const int level = prefs ? prefs->playerData.experience.currentLevel : 1;
-    const int unlockLevel = globals ? globals->rivalryUnlockLevel : 6;
-    if (level < unlockLevel) {
+    if (UI_RivalryTabLock::IsLocked()) {
         if (topMenu) topMenu->ShowHideStarsPanel(true);
         SetCurrentMenu(UIMenuType::Rivalry);
         CoverAndSwitch(rivalryMenuTemplate);

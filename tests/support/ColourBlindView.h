@@ -20,11 +20,11 @@ class Sprite;
 
 namespace colourblind {
 
-// One line per visible element, sorted.
+// One line per visible element, sorted; places are taken from the root's lower left corner.
 std::vector<std::string> View(engine::GameObject& root);
 
-// The sprite's outline as a hash of its thresholded alpha; the same for two sprites that differ
-// only in colour.
+// A name for the sprite's outline (its alpha, thresholded): the same for two sprites that
+// differ only in colour, or by a halo or soft edge a pixel or two wide; names hold for the run.
 std::string Outline(const std::shared_ptr<engine::Sprite>& sprite);
 
 // The lines each view has that the other lacks, for a failure message.

@@ -31,6 +31,7 @@
 #include "content/templates/LootboxTemplates.h"
 #include "tests/content/scenes/LootboxScreensSupport.h"
 #include "tests/game/economy/EconomyTestSupport.h"
+#include "tests/support/ColourBlindView.h"
 #include "tests/support/UiLayoutWalk.h"
 
 namespace {
@@ -93,6 +94,45 @@ TEST_F(LootboxMenuTest, AnEmptyInventoryOpensOnTheShopAndOneBoxOnTheSlotsAndTheT
     EXPECT_FALSE(Shown(kSlots + "Slot1/Empty"));
     EXPECT_EQ(Find(kSlots + "Slot1/Chest")->GetComponent<engine::Image>()->sprite, SlotView(1)->epicChestSprite);
     EXPECT_TRUE(Shown(kSlots + "Slot2/Empty"));
+}
+
+// With every colour left out, the slots still tell the kind of each chest (its crest) and the
+// state of each box, and the tabs which page is shown (the pointer under the selected one).
+TEST_F(LootboxMenuTest, ChestKindsBoxStatesAndTheSelectedTabAreToldByMoreThanColour) {
+    ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::COMMON));
+    ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::EPIC));
+    ASSERT_TRUE(Manager().AddLootBoxToInventory(LootBoxType::LEGENDARY));
+    OpenChests();
+    auto slot = [](int id, const char* part = "") {
+        return colourblind::View(*Find(kSlots + "Slot" + std::to_string(id) + part));
+    };
+    // The chest pictures themselves: the unlock times under them may well be alike.
+    const std::vector<std::vector<std::string>> chests = {slot(1, "/Chest"), slot(2, "/Chest"), slot(3, "/Chest")};
+    for (size_t i = 0; i < chests.size(); ++i)
+        for (size_t j = i + 1; j < chests.size(); ++j) {
+            EXPECT_NE(chests[i], chests[j]) << "slots " << i + 1 << " and " << j + 1 << "\n"
+                                            << colourblind::Difference(chests[i], chests[j]);
+        }
+    const std::vector<std::vector<std::string>> waiting = {slot(1), slot(2), slot(3)};
+    const auto equipmentShown = colourblind::View(*Find(kMenu + "Tabs/Equipment"));
+
+    // Unlocking, waiting behind it, and ready: each unlike the same box waiting.
+    ASSERT_TRUE(Manager().BeginUnboxing(*Manager().FindLootBoxAtSlot(1)));
+    Manager().FindLootBoxAtSlot(3)->state = State::ReadyToOpen;
+    OpenChests();
+    ASSERT_TRUE(Shown(kSlots + "Slot1/Status/TimeUnboxing"));
+    ASSERT_TRUE(Shown(kSlots + "Slot2/Status/MoneyUnboxing"));
+    ASSERT_TRUE(Shown(kSlots + "Slot3/Status/ReadyToOpen"));
+    for (int id = 1; id <= 3; ++id) {
+        const auto now = slot(id);
+        const auto& before = waiting[static_cast<size_t>(id - 1)];
+        EXPECT_NE(now, before) << "slot " << id << "\n" << colourblind::Difference(before, now);
+    }
+
+    Tap(kMenu + "Tabs/Shop");
+    ASSERT_TRUE(TabSelected("Shop"));
+    const auto equipmentHidden = colourblind::View(*Find(kMenu + "Tabs/Equipment"));
+    EXPECT_NE(equipmentHidden, equipmentShown) << colourblind::Difference(equipmentShown, equipmentHidden);
 }
 
 TEST_F(LootboxMenuTest, ABoxWonInARaceUnlocksOnTheServersClockAndIsSkippedForMoneyIntoTheOpeningScene) {

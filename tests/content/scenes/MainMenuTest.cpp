@@ -46,6 +46,7 @@
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
+#include "tests/support/ColourBlindView.h"
 #include "tests/support/MenuTutorialsDone.h"
 #include "tests/support/UiLayoutWalk.h"
 
@@ -263,6 +264,26 @@ TEST_F(MainMenuTest, BelowTheUnlockLevelTheRivalryTabShowsTheLockedPanel) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
     // The stars mean nothing here: the counter has slid off the screen.
     EXPECT_EQ(Find(std::string(kCanvas) + "/TopPanel/StarsCounter"), nullptr);
+}
+
+// With every colour left out, the tabs still say which one is shown (its pointer) and that the
+// rivalry is closed (a lock in its corner, gone once the player reaches the level).
+TEST_F(MainMenuTest, TheShownTabAndTheClosedRivalryAreToldByMoreThanColour) {
+    Prepare({.level = 5});
+    Open();
+    const auto careerShown = colourblind::View(*Find(kTabs + "Career"));
+    const auto rivalryLocked = colourblind::View(*Find(kTabs + "Rivalry"));
+    EXPECT_NE(Find(kTabs + "Rivalry/Lock"), nullptr);
+    Press(kTabs + "Chests");
+    WaitForCover();
+    const auto careerHidden = colourblind::View(*Find(kTabs + "Career"));
+    EXPECT_NE(careerHidden, careerShown) << colourblind::Difference(careerShown, careerHidden);
+
+    UserPreferences::instance()->playerData.experience.currentLevel = 6;
+    world.RunFrames(1);
+    EXPECT_EQ(Find(kTabs + "Rivalry/Lock"), nullptr);
+    const auto rivalryOpen = colourblind::View(*Find(kTabs + "Rivalry"));
+    EXPECT_NE(rivalryOpen, rivalryLocked) << colourblind::Difference(rivalryLocked, rivalryOpen);
 }
 
 // The rivalry tab at the unlock level asks the connectivity watch and then one check of its
