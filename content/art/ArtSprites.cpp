@@ -118,10 +118,11 @@ std::shared_ptr<engine::Sprite> Card(const std::string& name, Color colour, int 
                                    : sdf::Star({80, 96}, 30, 13);
     c.Shadow(emblem, {0, -3}, 4, kShadow);
     c.Fill(emblem, kWhite);
+    // The pips stand on the card's top edge, so their count shows in its outline too.
     for (int i = 0; i < pips; ++i) {
-        const float x = 80.0f + (static_cast<float>(i) - static_cast<float>(pips - 1) * 0.5f) * 22.0f;
-        c.Fill(sdf::Circle({x, 34}, 7), Shade(colour, 0.45f));
-        c.Fill(sdf::Circle({x, 35}, 5), kWhite);
+        const float x = 80.0f + (static_cast<float>(i) - static_cast<float>(pips - 1) * 0.5f) * 24.0f;
+        c.Fill(sdf::Circle({x, 148}, 9), Shade(colour, 0.45f));
+        c.Fill(sdf::Circle({x, 149}, 6.5f), kWhite);
     }
     return Finish(c, name);
 }

@@ -153,6 +153,9 @@ UI_SkillBehaviour& CharacterTemplates::SkillPanel(engine::Transform& slot, Skill
     m::Picture(coin, currency == ItemType::DIAMONDS ? "icon_gem" : "icon_money");
     skill.priceText = &m::Label(m::Pin("Value", price.transform(), {0, 0.5f}, {0, 0.5f}, {58, 0}, {118, 46}), "0",
                                 {.fontSize = 38, .minSize = 22});
+    RectTransform& tooDear = m::Pin("Short", upgrade.transform(), {1, 1}, kMiddle, {-10, -8}, {50, 50});
+    m::Picture(tooDear, "icon_lock");
+    skill.shortMark = &tooDear.gameObject();
     RectTransform& max = m::Pin("Max", panel.transform(), kBottomRight, kBottomRight, {-14, 14}, {200, 84});
     m::Picture(max, "button_dark");
     m::Translated(m::Pin("Label", max.transform(), kMiddle, kMiddle, {0, 3}, {180, 46}), Id("Skill_MaxLevel"),

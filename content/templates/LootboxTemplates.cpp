@@ -377,6 +377,16 @@ engine::Template TabsBar() {
 
 // ---- Prize views ----
 
+// A skin prize's rarity as the card of that rarity (one, two or three pips under a circle, a
+// diamond or a star), so it shows by shape and not only by the glow's colour.
+void RarityMark(RectTransform& rect) {
+    m::Picture(rect, "card_normal");
+    rect.gameObject().AddComponent<UI_SetItemSkinRarityBackground>().backgrounds = {
+        {SkinRarity::Normal, Art::Sprite("card_normal")},
+        {SkinRarity::Special, Art::Sprite("card_special")},
+        {SkinRarity::Legendary, Art::Sprite("card_legendary")}};
+}
+
 // A prize of a preview list: a small card and the chance under it.
 engine::Template PreviewItemView(ItemType kind) {
     return {"Item", [kind](engine::GameObject& root) {
@@ -394,6 +404,7 @@ engine::Template PreviewItemView(ItemType kind) {
                     background.backgrounds = {{SkinRarity::Normal, Art::Sprite("panel_light")},
                                               {SkinRarity::Special, Art::Sprite("panel_light")},
                                               {SkinRarity::Legendary, Art::Sprite("panel_light")}};
+                    RarityMark(m::Pin("Rarity", card.transform(), {1, 1}, {1, 1}, {-4, -4}, {52, 52}));
                     auto& word = m::Translated(m::Pin("Name", card.transform(), kBottom, kBottom, {0, 14}, {140, 34}),
                                                Id("Item_Skin"), {.fontSize = 24, .color = kDarkInk, .minSize = 12});
                     word.gameObject().AddComponent<UI_Item_SkinTypeDescription>().descriptions = {
@@ -571,6 +582,7 @@ engine::Template PrizeCard(ItemType kind) {
                     background.backgrounds = {{SkinRarity::Normal, Art::Sprite("panel_light")},
                                               {SkinRarity::Special, Art::Sprite("panel_light")},
                                               {SkinRarity::Legendary, Art::Sprite("panel_light")}};
+                    RarityMark(m::Pin("Rarity", card.transform(), {1, 1}, {1, 1}, {-22, -22}, {96, 96}));
                     auto& effect = root.AddComponent<UI_SpawnSkinRarityEffect>();
                     effect.parent = &rays.transform();
                     const std::array<std::pair<SkinRarity, Color>, 3> glows = {

@@ -58,6 +58,7 @@ void UI_SkillBehaviour::Refresh() {
         const bool affordable = currencyType == ItemType::DIAMONDS ? PlayerCurrency::HaveGems(view.price)
                                                                    : PlayerCurrency::HaveMoney(view.price);
         priceText->color = affordable ? kAffordable : kShort;
+        if (engine::GameObject* mark = shortMark.get()) mark->SetActive(!affordable);
     }
 }
 

@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> pricePanel;   // price and currency icon, hidden at the top
     engine::Ref<engine::Button> upgradeButton;    // hidden at the top level
     engine::Ref<engine::GameObject> maxLevelMark;  // shown at the top level instead
+    // Shown while the price is more than the player holds: a lock, where the price only turns red.
+    engine::Ref<engine::GameObject> shortMark;
     engine::Ref<engine::Text> messageText;        // the short-currency notice, shown a while
 
     engine::Event<> onUpgraded;  // after a level was bought and saved

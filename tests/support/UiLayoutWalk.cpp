@@ -95,6 +95,9 @@ constexpr Overhang kOverhangs[] = {
     {"TrainingFinishPanel/Window/Glow", "the rays around the finish badge"},
     {"PauseMenu/OptionsPanel/*/Label", "a switch's word is written under its round button"},
     {"EquipmentButton/Hand", "the tutorial's hand points at the button from beside it"},
+    {"Tabs/*/Active/Pointer", "the shown tab's pointer stands on its top edge, at its page"},
+    {"Tabs/*/Pointer", "the selected tab's pointer hangs under it, at its page"},
+    {"Upgrade/Short", "the lock of a price the player cannot pay sits on the button's corner"},
 };
 
 std::vector<std::string_view> Names(std::string_view path) {

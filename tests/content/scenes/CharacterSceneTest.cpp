@@ -42,6 +42,7 @@
 #include "game/services/Globals.h"
 #include "game/services/LoadingCanvasController.h"
 #include "game/services/UserPreferences.h"
+#include "tests/support/ColourBlindView.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 #include "tests/support/UiLayoutWalk.h"
 
@@ -156,6 +157,27 @@ TEST_F(CharacterSceneTest, OpensOnTheStatisticsWithTheRidersTitleAndTheRiderOnTh
         if (GameObject* go = GameObject::Find("TurntableBase/Turntable/Slot" + std::to_string(slot)))
             for (engine::Transform* child : go->transform().children()) shown += child->gameObject().activeSelf();
     EXPECT_EQ(shown, 1);
+}
+
+// With every colour left out, a price the player cannot pay still shows: a lock on the
+// button's corner, where the price only turns red; it goes once the player can pay.
+TEST_F(CharacterSceneTest, APriceThePlayerCannotPayIsToldByMoreThanColour) {
+    PlayerCurrency::SetGems(5);
+    Open();
+    Press(kStats + "Buttons/Skills");
+    const std::string upgrade = SkillPanel("SkillsPage", "Goggles") + "Upgrade";
+    auto view = [&] {
+        engine::GameObject* button = engine::GameObject::Find(upgrade);
+        return button ? colourblind::View(*button) : std::vector<std::string>{"<no " + upgrade + ">"};
+    };
+    const auto payable = view();
+    PlayerCurrency::AddGems(-4);  // one left: the first level costs 2
+    world.RunFrames(1);
+    const auto tooDear = view();
+    EXPECT_NE(tooDear, payable) << colourblind::Difference(payable, tooDear);
+    PlayerCurrency::AddGems(4);
+    world.RunFrames(1);
+    EXPECT_EQ(view(), payable);
 }
 
 TEST_F(CharacterSceneTest, SkillsAreBoughtWithMoneyOrDiamondsAndNotWithoutEnough) {

@@ -14,6 +14,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/career/RaceReward.h"
 #include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
@@ -29,6 +30,8 @@
 #include "game/frontend/UI_LootBoxSlotStatusPanels.h"
 #include "game/frontend/UI_LootboxShop.h"
 #include "content/templates/LootboxTemplates.h"
+#include "content/templates/MenuKit.h"
+#include "game/economy/SkinData.h"
 #include "tests/content/scenes/LootboxScreensSupport.h"
 #include "tests/game/economy/EconomyTestSupport.h"
 #include "tests/support/ColourBlindView.h"
@@ -133,6 +136,36 @@ TEST_F(LootboxMenuTest, ChestKindsBoxStatesAndTheSelectedTabAreToldByMoreThanCol
     ASSERT_TRUE(TabSelected("Shop"));
     const auto equipmentHidden = colourblind::View(*Find(kMenu + "Tabs/Equipment"));
     EXPECT_NE(equipmentHidden, equipmentShown) << colourblind::Difference(equipmentShown, equipmentHidden);
+}
+
+// With every colour left out, a skin prize still tells its rarity, in a chest's list of
+// prizes and on the card the chest throws out.
+TEST_F(LootboxMenuTest, ASkinPrizesRarityIsToldByMoreThanColour) {
+    engine::RectTransform& canvas = content::menu::MenuCanvas("TestCanvas");
+    const SkinRarity rarities[] = {SkinRarity::Normal, SkinRarity::Special, SkinRarity::Legendary};
+    for (const auto& [list, views] : {std::pair{"preview list", content::LootboxTemplates::PreviewItemViews()},
+                                      std::pair{"prize card", content::LootboxTemplates::PrizeCards()}}) {
+        SCOPED_TRACE(list);
+        const engine::Template* skinView = nullptr;
+        for (const ItemPreviewTemplate& view : views)
+            if (view.itemType == ItemType::CONST_SKIN) skinView = &view.itemTemplate;
+        ASSERT_NE(skinView, nullptr);
+        std::vector<std::vector<std::string>> seen;
+        for (SkinRarity rarity : rarities) {
+            auto skin = std::make_shared<BodySkinData>();
+            skin->skinRarity = rarity;
+            engine::GameObject& item = engine::Instantiate(*skinView, &canvas.transform());
+            item.GetComponent<UI_Item>()->InitializeItem(ItemInfo(ItemType::CONST_SKIN, 100, 1, 0, skin));
+            world.RunFrames(1);
+            seen.push_back(colourblind::View(item));
+            engine::Object::DestroyImmediate(&item);
+        }
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                EXPECT_NE(seen[i], seen[j]) << static_cast<int>(rarities[i]) << " / " << static_cast<int>(rarities[j])
+                                            << "\n" << colourblind::Difference(seen[i], seen[j]);
+            }
+    }
 }
 
 TEST_F(LootboxMenuTest, ABoxWonInARaceUnlocksOnTheServersClockAndIsSkippedForMoneyIntoTheOpeningScene) {

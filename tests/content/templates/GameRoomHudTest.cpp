@@ -33,6 +33,7 @@
 #include "game/race/TimeController.h"
 #include "game/services/AudioController.h"
 #include "game/services/BackManager.h"
+#include "tests/support/ColourBlindView.h"
 #include "tests/support/UiLayoutWalk.h"
 
 namespace {
@@ -147,11 +148,13 @@ TEST_F(GameRoomHudTest, TheEndOfTheRaceShowsThePlaceOrTheDisqualification) {
         {"wrong way", [] { GameObservers::OnLocalPlayerDisqualified().Invoke(DisqualificationType::WrongDirection); },
          "DISQUALIFIED", -1, "You rode the wrong way for too long.", "icon_wrong_way"},
     };
+    std::vector<std::vector<std::string>> views;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.raise();
         world.RunSeconds(0.6);
         ASSERT_EQ(GameObject::FindGameObjectsWithTag(content::kRaceResultPanelTag).size(), 1u);
+        views.push_back(colourblind::View(*Find("RaceResultPanel")));
         EXPECT_EQ(TextAt("RaceResultPanel/Panel/Ribbon/Title"), c.title);
         EXPECT_EQ(AlphaAt("RaceResultPanel"), 1.0f) << "faded in";
         if (c.stars >= 0) {
@@ -168,6 +171,13 @@ TEST_F(GameRoomHudTest, TheEndOfTheRaceShowsThePlaceOrTheDisqualification) {
         engine::Object::Destroy(Find("RaceResultPanel"));
         world.RunFrames(1);
     }
+    // Every outcome's panel differs from every other with the colours left out (gold, silver
+    // and bronze are told by the medal's number and the title, not by the metal).
+    for (size_t i = 0; i < views.size(); ++i)
+        for (size_t j = i + 1; j < views.size(); ++j) {
+            EXPECT_NE(views[i], views[j]) << cases[i].name << " / " << cases[j].name << "\n"
+                                          << colourblind::Difference(views[i], views[j]);
+        }
     // A place without a panel shows nothing.
     GameObservers::UIEvents::OnPlayerFinishedRace().Invoke(5);
     world.RunFrames(1);
