@@ -1,5 +1,8 @@
 #include "tests/gl/GlFixture.h"
 
+#include <SDL.h>
+#include <epoxy/gl.h>
+
 #include <cstdlib>
 #include <ostream>
 
@@ -105,8 +108,43 @@ void GlTest::TearDown() {
     world_.reset();
 }
 
+namespace {
+
+// Why a frame read back now would not show what the window shows: the frame was drawn for
+// another window or size than this one's, or the GL framebuffer is smaller than the window
+// (a read past its edge leaves the bytes as they were). Empty when the frame is sound.
+std::string FrameMismatch(Window& window) {
+    const int w = window.drawableWidth(), h = window.drawableHeight();
+    std::string why;
+    SDL_Window* current = SDL_GL_GetCurrentWindow();
+    int drawnW = 0, drawnH = 0;
+    if (current) SDL_GL_GetDrawableSize(current, &drawnW, &drawnH);
+    if (current != window.sdlWindow()) why += "; the GL context is current on another window";
+    if (drawnW != w || drawnH != h)
+        why += "; frames were drawn at " + std::to_string(drawnW) + "x" + std::to_string(drawnH);
+    int sdlW = 0, sdlH = 0;
+    SDL_GL_GetDrawableSize(window.sdlWindow(), &sdlW, &sdlH);
+    if (sdlW != w || sdlH != h)
+        why += "; SDL now reports " + std::to_string(sdlW) + "x" + std::to_string(sdlH);
+    uint8_t corner[4] = {1, 2, 3, 0};  // no framebuffer pixel reads back with alpha 0 and these
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(w - 1, h - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner);
+    if (corner[0] == 1 && corner[1] == 2 && corner[2] == 3 && corner[3] == 0)
+        why += "; the GL framebuffer does not reach the window's top right corner";
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        why += "; GL error " + std::to_string(error);
+    if (why.empty()) return why;
+    return "window " + std::to_string(w) + "x" + std::to_string(h) + why;
+}
+
+}  // namespace
+
 Picture GlTest::Render(int frames) {
     world_->RunFrames(frames);
+    if (const std::string why = FrameMismatch(*window_); !why.empty())
+        ADD_FAILURE() << "the frame read back is not the window's: " << why;
     const std::string path = (world_->dataDir() / "frame.png").string();
     Picture p;
     if (!gl::SaveFramebufferPng(path, window_->drawableWidth(), window_->drawableHeight()))
