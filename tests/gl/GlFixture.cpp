@@ -126,6 +126,11 @@ std::string FrameMismatch(Window& window) {
     SDL_GL_GetDrawableSize(window.sdlWindow(), &sdlW, &sdlH);
     if (sdlW != w || sdlH != h)
         why += "; SDL now reports " + std::to_string(sdlW) + "x" + std::to_string(sdlH);
+    if (!glGetString(GL_VERSION)) why += "; no GL context is current on this thread";
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (viewport[2] != w || viewport[3] != h)
+        why += "; the last viewport was " + std::to_string(viewport[2]) + "x" + std::to_string(viewport[3]);
     uint8_t corner[4] = {1, 2, 3, 0};  // no framebuffer pixel reads back with alpha 0 and these
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
