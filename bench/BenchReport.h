@@ -80,8 +80,8 @@ private:
             for (size_t i = 0; i < values.size(); ++i) met += MetIn(i, *t) ? 1 : 0;
             line += std::string(" | target ") + (better == Better::Lower ? "<= " : ">= ") + Num(t->value) +
                     (t->timesFloor ? " x floor" : u) + ": " +
-                    (met == values.size() ? "met" : "MISSED") + " in " + std::to_string(met) + "/" +
-                    std::to_string(values.size()) + " runs";
+                    (met == values.size() ? "met" : "MISSED") + " (met in " + std::to_string(met) + "/" +
+                    std::to_string(values.size()) + " runs)";
         }
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
