@@ -1,8 +1,6 @@
 #include "content/scenes/StadiumScene.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -39,9 +37,7 @@
 namespace content {
 
 using engine::GameObject;
-using engine::Mathf;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 
 namespace {
@@ -148,40 +144,10 @@ int TilesToCover(float halfExtent) {
     return tiles >= 1.0f ? static_cast<int>(std::min(tiles, 200.0f)) : 1;
 }
 
-// An oval about the origin as a convex polygon, anticlockwise in x-z: straights along z.
-std::vector<Vector2> OvalOutline(float radius, float straightHalf) {
-    constexpr int kBendSteps = 36;  // 5 degrees a chord
-    std::vector<Vector2> outline;
-    for (float sign : {1.0f, -1.0f})
-        for (int k = 0; k <= kBendSteps; ++k) {
-            const float phi = Mathf::PI * static_cast<float>(k) / kBendSteps;
-            outline.push_back({sign * radius * std::cos(phi), sign * (straightHalf + radius * std::sin(phi))});
-        }
-    return outline;
-}
-
-// Where the ray from the origin along `d` leaves a convex outline around the origin.
-Vector2 RayExit(const std::vector<Vector2>& outline, Vector2 d) {
-    float best = 0.0f;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        const Vector2 e{b.x - a.x, b.y - a.y};
-        const float den = d.x * e.y - d.y * e.x;
-        if (std::abs(den) < 1e-9f) continue;
-        const float t = (a.x * e.y - a.y * e.x) / den;  // along the ray
-        const float s = (a.x * d.y - a.y * d.x) / den;  // along the edge
-        if (t > 0.0f && s >= -1e-5f && s <= 1.0f + 1e-5f) best = std::max(best, t);
-    }
-    return {d.x * best, d.y * best};
-}
-
-// The outside ground is one flat plane: a single mesh laid on the first tile draws it in one
+// The outside ground is one flat plane: a single quad laid on the first tile draws it in one
 // call instead of one per 20-unit tile. Uvs keep running one per tile, so the texture repeats
-// as it did. It leaves out what the road covers (between ovals about the terrain's origin):
-// hidden there, it cost software GL a depth test per pixel over much of the screen. Under the
-// track's edges it stays, a little either side, and under the infield: the meshes that meet
-// there leave hairline cracks to see it through.
-void MergeOutsideTiles(Transform& terrain, float innerEdge, float outerEdge, float straightHalf) {
+// as it did.
+void MergeOutsideTiles(Transform& terrain) {
     const std::vector<Transform*>& tiles = terrain.children();
     if (tiles.size() < 2) return;
     const float half = TerrainGenerator::FragmentSize * 0.5f;
@@ -191,61 +157,13 @@ void MergeOutsideTiles(Transform& terrain, float innerEdge, float outerEdge, flo
         hi = Vector3::Max(hi, tile->localPosition());
     }
     const Vector3 at = tiles.front()->localPosition();
-    // In the terrain's own space: the plane's rectangle, and ovals inside it.
-    const float x0 = lo.x - half, x1 = hi.x + half, z0 = lo.z - half, z1 = hi.z + half;
-    const std::vector<Vector2> plane{{x1, z0}, {x1, z1}, {x0, z1}, {x0, z0}};
+    const float x0 = lo.x - half - at.x, x1 = hi.x + half - at.x, z0 = lo.z - half - at.z,
+                z1 = hi.z + half - at.z;
+    const float u = (x1 - x0) / TerrainGenerator::FragmentSize,
+                v = (z1 - z0) / TerrainGenerator::FragmentSize;
     auto mesh = MakeGroundTile(TerrainGenerator::FragmentSize, 1);
-    mesh->vertices.clear();
-    mesh->normals.clear();
-    mesh->uv.clear();
-    std::vector<int> triangles;
-    auto vertex = [&](Vector2 p) {
-        mesh->vertices.emplace_back(p.x - at.x, 0.0f, p.y - at.z);
-        mesh->normals.push_back(Vector3::up());
-        mesh->uv.emplace_back((p.x - x0) / TerrainGenerator::FragmentSize,
-                              (p.y - z0) / TerrainGenerator::FragmentSize);
-        return static_cast<int>(mesh->vertices.size()) - 1;
-    };
-    // The ground between two convex outlines, `inner` inside `outer`: rays from the origin
-    // through every corner of either, a four-sided piece between each two neighbouring rays.
-    auto ring = [&](const std::vector<Vector2>& inner, const std::vector<Vector2>& outer) {
-        std::vector<float> angles;
-        for (const auto* outline : {&inner, &outer})
-            for (Vector2 p : *outline) angles.push_back(std::atan2(p.y, p.x));
-        std::sort(angles.begin(), angles.end());
-        const int first = static_cast<int>(mesh->vertices.size());
-        for (float angle : angles) {
-            const Vector2 d{std::cos(angle), std::sin(angle)};
-            vertex(RayExit(inner, d));
-            vertex(RayExit(outer, d));
-        }
-        const int n = static_cast<int>(angles.size());
-        for (int i = 0; i < n; ++i) {
-            const int a = first + 2 * i, b = first + 2 * ((i + 1) % n);  // inner; outer is +1
-            // Wound as the tile's cells are (clockwise in x-z).
-            triangles.insert(triangles.end(), {a, b + 1, a + 1, a, b, b + 1});
-        }
-    };
-    constexpr float kEdgeStrip = 1.0f;  // world units of ground kept either side of an edge
-    const std::vector<Vector2> outerHole = OvalOutline(outerEdge - kEdgeStrip, straightHalf);
-    const bool fits = innerEdge >= 0.0f && outerEdge - kEdgeStrip > innerEdge + kEdgeStrip &&
-                      std::all_of(outerHole.begin(), outerHole.end(), [&](Vector2 p) {
-                          return p.x > x0 && p.x < x1 && p.y > z0 && p.y < z1;
-                      });
-    if (fits) {
-        ring(outerHole, plane);
-        // The infield's side: a fan from the middle.
-        const std::vector<Vector2> inner = OvalOutline(innerEdge + kEdgeStrip, straightHalf);
-        const int centre = vertex({0, 0}), first = static_cast<int>(mesh->vertices.size());
-        for (Vector2 p : inner) vertex(p);
-        const int n = static_cast<int>(inner.size());
-        for (int i = 0; i < n; ++i)
-            triangles.insert(triangles.end(), {centre, first + (i + 1) % n, first + i});
-    } else {
-        const int bl = vertex({x0, z0}), br = vertex({x1, z0}), tl = vertex({x0, z1}), tr = vertex({x1, z1});
-        triangles = {tl, tr, br, tl, br, bl};
-    }
-    mesh->SetTriangles(std::move(triangles));
+    mesh->vertices = {{x0, 0, z0}, {x1, 0, z0}, {x0, 0, z1}, {x1, 0, z1}};
+    mesh->uv = {{0, 0}, {u, 0}, {0, v}, {u, v}};
     mesh->RecalculateBounds();
     for (Transform* tile : tiles) {
         if (tile == tiles.front()) {
@@ -359,8 +277,7 @@ void RunStadiumTools(StadiumCreator& creator, const StadiumDescription& d) {
     outsideGround->length = TilesToCover(outerHalfX + kGroundMargin);
     outsideGround->width = TilesToCover(outerHalfZ + kGroundMargin);
     outsideGround->ClearAndGenerateGround();
-    MergeOutsideTiles(outsideTerrain.transform(), d.InsideEdgeRadius(), d.OutsideEdgeRadius(),
-                      d.straightHalfLength);
+    MergeOutsideTiles(outsideTerrain.transform());
 
     GameObject& insideTerrain =
         *StadiumCreator::FindInSubtree(envT, StadiumCreator::InsideTerrainName);

@@ -1,12 +1,10 @@
 // Image shapes on the CPU: fills cover the share of the rectangle they should, in the
-// direction they should; nine slices keep their borders; simple images cut to their ink.
+// direction they should; nine slices keep their borders.
 #include "engine/render/gl/ImageGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 using namespace engine;
 using namespace engine::gl;
@@ -130,101 +128,6 @@ TEST(ImageGeometryTest, NineSlicesKeepBordersAndShrinkThemWhenTooWide) {
     BuildImageShape(s, tris);
     EXPECT_NEAR(Area(tris), 15 * 50, 1e-2f);
     EXPECT_FLOAT_EQ(tris[2].position.x, 5.0f);
-}
-
-// RGBA8, bottom row first: a disc of ink in a transparent square, one inked texel alone
-// in the last column (a repeating sampler reaches it from the first).
-std::vector<uint8_t> DiscTexture(int size) {
-    std::vector<uint8_t> px(static_cast<size_t>(size * size) * 4, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - size * 0.5f, dy = static_cast<float>(y) + 0.5f - size * 0.5f;
-            const bool ink = std::sqrt(dx * dx + dy * dy) < size * 0.35f || (x == size - 1 && y == size / 3);
-            px[static_cast<size_t>(y * size + x) * 4 + 3] = ink ? 200 : 0;
-        }
-    return px;
-}
-
-// Some of the four texels a bilinear sample at `uv` reads has ink (edges wrap).
-bool SampleReadsInk(const std::vector<uint8_t>& px, int size, Vector2 uv) {
-    const int x0 = static_cast<int>(std::floor(uv.x * size - 0.5f)), y0 = static_cast<int>(std::floor(uv.y * size - 0.5f));
-    for (int y : {y0, y0 + 1})
-        for (int x : {x0, x0 + 1}) {
-            const int wx = (x % size + size) % size, wy = (y % size + size) % size;
-            if (px[static_cast<size_t>(wy * size + wx) * 4 + 3] != 0) return true;
-        }
-    return false;
-}
-
-// How many triangles hold p inside (-1: p lies on an edge).
-int Covering(const std::vector<UiPoint>& tris, Vector2 p) {
-    int n = 0;
-    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-        float s[3];
-        for (int k = 0; k < 3; ++k) {
-            const Vector2 a = tris[i + k].position, b = tris[i + (k + 1) % 3].position;
-            s[k] = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-            if (std::fabs(s[k]) < 1e-3f) return -1;
-        }
-        if ((s[0] > 0 && s[1] > 0 && s[2] > 0) || (s[0] < 0 && s[1] < 0 && s[2] < 0)) ++n;
-    }
-    return n;
-}
-
-// Every point whose sample reads ink is drawn once, nothing is drawn twice, and the cut
-// shape is well under the quad: for the whole texture and for a sprite that is part of it.
-TEST(ImageGeometryTest, SimpleImagesCutToTheirInkDrawEveryInkedPixelOnce) {
-    constexpr int kSize = 40;
-    const std::vector<uint8_t> px = DiscTexture(kSize);
-    const AlphaSpans spans = MeasureAlphaSpans(px.data(), kSize, kSize);
-    ASSERT_TRUE(spans.trims());
-    struct Case {
-        Rect uv;
-        float maxShare;  // of the rectangle's area
-    };
-    for (const Case& c : {Case{{0, 0, 1, 1}, 0.75f}, Case{{0.25f, 0.1f, 0.75f, 0.5f}, 0.9f}}) {
-        SCOPED_TRACE(testing::Message() << "uv " << c.uv.x << ", " << c.uv.y);
-        ImageShape s;
-        s.rect = {10, 20, 300, 240};
-        s.uv = c.uv;
-        s.spans = &spans;
-        std::vector<UiPoint> tris;
-        BuildImageShape(s, tris);
-        EXPECT_LT(Area(tris), c.maxShare * s.rect.width * s.rect.height);
-        int inked = 0;
-        for (float fy = 0.001f; fy < 1; fy += 0.0031f)
-            for (float fx = 0.001f; fx < 1; fx += 0.0029f) {
-                const Vector2 p{s.rect.x + fx * s.rect.width, s.rect.y + fy * s.rect.height};
-                const int n = Covering(tris, p);
-                if (n < 0) continue;
-                ASSERT_LE(n, 1) << "drawn twice at " << fx << ", " << fy;
-                if (!SampleReadsInk(px, kSize, {c.uv.x + fx * c.uv.width, c.uv.y + fy * c.uv.height})) continue;
-                ASSERT_EQ(n, 1) << "ink left out at " << fx << ", " << fy;
-                ++inked;
-            }
-        EXPECT_GT(inked, 1000);
-    }
-    // The lone texel in the last column: a sample at the first column's edge reads it.
-    ImageShape s;
-    s.rect = {0, 0, 400, 400};
-    s.spans = &spans;
-    std::vector<UiPoint> tris;
-    BuildImageShape(s, tris);
-    EXPECT_EQ(Covering(tris, {0.5f, (kSize / 3 + 0.5f) * 10.0f}), 1);
-}
-
-TEST(ImageGeometryTest, TexturesInkedAcrossOrNotAtAllAreNotCut) {
-    constexpr int kSize = 8;
-    std::vector<uint8_t> full(kSize * kSize * 4, 255), empty(kSize * kSize * 4, 0);
-    EXPECT_FALSE(MeasureAlphaSpans(full.data(), kSize, kSize).trims());
-    EXPECT_FALSE(MeasureAlphaSpans(empty.data(), kSize, kSize).trims());
-    const AlphaSpans spans = MeasureAlphaSpans(full.data(), kSize, kSize);
-    ImageShape s;
-    s.rect = {0, 0, 80, 80};
-    s.spans = &spans;
-    std::vector<UiPoint> tris;
-    BuildImageShape(s, tris);
-    EXPECT_EQ(tris.size(), 6u);
 }
 
 }  // namespace

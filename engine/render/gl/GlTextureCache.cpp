@@ -63,7 +63,6 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         e.texture = texture;
         ToBytes(*texture, scratch_);
         ++uploads_;
-        e.spans = MeasureAlphaSpans(scratch_.data(), texture->width(), texture->height());
         Upload(e.id, texture->width(), texture->height(), scratch_.data(), filter,
                texture->wrapMode);
         // GL holds the image now: art that can be made again lets its own copy go, and the
@@ -81,12 +80,6 @@ GLuint GlTextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
         e.wrap = texture->wrapMode;
     }
     return e.id;
-}
-
-const AlphaSpans* GlTextureCache::Spans(const std::shared_ptr<Texture2D>& texture) const {
-    auto it = entries_.find(texture.get());
-    if (it == entries_.end() || it->second.id == 0 || it->second.texture.lock() != texture) return nullptr;
-    return &it->second.spans;
 }
 
 void GlTextureCache::Sweep() {

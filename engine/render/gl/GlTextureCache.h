@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/render/Texture2D.h"
-#include "engine/render/gl/ImageGeometry.h"
 
 namespace engine::gl {
 
@@ -17,8 +16,6 @@ class GlTextureCache {
 public:
     // The GL name for the texture, uploading as needed; 0 for nullptr.
     GLuint Get(const std::shared_ptr<Texture2D>& texture);
-    // Where the texture's uploaded pixels have ink (nullptr when it has not been uploaded).
-    const AlphaSpans* Spans(const std::shared_ptr<Texture2D>& texture) const;
     // Deletes the copies of textures that no longer exist.
     void Sweep();
     void DeleteAll();
@@ -43,7 +40,6 @@ private:
         uint64_t version = 0;
         FilterMode filter = FilterMode::Bilinear;
         TextureWrapMode wrap = TextureWrapMode::Repeat;
-        AlphaSpans spans;
     };
     FilterMode Effective(FilterMode f) const {
         return f == FilterMode::Trilinear && !mipmaps_ ? FilterMode::Bilinear : f;

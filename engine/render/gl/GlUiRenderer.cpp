@@ -120,15 +120,11 @@ void GlUiRenderer::DrawImage(Image& image, float alpha, GlTextureCache& textures
                     th = static_cast<float>(sprite->texture()->height());
         shape.uvBorder = {b.x / tw, b.y / th, b.z / tw, b.w / th};
     }
-    const Matrix4x4 m = image.transform().localToWorldMatrix();
-    // Cut to the sprite's ink only while the image stays upright: a turned one's band edges
-    // could round apart and blend a pixel twice.
-    if (sprite && sprite->texture() && m(0, 1) == 0.0f && m(1, 0) == 0.0f)
-        shape.spans = textures.Spans(sprite->texture());
     points_.clear();
     BuildImageShape(shape, points_);
     if (points_.empty()) return;
     Batch(texture, false);
+    const Matrix4x4 m = image.transform().localToWorldMatrix();
     for (const UiPoint& pt : points_)
         vertices_.push_back(
             StreamVertex::Make(m.MultiplyPoint3x4({pt.position.x, pt.position.y, 0}), pt.uv, c));

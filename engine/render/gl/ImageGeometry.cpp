@@ -101,30 +101,6 @@ void Filled(const ImageShape& s, std::vector<UiPoint>& out) {
     }
 }
 
-// The quad cut to the texture's inked bands: each band's columns, neighbouring bands with the
-// same columns joined. Band edges come from one computation each, so neighbours share them
-// exactly and no pixel is blended twice.
-void Trimmed(const ImageShape& s, const AlphaSpans& a, std::vector<UiPoint>& out) {
-    const Rect& uv = s.uv;
-    auto nx = [&](int column) {
-        return Mathf::Clamp01((static_cast<float>(column) / static_cast<float>(a.width) - uv.x) / uv.width);
-    };
-    auto ny = [&](int row) {
-        return Mathf::Clamp01((static_cast<float>(row) / static_cast<float>(a.height) - uv.y) / uv.height);
-    };
-    const int bands = static_cast<int>(a.columns.size());
-    for (int b = 0; b < bands;) {
-        const float x0 = nx(a.columns[static_cast<size_t>(b)].first),
-                    x1 = nx(a.columns[static_cast<size_t>(b)].second);
-        int e = b + 1;
-        while (e < bands && nx(a.columns[static_cast<size_t>(e)].first) == x0 &&
-               nx(a.columns[static_cast<size_t>(e)].second) == x1)
-            ++e;
-        if (x1 > x0) Quad(s, {x0, ny(b * a.bandRows)}, {x1, ny(std::min(e * a.bandRows, a.height))}, out);
-        b = e;
-    }
-}
-
 void Sliced(const ImageShape& s, std::vector<UiPoint>& out) {
     const Rect& r = s.rect;
     float l = s.border.x, b = s.border.y, rt = s.border.z, t = s.border.w;
@@ -162,55 +138,8 @@ void BuildImageShape(const ImageShape& shape, std::vector<UiPoint>& out) {
         Filled(shape, out);
     else if (shape.type == Image::Type::Sliced && hasBorder)
         Sliced(shape, out);
-    else if (shape.spans && shape.spans->trims() && shape.uv.width > 0 && shape.uv.height > 0)
-        Trimmed(shape, *shape.spans, out);
     else
         Quad(shape, {0, 0}, {1, 1}, out);
-}
-
-AlphaSpans MeasureAlphaSpans(const uint8_t* rgba, int width, int height) {
-    AlphaSpans a;
-    if (!rgba || width <= 0 || height <= 0) return a;
-    // Inked columns of each row: [first, last], first > last when none.
-    std::vector<std::pair<int, int>> rows(static_cast<size_t>(height), {width, -1});
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        auto& r = rows[static_cast<size_t>(y)];
-        for (int x = 0; x < width; ++x)
-            if (row[x * 4 + 3] != 0) {
-                r.first = std::min(r.first, x);
-                r.second = x;
-            }
-    }
-    a.width = width;
-    a.height = height;
-    a.bandRows = std::max(1, (height + 15) / 16);
-    bool any = false;
-    for (int y0 = 0; y0 < height; y0 += a.bandRows) {
-        const int y1 = std::min(y0 + a.bandRows, height);
-        // A sample in rows y0..y1-1 reads rows y0-1..y1; past an edge, wrapped (clamped or
-        // mirrored, it reads the edge row, which is in the band already).
-        int first = width, last = -1;
-        for (int y = y0 - 1; y <= y1; ++y) {
-            const int at = (y + height) % height;
-            first = std::min(first, rows[static_cast<size_t>(at)].first);
-            last = std::max(last, rows[static_cast<size_t>(at)].second);
-        }
-        std::pair<int, int> c{0, 0};
-        if (last >= first) {
-            // A sample at u reads columns floor(u - 0.5) and the next.
-            c = {std::max(0, first - 1), std::min(width, last + 2)};
-            if (last == width - 1) c.first = 0;  // wrapping: u near 0 reads the last column
-            if (first == 0) c.second = width;
-            any = true;
-        }
-        a.columns.push_back(c);
-    }
-    const bool whole = std::all_of(a.columns.begin(), a.columns.end(), [&](const auto& c) {
-        return c.first == 0 && c.second == width;
-    });
-    if (!any || whole) a.bandRows = 0;  // nothing to cut (an empty texture draws nothing anyway)
-    return a;
 }
 
 }  // namespace engine::gl

@@ -3,8 +3,6 @@
 // Radial fills sweep in the image's normalised square, so an eighth of a Radial360 fill from
 // the bottom reaches a corner whatever the rectangle's shape.
 #pragma once
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -19,21 +17,6 @@ struct UiPoint {
     Vector2 uv;
 };
 
-// Where a texture is not wholly transparent, band by band of rows: per band the columns whose
-// samples can read a texel with some alpha (a bilinear sample reads its neighbours, so a band
-// reaches a row and a column past its inked texels). Outside them an image's quad blends
-// nothing, and software GL pays for every blended pixel.
-struct AlphaSpans {
-    int width = 0, height = 0, bandRows = 0;
-    std::vector<std::pair<int, int>> columns;  // per band: [first, end), empty when first >= end
-    bool trims() const { return bandRows > 0; }
-};
-
-// From RGBA8 bytes, rows bottom first. Samples at an edge are taken to reach the opposite edge
-// too, so the spans hold whatever the texture's wrap mode. Nothing to trim (trims() false)
-// when every band reaches across.
-AlphaSpans MeasureAlphaSpans(const uint8_t* rgba, int width, int height);
-
 struct ImageShape {
     Image::Type type = Image::Type::Simple;
     Image::FillMethod fillMethod = Image::FillMethod::Radial360;
@@ -44,8 +27,6 @@ struct ImageShape {
     Rect uv{0, 0, 1, 1};  // the sprite's part of its texture
     Vector4 border;       // sprite border in local units (left, bottom, right, top)
     Vector4 uvBorder;     // the same in texture coordinates
-    // A simple image drawn as the bands of its texture with ink in them, not the whole quad.
-    const AlphaSpans* spans = nullptr;
 };
 
 // Appends triangles (three points each).

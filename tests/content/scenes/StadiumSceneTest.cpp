@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <set>
-#include <vector>
 
 #include "content/scenes/Scenes.h"
 #include "content/scenes/StadiumScene.h"
@@ -205,72 +202,6 @@ TEST(StadiumSceneTest, EveryToonLitMeshHasANormalPerVertex) {
             ++checked;
         }
         EXPECT_GT(checked, 10);
-    }
-}
-
-// The outside ground leaves out the road's middle, where it lay hidden under the track and
-// software GL paid a depth test per pixel for it, and covers everything else once: beyond the
-// band, under both track edges and under the infield, with no gap and no piece over another.
-TEST(StadiumSceneTest, OutsideGroundCoversAllButTheRoadsMiddleOnce) {
-    for (const content::StadiumSceneEntry& entry : content::kStadiumScenes) {
-        SCOPED_TRACE(entry.sceneName);
-        engine::testing::World world;
-        LoadStadium(world, entry.sceneName);
-        const content::StadiumDescription& d = Description(entry);
-        auto* creator = engine::FindObjectOfType<StadiumCreator>();
-        ASSERT_NE(creator, nullptr);
-        GameObject* terrain = StadiumCreator::FindInSubtree(creator->Environment().transform(),
-                                                            StadiumCreator::OutsideTerrainName);
-        ASSERT_NE(terrain, nullptr);
-        // Triangles in the terrain's own x-z, from every tile still drawn.
-        std::vector<std::array<engine::Vector2, 3>> triangles;
-        float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
-        for (engine::Transform* tile : terrain->transform().children()) {
-            auto* r = tile->gameObject().GetComponent<engine::MeshRenderer>();
-            const std::shared_ptr<engine::Mesh> mesh = r && r->enabled() ? r->drawnMesh() : nullptr;
-            if (!mesh) continue;
-            const Vector3 at = tile->localPosition();
-            const std::vector<int>& t = mesh->triangles();
-            for (size_t i = 0; i + 2 < t.size(); i += 3) {
-                std::array<engine::Vector2, 3> tri;
-                for (int k = 0; k < 3; ++k) {
-                    const Vector3 v = mesh->vertices[static_cast<size_t>(t[i + k])] + at;
-                    tri[k] = {v.x, v.z};
-                    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), z0 = std::min(z0, v.z), z1 = std::max(z1, v.z);
-                }
-                triangles.push_back(tri);
-            }
-        }
-        ASSERT_FALSE(triangles.empty());
-        EXPECT_GT(x1 - x0, 2 * d.OutsideEdgeRadius() + 100);  // reaches well beyond the band
-        auto covering = [&](engine::Vector2 p) {
-            int n = 0;
-            for (const auto& tri : triangles) {
-                auto side = [&](engine::Vector2 a, engine::Vector2 b) {
-                    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-                };
-                const float s0 = side(tri[0], tri[1]), s1 = side(tri[1], tri[2]), s2 = side(tri[2], tri[0]);
-                if ((s0 < 0 && s1 < 0 && s2 < 0) || (s0 > 0 && s1 > 0 && s2 > 0)) ++n;
-            }
-            return n;
-        };
-        // Distance from the oval's spine (the segment along z between the bend centres).
-        auto spine = [&](engine::Vector2 p) {
-            const float z = std::clamp(p.y, -d.straightHalfLength, d.straightHalfLength);
-            return std::hypot(p.x, p.y - z);
-        };
-        const float holeFrom = d.InsideEdgeRadius() + 1.0f, holeTo = d.OutsideEdgeRadius() - 1.0f;
-        int inHole = 0, covered = 0;
-        for (float x = x0 + 0.37f; x < x1; x += 1.73f)
-            for (float z = z0 + 0.29f; z < z1; z += 1.91f) {
-                const float r = spine({x, z});
-                if (std::abs(r - holeFrom) < 0.25f || std::abs(r - holeTo) < 0.25f) continue;  // on an outline
-                const bool hole = r > holeFrom && r < holeTo;
-                ASSERT_EQ(covering({x, z}), hole ? 0 : 1) << "at " << x << ", " << z << " (" << r << " from the spine)";
-                ++(hole ? inHole : covered);
-            }
-        EXPECT_GT(inHole, 50);
-        EXPECT_GT(covered, 500);
     }
 }
 
