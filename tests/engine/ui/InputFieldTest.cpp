@@ -65,7 +65,30 @@ struct FieldFixture : ::testing::Test {
         et::TapKey(k);
         world.RunFrames(2);
     }
+    // Keys and typed text played in order on the focused field.
+    using Steps = std::vector<std::variant<KeyCode, const char*>>;
+    void Play(const Steps& steps) {
+        for (const auto& step : steps) {
+            if (const KeyCode* k = std::get_if<KeyCode>(&step))
+                Key(*k);
+            else
+                Type(std::get<const char*>(step));
+        }
+    }
 };
+
+// Keys and typed text played in order on a focused field: the text and the caret after.
+struct EditCase {
+    const char* name;
+    int limit;
+    FieldFixture::Steps steps;
+    const char* text;
+    int caret;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_F(FieldFixture, ClickFocusesTypingFillsAndReturnEnds) {
     InputField& field = MakeField("Nick", {0, 0});
@@ -153,18 +176,7 @@ TEST_F(FieldFixture, PressElsewhereEndsEditAndEscapeRestores) {
 
 // A field that holds a suggestion (the default nickname) is focused with all of it selected,
 // so typing replaces it instead of landing in the middle of it where the click fell.
-struct SelectCase {
-    const char* name;
-    std::vector<std::variant<KeyCode, const char*>> steps;
-    const char* text;
-    int caret;
-};
-
-void PrintTo(const SelectCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SelectedOnFocus : public FieldFixture, public ::testing::WithParamInterface<SelectCase> {};
+class SelectedOnFocus : public FieldFixture, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(SelectedOnFocus, TheFirstEditActsOnTheWholeSuggestion) {
     InputField& field = MakeField("Nick", {0, 0});
@@ -179,12 +191,7 @@ TEST_P(SelectedOnFocus, TheFirstEditActsOnTheWholeSuggestion) {
     ASSERT_TRUE(field.selectionHighlight);
     EXPECT_TRUE(field.selectionHighlight->enabled());
     EXPECT_FALSE(field.caretVisible()) << "the highlight shows the edit point";
-    for (const auto& step : GetParam().steps) {
-        if (const KeyCode* k = std::get_if<KeyCode>(&step))
-            Key(*k);
-        else
-            Type(std::get<const char*>(step));
-    }
+    Play(GetParam().steps);
     EXPECT_EQ(field.text(), GetParam().text);
     EXPECT_EQ(field.caretPosition(), GetParam().caret);
     EXPECT_FALSE(field.allSelected());
@@ -194,13 +201,13 @@ TEST_P(SelectedOnFocus, TheFirstEditActsOnTheWholeSuggestion) {
 using K = KeyCode;
 INSTANTIATE_TEST_SUITE_P(
     Suggestion, SelectedOnFocus,
-    ::testing::Values(SelectCase{"TypingReplacesIt", {"Tomek_77"}, "Tomek_77", 8},
-                      SelectCase{"BackspaceClearsItAndOnlyIt", {K::Backspace, "ab", K::Backspace}, "a", 1},
-                      SelectCase{"TypedBackspaceClearsIt", {"\b\bx"}, "x", 1},
-                      SelectCase{"DeleteClearsIt", {K::Delete}, "", 0},
-                      SelectCase{"LeftKeepsItAndGoesToTheStart", {K::LeftArrow, "X"}, "XRIDER", 1},
-                      SelectCase{"EndKeepsItAndGoesToTheEnd", {K::End, "S"}, "RIDERS", 6}),
-    [](const ::testing::TestParamInfo<SelectCase>& i) { return std::string(i.param.name); });
+    ::testing::Values(EditCase{"TypingReplacesIt", 0, {"Tomek_77"}, "Tomek_77", 8},
+                      EditCase{"BackspaceClearsItAndOnlyIt", 0, {K::Backspace, "ab", K::Backspace}, "a", 1},
+                      EditCase{"TypedBackspaceClearsIt", 0, {"\b\bx"}, "x", 1},
+                      EditCase{"DeleteClearsIt", 0, {K::Delete}, "", 0},
+                      EditCase{"LeftKeepsItAndGoesToTheStart", 0, {K::LeftArrow, "X"}, "XRIDER", 1},
+                      EditCase{"EndKeepsItAndGoesToTheEnd", 0, {K::End, "S"}, "RIDERS", 6}),
+    [](const ::testing::TestParamInfo<EditCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FieldFixture, ASecondClickPutsTheCaretAndEscapeRestoresTheSuggestion) {
     InputField& field = MakeField("Nick", {0, 0});
@@ -255,31 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Integer", InputField::ContentType::IntegerNumber, "-12-3a4", "-1234"}),
     [](const ::testing::TestParamInfo<FilterCase>& i) { return std::string(i.param.name); });
 
-// Keys and typed text played in order on a focused field: the text and the caret after.
-struct EditCase {
-    const char* name;
-    int limit;
-    std::vector<std::variant<KeyCode, const char*>> steps;
-    const char* text;
-    int caret;
-};
-
-void PrintTo(const EditCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Editing : public FieldFixture, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(Editing, KeysMoveTheInsertionPointByWholeCharacters) {
     InputField& field = MakeField("Nick", {0, 0});
     field.characterLimit = GetParam().limit;
     Focus("Canvas/Nick");
-    for (const auto& step : GetParam().steps) {
-        if (const KeyCode* k = std::get_if<KeyCode>(&step))
-            Key(*k);
-        else
-            Type(std::get<const char*>(step));
-    }
+    Play(GetParam().steps);
     EXPECT_EQ(field.text(), GetParam().text);
     EXPECT_EQ(field.caretPosition(), GetParam().caret);
     EXPECT_EQ(field.textComponent->text, field.text());
