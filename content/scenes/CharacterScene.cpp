@@ -260,15 +260,6 @@ Turntable BuildWorld() {
     return out;
 }
 
-engine::Text& Counter(RectTransform& rect, std::string_view icon) {
-    m::Picture(rect, "menu_pill");
-    const float h = rect.sizeDelta().y;
-    RectTransform& glyph = m::Pin("Icon", rect.transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {h * 0.8f, h * 0.8f});
-    m::Picture(glyph, icon);
-    RectTransform& value = m::Stretch("Value", rect.transform(), h * 0.9f, 22, 10, 10);
-    return m::Label(value, "0", {.fontSize = 50, .minSize = 26});
-}
-
 void TopPanel(engine::Transform& canvas) {
     RectTransform& panel = RectTransform::Create("TopPanel", &canvas);
     panel.anchorMin = {0, 1};
@@ -282,13 +273,13 @@ void TopPanel(engine::Transform& canvas) {
         if (BackManager* back = BackManager::instance()) back->InvokeBackAction();
     });
     // Wide enough for six-figure money and four-figure diamonds.
-    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, {220, 96});
-    top.gemsText = &Counter(gems, "icon_gem");
-    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-266, 0}, {270, 96});
-    top.moneyText = &Counter(money, "icon_money");
+    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-30, 0}, {240, 96});
+    top.gemsText = &m::Counter(gems, "icon_gem");
+    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-286, 0}, {270, 96});
+    top.moneyText = &m::Counter(money, "icon_money");
 
-    RectTransform& title = m::Stretch("Title", panel.transform(), 170, 560, 42, 42);
-    auto& titleText = m::Label(title, "", {.fontSize = 60, .color = m::kGold, .minSize = 34});
+    RectTransform& title = m::Stretch("Title", panel.transform(), 170, 580, 42, 42);
+    auto& titleText = m::Label(title, "", {.fontSize = 60, .color = m::kGold, .minSize = 26});
     auto& setTitle = title.gameObject().AddComponent<UI_SetMenuTitle>();
     setTitle.titleText = &titleText;
     setTitle.canvasGroup = &title.gameObject().AddComponent<engine::CanvasGroup>();

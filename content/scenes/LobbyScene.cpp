@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/SceneNames.h"
 #include "game/core/StringFormater.h"
 #include "game/core/TextIdentifiers.h"
@@ -55,7 +56,7 @@ constexpr float kTopPanelHeight = 160.0f;
 constexpr std::array<Vector3, 4> kSpots = {{
     {3.9f, 0, 0}, {1.3f, 0, 0}, {-1.3f, 0, 0}, {-3.9f, 0, 0},
 }};
-constexpr Vector2 kPlateSize{232, 66};
+constexpr Vector2 kPlateSize{232, 106};
 
 std::shared_ptr<engine::Material> Toon(const char* name, Color color) {
     return MaterialDescription{.name = name, .shader = "Toon", .color = color}.Get();
@@ -105,8 +106,10 @@ engine::ParticleSystem& Dust(engine::Transform& parent) {
 // A name plate on the lobby's plate layer: a dark pill with the name, shrunk to fit.
 NamePlate& Plate(engine::Transform& layer) {
     RectTransform& rect = m::Pin("NamePlate", layer, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, kPlateSize);
+    // Riders stand close in a portrait window: a plate grows upwards, not sideways.
+    engine::TextSizeFitter::Add(rect, false, true);
     m::Picture(rect, "menu_pill", {0.1f, 0.13f, 0.24f, 0.92f});
-    // Lower than two lines of the smallest size: best fit shrinks a long name, never wraps it.
+    // Two lines tall: a long name breaks between its words rather than shrinking.
     RectTransform& label = m::Stretch("Name", rect.transform(), 20, 20, 13, 13);
     auto& plate = rect.gameObject().AddComponent<NamePlate>();
     plate.nameText = &m::Label(label, "", {.fontSize = 34, .color = Color::white(), .minSize = 18});
@@ -265,12 +268,13 @@ void BuildLobbyScene(engine::Scene&) {
     FadeByTag(found, "match_players_found", 0.0f, 1.0f).delay = 0.15f;
 
     // What is coming, under the row of riders.
-    RectTransform& about = m::Pin("About", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {1100, 90});
+    RectTransform& about = m::Pin("About", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 40}, {1100, 140});
+    engine::TextSizeFitter::Add(about, false, true);
     auto& aboutFit = about.gameObject().AddComponent<m::FitWidth>();
     aboutFit.maxWidth = 1100;
     aboutFit.margin = 30;
     m::Picture(about, "menu_pill", {0.1f, 0.13f, 0.24f, 0.85f});
-    RectTransform& aboutText = m::Stretch("Text", about.transform(), 40, 40, 20, 20);  // one line
+    RectTransform& aboutText = m::Stretch("Text", about.transform(), 40, 40, 20, 20);  // room for two lines
     m::Translated(aboutText, Id("Rivalry_Description"), {.fontSize = 40, .color = Color::white(), .minSize = 22});
 
     if (const GameModeData* mode = engine::Assets::Get<GameModeData>(GameModeData::RivalryResourcePath))

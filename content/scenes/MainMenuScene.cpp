@@ -62,16 +62,6 @@ void MenuCamera() {
     camera.backgroundColor = {0.02f, 0.03f, 0.08f, 1.0f};
 }
 
-// A counter of the top panel: the pill, its icon at the left and the value beside it.
-engine::Text& Counter(RectTransform& rect, std::string_view icon) {
-    m::Picture(rect, "menu_pill").raycastTarget = true;
-    const float h = rect.sizeDelta().y;
-    RectTransform& glyph = m::Pin("Icon", rect.transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {h * 0.8f, h * 0.8f});
-    m::Picture(glyph, icon);
-    RectTransform& value = m::Stretch("Value", rect.transform(), h * 0.9f, 22, 10, 10);
-    return m::Label(value, "0", {.fontSize = 50, .minSize = 26});
-}
-
 UI_TopPanelBehaviour& TopPanel(engine::Transform& canvas) {
     RectTransform& panel = RectTransform::Create("TopPanel", &canvas);
     panel.anchorMin = {0, 1};
@@ -88,7 +78,7 @@ UI_TopPanelBehaviour& TopPanel(engine::Transform& canvas) {
     top.BackButton = &back;
     top.backButtonTransform = back.GetComponent<RectTransform>();
     RectTransform& stars = m::Pin("StarsCounter", panel.transform(), {0, 0.5f}, {0, 0.5f}, {30, 0}, {220, 96});
-    top.starsText = &Counter(stars, "star_filled");
+    top.starsText = &m::Counter(stars, "star_filled");
     top.starsCounterTransform = &stars;
     top.startBackButtonPosition = 30.0f;
     top.visibleBackButtonPosition = 170.0f;
@@ -98,10 +88,10 @@ UI_TopPanelBehaviour& TopPanel(engine::Transform& canvas) {
                                                  "icon_settings", nullptr);
     top.OptionsButton = &options;
     // Wide enough for seven-figure money and five-figure diamonds on one line.
-    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-146, 0}, {220, 96});
-    top.gemsText = &Counter(gems, "icon_gem");
-    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-382, 0}, {270, 96});
-    top.moneyText = &Counter(money, "icon_money");
+    RectTransform& gems = m::Pin("Gems", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-146, 0}, {240, 96});
+    top.gemsText = &m::Counter(gems, "icon_gem");
+    RectTransform& money = m::Pin("Money", panel.transform(), {1, 0.5f}, {1, 0.5f}, {-402, 0}, {270, 96});
+    top.moneyText = &m::Counter(money, "icon_money");
     top.OptionsPanel = MainMenuTemplates::OptionsPanel();
     return top;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/LanguageController.h"
 #include "game/core/StringFormater.h"
 
@@ -79,7 +80,7 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
                                   std::function<void()> onRaceAgain) {
     // Below the readout, above nothing that matters any more.
     RectTransform& panel = RectTransform::CreatePinned("Standings", canvas, {0.5f, 0.5f},
-                                                       {0.5f, 0.5f}, {0, -45}, {1320, 700});
+                                                       {0.5f, 0.5f}, {0, -45}, {1320, 760});
     Backing(panel, {0.04f, 0.05f, 0.09f, 0.88f});
 
     const std::string title =
@@ -138,16 +139,19 @@ engine::GameObject& ShowStandings(engine::Transform& canvas, int playerPlace,
     }
 
     RectTransform& again = RectTransform::CreatePinned("RaceAgain", panel.transform(), {0.5f, 0},
-                                                       {0.5f, 0}, {0, 22}, {900, 88});
+                                                       {0.5f, 0}, {0, 22}, {900, 120});
+    engine::TextSizeFitter::Add(again, false, true);
     auto& face = again.gameObject().AddComponent<engine::Image>();
     face.sprite = Art::Sprite("button_normal");
     face.type = engine::Image::Type::Sliced;
     auto& button = again.gameObject().AddComponent<engine::Button>();
     button.onClick += std::move(onRaceAgain);
-    Fitted(Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 56}, 40,
-                 engine::TextAnchor::MiddleCenter),
-           26)
-        .text = Localized("Race_Again", "Press Enter or tap here to race again");
+    // Two lines tall, growing with the text size: the sentence breaks rather than shrinks.
+    engine::Text& againLabel = Fitted(Label("Label", again.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                            {860, 100}, 40, engine::TextAnchor::MiddleCenter),
+                                      26);
+    againLabel.text = Localized("Race_Again", "Press Enter or tap here to race again");
+    engine::TextSizeFitter::Add(againLabel.rectTransform(), false, true);
     return panel.gameObject();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/career/GameProgress.h"
 #include "game/career/WorldsData.h"
 #include "game/core/LanguageController.h"
@@ -284,6 +285,9 @@ engine::Template CareerTemplates::CountryMapMenu() {
             screen.title = &m::Label(
                 title, "", {.fontSize = 46, .alignment = TextAnchor::MiddleLeft, .minSize = 24});
             screen.stars = &StarsLine(stars, 36);
+            // A longer country name gets the room its larger letters need; the stars move along.
+            engine::TextSizeFitter::Add(header, true, false);
+            engine::TextSizeFitter::Add(title, true, false);
             engine::Instantiate(MenuTutorials::WorldLevelTutorial(), &rect.transform());
         }};
 }

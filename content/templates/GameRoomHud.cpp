@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/frontend/CanvasPanelAnimation.h"
 #include "game/frontend/CanvasScalerMatchToAspectRation.h"
@@ -58,13 +59,15 @@ constexpr std::array<std::string_view, 4> kMedals = {"medal_1", "medal_2", "meda
 void Backing(RectTransform& rect) { m::Picture(rect, "panel", kBacking); }
 
 // The title on a ribbon: one line inside the band between the tails. The box is lower than
-// two lines of the smallest size, so best fit shrinks a long word instead of wrapping it.
+// two lines of the smallest size, so best fit shrinks a long word instead of wrapping it. The
+// band cannot widen on a phone, so a long title may shrink to little over a third of its size:
+// at the larger text sizes it holds the size it has at 100 % rather than breaking.
 engine::Text& RibbonTitle(RectTransform& ribbon, Vector2 size, std::string_view textId, int fontSize) {
     const float side = size.x * RibbonLayout::kBandLeft / RibbonLayout::kWidth + 18.0f;
     const float lift = size.y * 0.06f;  // the band sits a little above the tails' middle
     RectTransform& title = m::Pin("Title", ribbon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, lift},
                                   {size.x - 2 * side, fontSize * 1.2f});
-    return m::Translated(title, textId, {.fontSize = fontSize, .minSize = fontSize * 11 / 20});
+    return m::Translated(title, textId, {.fontSize = fontSize, .minSize = fontSize * 3 / 8});
 }
 
 // A root object with a canvas of its own at `sortingOrder`, scaled for the window's
@@ -237,8 +240,10 @@ engine::Template GameRoomHud::LevelTypeBanner(LevelType type) {
                 RectTransform& band = m::Pin("Ribbon", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -150}, {800, 225});
                 m::Picture(band, look.ribbon);
                 RibbonTitle(band, band.sizeDelta(), look.title, 76);
-                m::Translated(m::Pin("Text", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 122}, {740, 56}), look.text,
-                              {.fontSize = 40, .color = m::kSoftInk, .bold = false, .minSize = 25});
+                // Two lines tall, growing with the text size: a long sentence breaks rather than shrinks.
+                RectTransform& text = m::Pin("Text", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 110}, {740, 96});
+                engine::TextSizeFitter::Add(text, false, true);
+                m::Translated(text, look.text, {.fontSize = 40, .color = m::kSoftInk, .bold = false, .minSize = 25});
                 engine::Text& laps = m::Label(m::Pin("Laps", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 22}, {640, 80}),
                                               "", {.fontSize = 60, .color = m::kGold, .minSize = 30});
                 auto& animation = PanelAnimation(root, panel, {0, 1400});

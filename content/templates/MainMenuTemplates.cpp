@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/career/GameProgress.h"
 #include "game/career/UI_LevelUP.h"
 #include "game/career/WorldsData.h"
@@ -113,8 +114,10 @@ engine::Template MainMenuTemplates::RivalryLockedMenu() {
                 m::Translated(Row("Title", rect.transform(), 260, 96), Id("Rivalry_Title"), Title());
                 m::Translated(Row("Description", rect.transform(), 356, 70, 1300), Id("Rivalry_Description"), Body());
                 auto& locked = root.AddComponent<UI_RivalryLocked>();
-                locked.unlockLevelText = &m::Label(Row("UnlockLevel", rect.transform(), 440, 84), "",
-                                                   {.fontSize = 54, .color = m::kGold, .minSize = 30});
+                // Two lines tall: at a larger text size the sentence breaks rather than shrinks.
+                RectTransform& unlock = Row("UnlockLevel", rect.transform(), 440, 130);
+                engine::TextSizeFitter::Add(unlock, false, true);
+                locked.unlockLevelText = &m::Label(unlock, "", {.fontSize = 54, .color = m::kGold, .minSize = 30});
             }};
 }
 

@@ -146,6 +146,15 @@ std::string TextOf(std::string_view textId) {
     return language ? language->GetStringWithNewLinesAndSpaces(textId) : std::string();
 }
 
+engine::Text& Counter(RectTransform& rect, std::string_view icon) {
+    Picture(rect, "menu_pill").raycastTarget = true;
+    const float h = rect.sizeDelta().y;
+    RectTransform& glyph = Pin("Icon", rect.transform(), {0, 0.5f}, {0, 0.5f}, {6, 0}, {h * 0.8f, h * 0.8f});
+    Picture(glyph, icon);
+    RectTransform& value = Stretch("Value", rect.transform(), h * 0.9f, 22, 10, 10);
+    return Label(value, "0", {.fontSize = 50, .minSize = 22});
+}
+
 engine::Button& MakeButton(RectTransform& rect, std::function<void()> onClick) {
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (auto* image = rect.gameObject().GetComponent<engine::Image>()) {

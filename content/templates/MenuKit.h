@@ -86,6 +86,10 @@ engine::Text& Translated(engine::RectTransform& rect, std::string_view textId,
 // The text of an identifier now ("" while no language file is open).
 std::string TextOf(std::string_view textId);
 
+// A counter of a top panel on `rect`: the pill, its icon at the left and the value beside it.
+// Long numbers shrink rather than grow the pill: a phone's top bar has no room to spare.
+engine::Text& Counter(engine::RectTransform& rect, std::string_view icon);
+
 // Makes `rect` a button that plays the click sound and runs `onClick`. With an image on it
 // already, pressing darkens it.
 engine::Button& MakeButton(engine::RectTransform& rect, std::function<void()> onClick);

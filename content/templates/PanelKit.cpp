@@ -97,8 +97,8 @@ engine::Button& LabelledButton(engine::Transform& parent, const char* name, std:
     button.transition = engine::Selectable::Transition::SpriteSwap;
     button.targetGraphic = &face;
     button.spriteState.pressedSprite = Art::Sprite(primary ? "button_pressed" : "button_secondary_pressed");
-    // The face's lip takes the bottom eighth; the words sit on its top.
-    Label(rect.transform(), "Label", textId, {0, size.y * 0.05f}, {size.x - 56, size.y * 0.62f},
+    // The face's lip takes the bottom eighth; the words sit on its top, clear of the rounded ends.
+    Label(rect.transform(), "Label", textId, {0, size.y * 0.05f}, {size.x - 36, size.y * 0.62f},
           static_cast<int>(size.y * 0.36f), engine::Color::white(), true, static_cast<int>(size.y * 0.2f));
     if (clickSound) {
         auto& sound = rect.gameObject().AddComponent<PlayButtonSound>();

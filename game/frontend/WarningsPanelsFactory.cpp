@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/TextIdentifiers.h"
 
 namespace {
@@ -85,12 +86,15 @@ engine::Template WarningsPanelsFactory::DefaultPanelTemplate(DisqualificationTyp
 
         engine::Text& caption =
             AddLabel(animation.transform(), "Caption", {0.0f, 10.0f}, {900.0f, 60.0f}, 40);
+        // The caption and the countdown keep room for their letters at a larger text size.
+        engine::TextSizeFitter::Add(caption.rectTransform(), false, true);
         panel.captionText = &caption;
         panel.captionTextIdentifier = std::string(TextIdentifiers::Id("Warning_Disqualification"));
 
         engine::Text& time =
             AddLabel(animation.transform(), "Time", {0.0f, -85.0f}, {400.0f, 100.0f}, 80);
         time.text = "0.00";
+        engine::TextSizeFitter::Add(time.rectTransform(), false, true);
         time.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
         panel.timeTransform = &time.rectTransform();
         panel.timeText = &time;
