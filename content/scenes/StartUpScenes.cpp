@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/GetTranslatedText.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/LoadingSceneController.h"
@@ -120,7 +121,7 @@ void BuildNicknameScene(engine::Scene&) {
     AddImage(Centred("Badge", canvas.transform(), {0, 318}, {230, 230}), "startup_helmet_badge");
 
     RectTransform& fieldRect = Centred(PickAvatarAndNicknameSceneController::kInputFieldName, canvas.transform(),
-                                       {0, 105}, {900, 140});
+                                       {0, 105}, {950, 140});
     engine::Image& fieldFace = AddImage(fieldRect, "startup_field", true);
     fieldFace.raycastTarget = true;
     // One line at any size best fit picks: too low for two lines even at the smallest.
@@ -128,15 +129,17 @@ void BuildNicknameScene(engine::Scene&) {
     fieldText.SetSizeDelta({-50, -74});
     engine::Text& typed = AddLabel(fieldText, 56, TextAnchor::MiddleCenter, kInk);
     typed.resizeTextForBestFit = true;
-    typed.resizeTextMinSize = 29;
+    typed.resizeTextMinSize = 22;  // the longest name of wide letters, at every text size
     typed.resizeTextMaxSize = 56;
     auto& field = fieldRect.gameObject().AddComponent<engine::InputField>();
     field.textComponent = typed;
     field.targetGraphic = fieldFace;
     auto& fieldClicks = fieldRect.gameObject().AddComponent<engine::EventTrigger>();
 
-    Translated(Centred("Hint", canvas.transform(), {0, 2}, {880, 56}), "Nickname_Hint", 36,
-               TextAnchor::MiddleCenter, {0.72f, 0.8f, 0.95f, 1});
+    // Room for two lines, growing with the text size: the hint breaks rather than runs off.
+    RectTransform& hint = Centred("Hint", canvas.transform(), {0, 2}, {880, 96});
+    engine::TextSizeFitter::Add(hint, false, true);
+    Translated(hint, "Nickname_Hint", 36, TextAnchor::MiddleCenter, {0.72f, 0.8f, 0.95f, 1});
 
     RectTransform& box = Centred("MessageBox", canvas.transform(), {0, -150}, {880, 160});
     box.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;

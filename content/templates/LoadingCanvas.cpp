@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/LoadingIndicatorController.h"
 #include "game/services/LoadingCanvasController.h"
@@ -33,6 +34,11 @@ engine::Template LoadingCanvas::Template() {
 
         engine::RectTransform& label = Centred("LoadingText", root.transform(), {0, -420}, {1000, 110});
         engine::Text& text = AddLabel(label, 72, engine::TextAnchor::MiddleCenter, {1.0f, 0.9f, 0.7f, 1});
+        // Taller with the text size; a long word in a narrow window shrinks rather than breaks.
+        engine::TextSizeFitter::Add(label, false, true);
+        text.resizeTextForBestFit = true;
+        text.resizeTextMinSize = 48;
+        text.resizeTextMaxSize = 72;
 
         auto& sound = root.AddComponent<engine::AudioSource>();
         sound.clip = Sounds::Get("loading");

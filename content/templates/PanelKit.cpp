@@ -99,7 +99,7 @@ engine::Button& LabelledButton(engine::Transform& parent, const char* name, std:
     button.spriteState.pressedSprite = Art::Sprite(primary ? "button_pressed" : "button_secondary_pressed");
     // The face's lip takes the bottom eighth; the words sit on its top, clear of the rounded ends.
     Label(rect.transform(), "Label", textId, {0, size.y * 0.05f}, {size.x - 36, size.y * 0.62f},
-          static_cast<int>(size.y * 0.36f), engine::Color::white(), true, static_cast<int>(size.y * 0.2f));
+          static_cast<int>(size.y * 0.36f), engine::Color::white(), true, static_cast<int>(size.y * 0.18f));
     if (clickSound) {
         auto& sound = rect.gameObject().AddComponent<PlayButtonSound>();
         button.onClick += [click = engine::Ref<PlayButtonSound>(&sound)] {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/frontend/CanvasPanelAnimation.h"
 #include "game/frontend/OrientationCanvasScaler.h"
@@ -109,7 +110,7 @@ void BuildRateAppPanel(GameObject& root) {
     engine::RectTransform& window = Window(root.transform(), {920, 720});
     engine::Image& stars = Picture(window.transform(), "Stars", "rate_stars", {0, 235}, {600, 225});
     Label(window.transform(), "Title", TextIdentifiers::Id("RateApp_Title"), {0, 80}, {840, 90}, 58, kTitleColour,
-          true, 38);
+          true, 30);
     Label(window.transform(), "Text", TextIdentifiers::Id("RateApp_Text"), {0, -55}, {800, 150}, 40, kBodyColour,
           false, 28);
     engine::Button& later = LabelledButton(window.transform(), "LaterButton", TextIdentifiers::Id("RateApp_Later"),
@@ -134,7 +135,9 @@ void BuildConsentPanel(GameObject& root) {
     Picture(window.transform(), "Icon", "icon_privacy", {0, 410}, {180, 180});
     Label(window.transform(), "Title", TextIdentifiers::Id("RODO_InfoPanel_Title"), {0, 270}, {760, 90}, 62,
           kTitleColour, true, 40);
-    Number(window.transform(), "Counter", {410, 370}, {120, 50}, 30, Color{0.65f, 0.75f, 0.95f, 1}).text = "1 / 2";
+    engine::Text& counter = Number(window.transform(), "Counter", {410, 370}, {120, 50}, 30, Color{0.65f, 0.75f, 0.95f, 1});
+    counter.text = "1 / 2";
+    engine::TextSizeFitter::Add(counter.rectTransform(), true, true);
     engine::Text& main = Number(window.transform(), "MainTextField", {0, 15}, {880, 400}, 38, kBodyColour);
     main.fontStyle = engine::FontStyle::Normal;
     main.richText = true;
@@ -274,7 +277,7 @@ void BuildHousePromoClip(GameObject& root) {
                                 TextIdentifiers::Id("HouseAd_Tagline_3")}) {
         const std::string name = "Tagline" + std::to_string(clip.taglines.size() + 1);
         engine::Text& line =
-            Label(strip.transform(), name.c_str(), id, {0, 0}, {920, 100}, 58, engine::Color::white(), true, 34);
+            Label(strip.transform(), name.c_str(), id, {0, 0}, {920, 100}, 58, engine::Color::white(), true, 24);
         engine::CanvasGroup& group = line.gameObject().AddComponent<engine::CanvasGroup>();
         group.alpha = 0.0f;
         clip.taglines.emplace_back(&group);
@@ -290,7 +293,7 @@ void BuildHousePromoClip(GameObject& root) {
     ring.fillClockwise = true;
     ring.color = kTitleColour;
     clip.countdownRing = &ring;
-    clip.countdownText = &Number(countdown.transform(), "Seconds", {0, 0}, {140, 110}, 72, engine::Color::white());
+    clip.countdownText = &Number(countdown.transform(), "Seconds", {0, 0}, {140, 140}, 72, engine::Color::white());
 
     engine::RectTransform& reward = engine::RectTransform::CreatePinned("RewardIn", root.transform(), {1, 1},
                                                                         {1, 0.5f}, {-215, -120}, {280, 56});
@@ -328,6 +331,7 @@ void BuildHouseBanner(GameObject& root) {
     root.AddComponent<OrientationCanvasScaler>();
     engine::RectTransform& strip =
         engine::RectTransform::CreatePinned("Strip", root.transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {1000, 120});
+    engine::TextSizeFitter::Add(strip, false, true);
     engine::Image& stripImage = strip.gameObject().AddComponent<engine::Image>();
     stripImage.sprite = Art::Sprite("panel");
     stripImage.type = engine::Image::Type::Sliced;
@@ -335,9 +339,10 @@ void BuildHouseBanner(GameObject& root) {
     bike.color = kRiderColours[0];
     engine::RectTransform& tilt = bike.rectTransform();
     tilt.transform().SetLocalEulerAngles({0, 0, -70});
-    // One line: the box is too low for two, so a long text shrinks instead of wrapping.
-    Label(strip.transform(), "Text", TextIdentifiers::Id("HouseAd_Banner"), {40, 0}, {820, 60}, 44, kBodyColour, true,
-          22);
+    // Room for two lines, growing with the text size: a long text breaks rather than shrinks.
+    engine::Text& text = Label(strip.transform(), "Text", TextIdentifiers::Id("HouseAd_Banner"), {40, 0}, {820, 112},
+                               44, kBodyColour, true, 22);
+    engine::TextSizeFitter::Add(text.rectTransform(), false, true);
 }
 
 engine::Template Named(const char* name, std::function<void(GameObject&)> build) {
