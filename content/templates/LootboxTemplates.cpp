@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/economy/ArtLibrary.h"
 #include "game/economy/ItemsSprites.h"
@@ -288,8 +289,9 @@ void OfferCard(engine::Transform& grid, const Offer& offer, const engine::Templa
     card.lootboxInfo = *offer.info;
     card.previewPanelTemplate = preview;
     // Two lines where a name needs them ("LEGENDARY CHEST").
-    m::Translated(m::Pin("Title", cell.transform(), kTop, kTop, {0, -12}, {270, 96}), offer.title,
-                  {.fontSize = 36, .color = m::kGold, .minSize = 22});
+    RectTransform& title = m::Pin("Title", cell.transform(), kTop, kTop, {0, -12}, {270, 96});
+    engine::TextSizeFitter::Add(title, false, true);  // two lines at every text size
+    m::Translated(title, offer.title, {.fontSize = 36, .color = m::kGold, .minSize = 22});
     if (offer.info->package) {
         // The boxes of the bundle, fanned out.
         const size_t count = offer.info->itemsInfo.size();

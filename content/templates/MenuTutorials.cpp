@@ -45,7 +45,8 @@ constexpr Vector2 kHandSize{160.0f, 200.0f};
 constexpr float kHandTipPivotX = 78.0f / 160.0f, kHandTipPivotY = 193.0f / 200.0f;
 constexpr float kHandLength = kHandSize.y * kHandTipPivotY, kHandWidth = kHandSize.x;  // from the tip, across
 constexpr float kGap = 10.0f;
-constexpr float kHintMaxWidth = 760.0f, kHintMinWidth = 460.0f, kHintHeight = 160.0f;
+// Tall enough for two lines of the hint at the largest text size, with the frame round them.
+constexpr float kHintMaxWidth = 760.0f, kHintMinWidth = 460.0f, kHintHeight = 200.0f;
 constexpr float kScreenMargin = 24.0f;
 constexpr float kRingOutset = 18.0f;
 constexpr float kPulseHz = 1.3f;
