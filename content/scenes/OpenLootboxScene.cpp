@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/SceneNames.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/economy/ItemsSprites.h"
@@ -121,20 +122,9 @@ std::shared_ptr<engine::AnimatorController> RevealAnimation() {
     return controller;
 }
 
-engine::Button& SceneButton(engine::Transform& row, const char* name, std::string_view textId, bool primary) {
-    engine::Button& button = panelkit::LabelledButton(row, name, textId, {0, 0}, kButtonSize, primary);
-    if (engine::Transform* label = button.transform().Find("Label")) {
-        auto* rect = label->gameObject().GetComponent<RectTransform>();
-        rect->SetAnchoredPosition({0, kButtonSize.y * 0.05f});
-        rect->SetSizeDelta({kButtonSize.x - 48, 56});
-        if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
-            text->resizeTextForBestFit = true;
-            text->resizeTextMinSize = 24;
-            text->resizeTextMaxSize = 42;
-            text->fontSize = 42;
-        }
-    }
-    return button;
+engine::Button& SceneButton(engine::Transform& row, const char* name, std::string_view textId, bool primary,
+                            float iconRoom = 0) {
+    return panelkit::RowButton(row, name, textId, kButtonSize, primary, iconRoom);
 }
 
 void BuildOpenLootboxScene(engine::Scene&) {
@@ -164,7 +154,8 @@ void BuildOpenLootboxScene(engine::Scene&) {
     m::Block(speedUp, {0, 0, 0, 0}).raycastTarget = true;
     engine::Button& speedUpButton = m::MakeButton(speedUp, nullptr);
     speedUpButton.transition = engine::Selectable::Transition::None;
-    RectTransform& hint = m::Pin("Hint", speedUp.transform(), {0.5f, 0}, {0.5f, 0}, {0, 170}, {700, 70});
+    // Clear of the buttons row as tall as the largest text size makes it.
+    RectTransform& hint = m::Pin("Hint", speedUp.transform(), {0.5f, 0}, {0.5f, 0}, {0, 210}, {700, 70});
     m::Translated(hint, Id("OpenChest_Tap"), {.fontSize = 48, .color = m::kSoftInk, .minSize = 28});
 
     RectTransform& reveal = m::Stretch("Reveal", canvas.transform());
@@ -187,18 +178,14 @@ void BuildOpenLootboxScene(engine::Scene&) {
 
     RectTransform& buttons = m::Pin("Buttons", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 24},
                                     {kButtonSize.x * 3 + kButtonSpacing * 2, kButtonSize.y});
+    engine::TextSizeFitter::Add(buttons, false, true);
     auto& row = buttons.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = kButtonSpacing;
     row.childAlignment = engine::TextAnchor::MiddleLeft;
     row.childControlWidth = row.childControlHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
-    engine::Button& doubled = SceneButton(buttons.transform(), "Double", Id("OpenChest_Double"), false);
     // The video's sign and the prize it doubles, left of the word.
-    if (engine::Transform* label = doubled.transform().Find("Label")) {
-        auto* rect = label->gameObject().GetComponent<RectTransform>();
-        rect->SetAnchoredPosition({60, kButtonSize.y * 0.05f});
-        rect->SetSizeDelta({kButtonSize.x - 150, 56});
-    }
+    engine::Button& doubled = SceneButton(buttons.transform(), "Double", Id("OpenChest_Double"), false, 102);
     m::Picture(m::Pin("Video", doubled.transform(), {0, 0.5f}, {0, 0.5f}, {14, 6}, {56, 56}), "icon_video");
     RectTransform& iconSpot = m::Pin("ItemIconSpot", doubled.transform(), {0, 0.5f}, {0.5f, 0.5f}, {104, 6}, {60, 60});
     iconSpot.transform().SetLocalScale({0.4f, 0.4f, 1.0f});

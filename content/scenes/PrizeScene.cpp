@@ -22,6 +22,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/SceneNames.h"
 #include "game/core/TextIdentifiers.h"
 #include "game/frontend/StoryModePrizeSceneController.h"
@@ -113,22 +114,8 @@ void Stadium() {
 
 engine::Button& SceneButton(engine::Transform& row, const char* name, std::string_view textId, bool primary,
                             std::string_view icon = {}) {
-    constexpr Vector2 kSize{340, 112};
-    engine::Button& button = panelkit::LabelledButton(row, name, textId, {0, 0}, kSize, primary);
-    // One line of words, shrunk to fit rather than wrapped: the box is lower than two lines
-    // of the smallest size.
-    if (engine::Transform* label = button.transform().Find("Label")) {
-        auto* rect = label->gameObject().GetComponent<RectTransform>();
-        const float iconRoom = icon.empty() ? 0.0f : 96.0f;
-        rect->SetAnchoredPosition({iconRoom * 0.5f, kSize.y * 0.05f});
-        rect->SetSizeDelta({kSize.x - 48 - iconRoom, 56});
-        if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
-            text->resizeTextForBestFit = true;
-            text->resizeTextMinSize = 24;
-            text->resizeTextMaxSize = 42;
-            text->fontSize = 42;
-        }
-    }
+    engine::Button& button =
+        panelkit::RowButton(row, name, textId, {340, 112}, primary, icon.empty() ? 0.0f : 96.0f);
     if (!icon.empty()) {
         RectTransform& glyph = m::Pin("Icon", button.transform(), {0, 0.5f}, {0, 0.5f}, {20, 5}, {76, 76});
         m::Picture(glyph, icon);
@@ -177,7 +164,8 @@ void BuildPrizeScene(engine::Scene&) {
     banners.placeTransform = &bannerSpot.transform();
     AssistMark(canvas.transform(), {0.5f, 1}, {0, -258});  // under the banner, when the assist rode
 
-    RectTransform& prizeSpot = m::Pin("Prizes", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 146}, {880, 266});
+    // Above the buttons as tall as the largest text size makes them.
+    RectTransform& prizeSpot = m::Pin("Prizes", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 206}, {880, 266});
     auto& fit = prizeSpot.gameObject().AddComponent<m::FitWidth>();
     fit.maxWidth = 880;
     fit.margin = 30;
@@ -187,6 +175,7 @@ void BuildPrizeScene(engine::Scene&) {
 
     // Three buttons at most: try again or double it, watch the replay, continue.
     RectTransform& buttons = m::Pin("Buttons", canvas.transform(), {0.5f, 0}, {0.5f, 0}, {0, 18}, {1080, 116});
+    engine::TextSizeFitter::Add(buttons, false, true);
     auto& buttonsFit = buttons.gameObject().AddComponent<m::FitWidth>();
     buttonsFit.maxWidth = 1080;
     buttonsFit.margin = 10;

@@ -58,18 +58,6 @@ constexpr std::array<std::string_view, 4> kMedals = {"medal_1", "medal_2", "meda
 // A dark rounded backing that reads over any sky.
 void Backing(RectTransform& rect) { m::Picture(rect, "panel", kBacking); }
 
-// The title on a ribbon: one line inside the band between the tails. The box is lower than
-// two lines of the smallest size, so best fit shrinks a long word instead of wrapping it. The
-// band cannot widen on a phone, so a long title may shrink to little over a third of its size:
-// at the larger text sizes it holds the size it has at 100 % rather than breaking.
-engine::Text& RibbonTitle(RectTransform& ribbon, Vector2 size, std::string_view textId, int fontSize) {
-    const float side = size.x * RibbonLayout::kBandLeft / RibbonLayout::kWidth + 18.0f;
-    const float lift = size.y * 0.06f;  // the band sits a little above the tails' middle
-    RectTransform& title = m::Pin("Title", ribbon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, lift},
-                                  {size.x - 2 * side, fontSize * 1.2f});
-    return m::Translated(title, textId, {.fontSize = fontSize, .minSize = fontSize * 3 / 8});
-}
-
 // A root object with a canvas of its own at `sortingOrder`, scaled for the window's
 // orientation, and a canvas group.
 RectTransform& OwnCanvas(engine::GameObject& root, int sortingOrder) {
@@ -151,7 +139,7 @@ RectTransform& ResultPanelFrame(engine::GameObject& root, std::string_view pictu
     m::Picture(m::Pin("Medal", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {240, 240}), picture);
     RectTransform& band = m::Pin("Ribbon", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {960, 270});
     m::Picture(band, ribbon);
-    RibbonTitle(band, band.sizeDelta(), titleId, 84);
+    m::RibbonTitle(band, band.sizeDelta(), titleId, 84);
     AssistMark(panel.transform(), {1, 1}, {-20, -20});
     auto& animation = PanelAnimation(root, panel, {0, 0});
     animation.minimalAnimationScale = 0.4f;
@@ -216,7 +204,7 @@ engine::Template GameRoomHud::LastLapBanner() {
                 root.AddComponent<engine::CanvasGroup>();
                 RectTransform& content = m::Stretch("Content", rect.transform());
                 m::Picture(content, "ribbon_red");
-                RibbonTitle(content, rect.sizeDelta(), Id("Race_LastLap"), 80);
+                m::RibbonTitle(content, rect.sizeDelta(), Id("Race_LastLap"), 80);
                 auto& animation = PanelAnimation(root, content, {0, 60});
                 animation.minimalAnimationScale = 0.6f;
                 animation.fadeInEaseType = engine::Ease::OutBack;
@@ -239,7 +227,7 @@ engine::Template GameRoomHud::LevelTypeBanner(LevelType type) {
                 m::Picture(m::Pin("Emblem", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 200}), look.emblem);
                 RectTransform& band = m::Pin("Ribbon", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -150}, {800, 225});
                 m::Picture(band, look.ribbon);
-                RibbonTitle(band, band.sizeDelta(), look.title, 76);
+                m::RibbonTitle(band, band.sizeDelta(), look.title, 76);
                 // Two lines tall, growing with the text size: a long sentence breaks rather than shrinks.
                 RectTransform& text = m::Pin("Text", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 110}, {740, 96});
                 engine::TextSizeFitter::Add(text, false, true);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/art/Art.h"
+#include "content/art/RaceHudArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Rect.h"
@@ -153,6 +154,14 @@ engine::Text& Counter(RectTransform& rect, std::string_view icon) {
     Picture(glyph, icon);
     RectTransform& value = Stretch("Value", rect.transform(), h * 0.9f, 22, 10, 10);
     return Label(value, "0", {.fontSize = 50, .minSize = 22});
+}
+
+engine::Text& RibbonTitle(RectTransform& ribbon, Vector2 size, std::string_view textId, int fontSize) {
+    const float side = size.x * RibbonLayout::kBandLeft / RibbonLayout::kWidth + 18.0f;
+    const float lift = size.y * 0.06f;  // the band sits a little above the tails' middle
+    RectTransform& title = Pin("Title", ribbon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, lift},
+                               {size.x - 2 * side, fontSize * 1.2f});
+    return Translated(title, textId, {.fontSize = fontSize, .minSize = fontSize * 3 / 8});
 }
 
 engine::Button& MakeButton(RectTransform& rect, std::function<void()> onClick) {

@@ -90,6 +90,14 @@ std::string TextOf(std::string_view textId);
 // Long numbers shrink rather than grow the pill: a phone's top bar has no room to spare.
 engine::Text& Counter(engine::RectTransform& rect, std::string_view icon);
 
+// The title on a ribbon of `size` (the ribbon art's proportions): one line inside the band
+// between the tails, `fontSize` at most. The box is lower than two lines of the smallest size, so
+// best fit shrinks a long word instead of wrapping it; the band cannot widen on a phone, so a
+// long title may shrink to little over a third of its size: at the larger text sizes it holds
+// the size it has at 100 % rather than breaking.
+engine::Text& RibbonTitle(engine::RectTransform& ribbon, engine::Vector2 size, std::string_view textId,
+                          int fontSize);
+
 // Makes `rect` a button that plays the click sound and runs `onClick`. With an image on it
 // already, pressing darkens it.
 engine::Button& MakeButton(engine::RectTransform& rect, std::function<void()> onClick);

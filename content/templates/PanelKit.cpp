@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/TextSizeFitter.h"
 #include "game/core/GetTranslatedText.h"
 #include "game/frontend/OrientationCanvasScaler.h"
 #include "game/frontend/PlayButtonSound.h"
@@ -105,6 +106,25 @@ engine::Button& LabelledButton(engine::Transform& parent, const char* name, std:
         button.onClick += [click = engine::Ref<PlayButtonSound>(&sound)] {
             if (click) click->Play();
         };
+    }
+    return button;
+}
+
+engine::Button& RowButton(engine::Transform& row, const char* name, std::string_view textId, Vector2 size,
+                          bool primary, float iconRoom) {
+    engine::Button& button = LabelledButton(row, name, textId, {0, 0}, size, primary);
+    engine::TextSizeFitter::Add(engine::RectTransform::Of(button.gameObject()), false, true);
+    if (engine::Transform* label = button.transform().Find("Label")) {
+        auto& rect = engine::RectTransform::Of(label->gameObject());
+        rect.SetAnchoredPosition({iconRoom * 0.5f, size.y * 0.05f});
+        rect.SetSizeDelta({size.x - 48 - iconRoom, size.y - 8});
+        engine::TextSizeFitter::Add(rect, false, true);
+        if (auto* text = label->gameObject().GetComponent<engine::Text>()) {
+            text->resizeTextForBestFit = true;
+            text->resizeTextMinSize = 24;
+            text->resizeTextMaxSize = 42;
+            text->fontSize = 42;
+        }
     }
     return button;
 }

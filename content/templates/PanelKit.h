@@ -40,6 +40,12 @@ engine::Text& Number(engine::Transform& parent, const char* name, engine::Vector
 engine::Button& LabelledButton(engine::Transform& parent, const char* name, std::string_view textId,
                                engine::Vector2 position, engine::Vector2 size, bool primary,
                                bool clickSound = true);
+// A button of a scene's bottom row: LabelledButton with its words in a box two lines tall,
+// `iconRoom` units kept free at its left, growing upwards with the text size, so a long label
+// breaks between its words rather than shrinking. The row should grow with it
+// (TextSizeFitter).
+engine::Button& RowButton(engine::Transform& row, const char* name, std::string_view textId, engine::Vector2 size,
+                          bool primary, float iconRoom = 0);
 // A stretched child covering its parent.
 engine::RectTransform& Stretched(engine::Transform& parent, const char* name);
 

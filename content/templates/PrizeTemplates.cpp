@@ -66,15 +66,6 @@ constexpr std::array<ItemLook, 9> kItemLooks = {{
     {ItemType::LOOTBOX_LEGENDARY, "chest_legendary", Id("Item_Lootbox_Legendary")},
 }};
 
-// One line inside the band of a ribbon of `size`; lower than two lines of its smallest size,
-// so best fit shrinks a long word instead of wrapping it.
-void RibbonTitle(RectTransform& ribbon, Vector2 size, std::string_view textId, int fontSize) {
-    const float side = size.x * RibbonLayout::kBandLeft / RibbonLayout::kWidth + 18.0f;
-    m::Translated(m::Pin("Title", ribbon.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, size.y * 0.06f},
-                         {size.x - 2 * side, fontSize * 1.2f}),
-                  textId, {.fontSize = fontSize, .minSize = fontSize * 11 / 20});
-}
-
 // A banner the view fades in: the medal or emblem over the ribbon with its title.
 void Banner(engine::GameObject& root, std::string_view picture, const char* pictureName, std::string_view ribbon,
             std::string_view titleId) {
@@ -87,7 +78,7 @@ void Banner(engine::GameObject& root, std::string_view picture, const char* pict
     m::Picture(m::Pin(pictureName, content.transform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {120, 120}), picture);
     RectTransform& band = m::Pin("Ribbon", content.transform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {700, 197});
     m::Picture(band, ribbon);
-    RibbonTitle(band, band.sizeDelta(), titleId, 64);
+    m::RibbonTitle(band, band.sizeDelta(), titleId, 64);
     // The medal sits over the ribbon's top edge.
     content.transform().Find(pictureName)->SetAsLastSibling();
     auto& animation = root.AddComponent<CanvasPanelAnimation>();
@@ -201,7 +192,7 @@ engine::Template PrizeTemplates::ItemView(ItemType kind) {
                 value.gameObject().AddComponent<UI_SetItemValue>();
                 if (look != kItemLooks.end())
                     m::Translated(m::Pin("Name", rect.transform(), {0.5f, 0}, {0.5f, 0}, {0, 10}, {164, 34}), look->word,
-                                  {.fontSize = 24, .color = {0.3f, 0.34f, 0.45f, 1}, .minSize = 15});
+                                  {.fontSize = 24, .color = {0.3f, 0.34f, 0.45f, 1}, .bold = false, .minSize = 12});
                 root.AddComponent<UI_Item>();
             }};
 }
