@@ -197,6 +197,7 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                 RectTransform& grid = m::Stretch("Buttons", panel.transform(), 30, 30, 150, 150);
                 auto& layout = grid.gameObject().AddComponent<engine::GridLayoutGroup>();
                 layout.cellSize = {300, 224};
+                layout.scaleWithText = true;  // room for two lines of a label at every text size
                 layout.spacing = {20, 16};
                 layout.childAlignment = TextAnchor::UpperCenter;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextScale.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ int CeilDiv(int a, int b) {
 
 void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
     LayoutGroup::AppendSettings(out);
-    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y,
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, scaleWithText ? TextScale::Get() : 1.0f,
                            static_cast<float>(startCorner), static_cast<float>(startAxis),
                            static_cast<float>(constraint), static_cast<float>(constraintCount)});
 }
@@ -24,6 +25,7 @@ void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
 void GridLayoutGroup::CalculateAxis(int axis) {
     const int count = static_cast<int>(rectChildren().size());
     const int fixed = std::max(1, constraintCount);
+    const Vector2 cell = CellSize();
     if (axis == 0) {
         int minColumns = 1, preferredColumns = 1;
         if (constraint == Constraint::FixedColumnCount) {
@@ -34,7 +36,7 @@ void GridLayoutGroup::CalculateAxis(int axis) {
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         }
         auto width = [&](int columns) {
-            return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+            return padding.horizontal() + (cell.x + spacing.x) * static_cast<float>(columns) - spacing.x;
         };
         SetLayoutInputForAxis(width(minColumns), width(preferredColumns), -1, 0);
         return;
@@ -48,11 +50,15 @@ void GridLayoutGroup::CalculateAxis(int axis) {
         const float w = rectSize(0);
         const int columns = std::max(1, static_cast<int>(std::floor(
                                             (w - padding.horizontal() + spacing.x + 0.001f) /
-                                            (cellSize.x + spacing.x))));
+                                            (cell.x + spacing.x))));
         rows = CeilDiv(count, columns);
     }
-    const float h = padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
+    const float h = padding.vertical() + (cell.y + spacing.y) * static_cast<float>(rows) - spacing.y;
     SetLayoutInputForAxis(h, h, -1, 1);
+}
+
+Vector2 GridLayoutGroup::CellSize() const {
+    return scaleWithText ? cellSize * TextScale::Get() : cellSize;
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
@@ -60,9 +66,10 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (count == 0) return;
     const float width = rectSize(0), height = rectSize(1);
     const int fixed = std::max(1, constraintCount);
-    auto fit = [](float space, float pad, float cell, float gap) {
-        if (cell + gap <= 0) return INT_MAX;
-        return std::max(1, static_cast<int>(std::floor((space - pad + gap + 0.001f) / (cell + gap))));
+    const Vector2 cell = CellSize();
+    auto fit = [](float space, float pad, float length, float gap) {
+        if (length + gap <= 0) return INT_MAX;
+        return std::max(1, static_cast<int>(std::floor((space - pad + gap + 0.001f) / (length + gap))));
     };
     int cellsX = 1, cellsY = 1;
     if (constraint == Constraint::FixedColumnCount) {
@@ -72,8 +79,8 @@ void GridLayoutGroup::SetLayout(int axis) {
         cellsY = fixed;
         if (count > cellsY) cellsX = CeilDiv(count, cellsY);
     } else {
-        cellsX = fit(width, padding.horizontal(), cellSize.x, spacing.x);
-        cellsY = fit(height, padding.vertical(), cellSize.y, spacing.y);
+        cellsX = fit(width, padding.horizontal(), cell.x, spacing.x);
+        cellsY = fit(height, padding.vertical(), cell.y, spacing.y);
     }
 
     const int cornerX = static_cast<int>(startCorner) % 2;
@@ -88,8 +95,8 @@ void GridLayoutGroup::SetLayout(int axis) {
         actualY = std::clamp(cellsY, 1, count);
         actualX = std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
     }
-    const float requiredX = static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x;
-    const float requiredY = static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y;
+    const float requiredX = static_cast<float>(actualX) * cell.x + static_cast<float>(actualX - 1) * spacing.x;
+    const float requiredY = static_cast<float>(actualY) * cell.y + static_cast<float>(actualY - 1) * spacing.y;
     const float start = axis == 0 ? GetStartOffset(0, requiredX) : GetStartOffset(1, requiredY);
 
     for (int i = 0; i < count; ++i) {
@@ -105,9 +112,9 @@ void GridLayoutGroup::SetLayout(int axis) {
         if (cornerY == 1) y = actualY - 1 - y;
         RectTransform& child = *rectChildren()[static_cast<size_t>(i)];
         if (axis == 0)
-            SetChildAlongAxis(child, 0, start + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+            SetChildAlongAxis(child, 0, start + (cell.x + spacing.x) * static_cast<float>(x), cell.x);
         else
-            SetChildAlongAxis(child, 1, start + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+            SetChildAlongAxis(child, 1, start + (cell.y + spacing.y) * static_cast<float>(y), cell.y);
     }
 }
 

@@ -18,6 +18,10 @@ public:
     Axis startAxis = Axis::Horizontal;
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;  // columns or rows for the fixed constraints, at least 1
+    bool scaleWithText = false;  // cellSize is at text size 100 %: cells grow with TextScale
+
+    // The cells' size as laid out.
+    Vector2 CellSize() const;
 
     void SetLayout(int axis) override;
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 struct State {
     float scale = 1.0f;
+    Event<> changed;
 };
 }  // namespace
 
@@ -19,8 +20,14 @@ float TextScale::Get() {
 }
 
 void TextScale::Set(float scale) {
-    Runtime::current().RunState<State>().scale = std::clamp(scale, 0.5f, 3.0f);
+    State& state = Runtime::current().RunState<State>();
+    const float clamped = std::clamp(scale, 0.5f, 3.0f);
+    if (clamped == state.scale) return;
+    state.scale = clamped;
+    state.changed.Invoke();
 }
+
+Event<>& TextScale::changed() { return Runtime::current().RunState<State>().changed; }
 
 int TextScale::Apply(int size) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * Get())));

@@ -11,6 +11,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ int CeilDiv(size_t a, int b) {
 }  // namespace
 
 void UI_PagedGrid::Awake() {
+    // Tiles that grow with the text size are paged again at once (the options' own switch).
+    textSizeChanged_ = engine::TextScale::changed().Subscribe([this] { LayOut(); });
     if (PreviousPage) PreviousPage->onClick += engine::Delegate<void()>::Bind<&UI_PagedGrid::ShowPreviousPage>(this);
     if (NextPage) NextPage->onClick += engine::Delegate<void()>::Bind<&UI_PagedGrid::ShowNextPage>(this);
     LayOut();
@@ -63,7 +66,7 @@ UI_PagedGrid::Inputs UI_PagedGrid::CurrentInputs() const {
     const engine::RectTransform* area = panel ? panel->parentRectTransform() : nullptr;
     if (area) in.area = area->rect().size();
     if (const auto* layout = GetComponent<engine::GridLayoutGroup>()) {
-        in.cell = layout->cellSize;
+        in.cell = layout->CellSize();
         in.spacing = layout->spacing;
     }
     in.tiles = OfferedTiles().size();
@@ -78,7 +81,7 @@ void UI_PagedGrid::LayOut() {
         ShowTiles();
         return;
     }
-    const engine::Vector2 cell = layout->cellSize;
+    const engine::Vector2 cell = layout->CellSize();
     const engine::Vector2 spacing = layout->spacing;
     // The panel's borders around the stretched grid, and the grid's own padding.
     const engine::Vector2 chrome{grid->offsetMin().x - grid->offsetMax().x + layout->padding.horizontal(),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 
@@ -63,6 +64,7 @@ private:
     void ShowTiles();
 
     std::vector<engine::Ref<engine::GameObject>> withheld_;
+    engine::Subscription textSizeChanged_;
     Inputs laidOutFor_;
     int page_ = 0;
     int pageCount_ = 1;

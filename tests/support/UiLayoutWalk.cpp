@@ -196,6 +196,11 @@ Measured Measure(engine::Text& text) {
     engine::gl::GlyphAtlas& atlas = Atlas();
     Measured m;
     m.layout = engine::gl::LayoutText(atlas, request);
+    // A text that filled the atlas got no ink for what did not fit: the atlas empties (a new
+    // generation) and the text is laid out again, as the next frame would draw it.
+    const uint64_t generation = atlas.generation();
+    atlas.BeginFrame();
+    if (atlas.generation() != generation) m.layout = engine::gl::LayoutText(atlas, request);
     m.box = request.rect;
     const int asked = text.resizeTextForBestFit ? request.maxSize : request.fontSize;  // at the text size
     const int px = std::clamp(static_cast<int>(static_cast<float>(asked) * ppu + 0.5f), 1,

@@ -60,7 +60,7 @@ struct WalkOptions {
     bool checkOverlaps = true;
     bool checkPanels = true;
     std::vector<Overhang> overhangs;     // this screen's own, besides the walk's table
-    std::vector<int> textSizes = {100};  // percent, walked in turn
+    std::vector<int> textSizes = {100, 125, 150};  // percent, walked in turn
 };
 
 // A visible text as the walk measured it.
