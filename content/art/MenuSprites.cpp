@@ -467,6 +467,18 @@ const std::vector<Entry>& Entries() {
         {"icon_tutorial", ChequeredFlag},
         {"icon_shield", Shield},
         {"icon_nickname", Pencil},
+        {"icon_text_size",
+         [] {
+             // A small letter A beside a large one.
+             auto letter = [](Vector2 apex, float half, float height, float width) {
+                 const Vector2 left{apex.x - half, apex.y - height}, right{apex.x + half, apex.y - height};
+                 const float bar = apex.y - height * 0.62f, inset = half * 0.62f;
+                 return sdf::Union(sdf::Union(sdf::Segment(apex, left, width), sdf::Segment(apex, right, width)),
+                                   sdf::Segment({apex.x - inset, bar}, {apex.x + inset, bar}, width));
+             };
+             return GlyphIcon("icon_text_size",
+                              sdf::Union(letter({34, 70}, 17, 46, 11), letter({82, 106}, 28, 82, 15)));
+         }},
         {"icon_cross",
          [] {
              return GlyphIcon("icon_cross", sdf::Union(sdf::Segment({34, 34}, {94, 94}, 20),

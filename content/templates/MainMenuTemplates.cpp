@@ -78,16 +78,20 @@ m::LabelStyle Body() {
 }
 
 // One tile of the options grid: the face, the icon, the label (room for two lines, so a long
-// name wraps rather than shrinking); returns the button.
+// name wraps rather than shrinking); returns the button. Without a text identifier the label
+// is left for the caller to fill (`shownLabel`).
+constexpr m::LabelStyle kTileLabel{.fontSize = 34, .minSize = 20};
 engine::Button& OptionTile(engine::Transform& grid, std::string name, std::string_view icon,
-                           std::string_view textId, engine::Image** iconImage = nullptr) {
+                           std::string_view textId, engine::Image** iconImage = nullptr,
+                           engine::Text** shownLabel = nullptr) {
     RectTransform& tile = RectTransform::Create(std::move(name), &grid);
     m::Picture(tile, "button_secondary");
     RectTransform& glyph = m::Pin("Icon", tile.transform(), kTop, kTop, {0, -18}, {100, 100});
     engine::Image& image = m::Picture(glyph, icon);
     if (iconImage) *iconImage = &image;
     RectTransform& label = m::Stretch("Label", tile.transform(), 14, 14, 124, 12);
-    m::Translated(label, textId, {.fontSize = 34, .minSize = 20});
+    engine::Text& text = textId.empty() ? m::Label(label, "", kTileLabel) : m::Translated(label, textId, kTileLabel);
+    if (shownLabel) *shownLabel = &text;
     return m::MakeButton(tile, nullptr);
 }
 
@@ -214,6 +218,10 @@ engine::Template MainMenuTemplates::OptionsPanel() {
                                                    options.ReduceMotionImg);
                 options.GhostInCareer = &SwitchTile(grid.transform(), "GhostInCareer", Id("Options_GhostInCareer"),
                                                     options.GhostInCareerImg);
+                engine::Text* textSizeLabel = nullptr;  // shows the size chosen ("TEXT SIZE 125 %")
+                options.TextSize =
+                    &OptionTile(grid.transform(), "TextSize", "icon_text_size", {}, nullptr, &textSizeLabel);
+                options.TextSizeLabel = textSizeLabel;
                 options.Tutorial = &OptionTile(grid.transform(), "Tutorial", "icon_tutorial", Id("Options_Tutorial"));
                 options.Nick = &OptionTile(grid.transform(), "Nick", "icon_nickname", Id("Options_Nickname"));
                 options.Privacy = &OptionTile(grid.transform(), "Privacy", "icon_shield", Id("Options_Privacy"));

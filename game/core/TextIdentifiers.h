@@ -262,6 +262,8 @@ inline constexpr auto All = std::to_array<TextIdentifier>({
     TextIdentifier{"Options_ReduceMotion", 0},
     TextIdentifier{"Options_GhostInCareer", 0},
     TextIdentifier{"Results_Assist", 0},
+    // Text size
+    TextIdentifier{"Options_TextSize", 1},
     // Problems, rating and consent
     TextIdentifier{"Problem_NoInternet_Title", 0},
     TextIdentifier{"Problem_NoInternet_Text", 0},

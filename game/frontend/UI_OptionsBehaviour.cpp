@@ -1,5 +1,8 @@
 #include "game/frontend/UI_OptionsBehaviour.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -11,9 +14,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/LanguageController.h"
 #include "game/core/SceneNames.h"
+#include "game/core/TextIdentifiers.h"
 #include "game/frontend/UI_PagedGrid.h"
 #include "game/replay/GhostRider.h"
 #include "game/services/AudioController.h"
@@ -58,6 +63,7 @@ void UI_OptionsBehaviour::Awake() {
     Bind<&UI_OptionsBehaviour::OnSteeringAssistButton>(SteeringAssist, this);
     Bind<&UI_OptionsBehaviour::OnReduceMotionButton>(ReduceMotion, this);
     Bind<&UI_OptionsBehaviour::OnGhostInCareerButton>(GhostInCareer, this);
+    Bind<&UI_OptionsBehaviour::OnTextSizeButton>(TextSize, this);
     Bind<&UI_OptionsBehaviour::OnControlsButton>(Controls, this);
 
     if (OptionsPanel) OptionsPanelStartingPos = OptionsPanel->anchoredPosition();
@@ -100,6 +106,9 @@ void UI_OptionsBehaviour::ShowSwitches() {
     if (GhostInCareerImg) GhostInCareerImg->sprite = isGhostInCareerOn ? SwitchOnSprite : SwitchOffSprite;
     if (FullscreenImg)
         FullscreenImg->sprite = isFullscreenOn ? FullscreenOnSprite : FullscreenOffSprite;
+    if (const LanguageController* language = LanguageController::instance(); language && TextSizeLabel)
+        TextSizeLabel->text =
+            language->GetFormatedString(TextIdentifiers::Id("Options_TextSize"), AccessibilitySettings::TextSize());
 }
 
 void UI_OptionsBehaviour::Fade(float to, engine::Vector2 panelPosition) {
@@ -198,6 +207,19 @@ void UI_OptionsBehaviour::OnReduceMotionButton() {
     isReduceMotionOn = AccessibilitySettings::ReduceMotion();
     isGhostInCareerOn = GhostRider::RidesIn(GameMode::StoryMode);
     ShowSwitches();
+}
+
+void UI_OptionsBehaviour::OnTextSizeButton() {
+    AccessibilitySettings::SetTextSize(AccessibilitySettings::NextTextSize(AccessibilitySettings::TextSize()));
+    AccessibilitySettings::ApplyTextSize();  // every layout follows; the tiles page again
+    ShowSwitches();
+    // The tile stays in sight on whichever page its larger or smaller neighbours moved it to.
+    if (Tiles && TextSize) {
+        const std::vector<engine::GameObject*> tiles = Tiles->OfferedTiles();
+        const auto at = std::find(tiles.begin(), tiles.end(), &TextSize->gameObject());
+        const int perPage = std::max(1, Tiles->Columns() * Tiles->Rows());
+        if (at != tiles.end()) Tiles->ShowPage(static_cast<int>(at - tiles.begin()) / perPage);
+    }
 }
 
 void UI_OptionsBehaviour::OnGhostInCareerButton() {

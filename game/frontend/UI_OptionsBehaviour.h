@@ -2,8 +2,8 @@
 // (kept in the device's stored settings by the AudioController), full screen on desktops,
 // the store page to rate the game, the maker's other games, the game's social page (Polish
 // players only), the tutorial, the nickname scene, the privacy menu, the steering assist,
-// reduce motion and career-ghost switches (device settings), the controls page and the close
-// button. The tiles sit in a UI_PagedGrid that sizes the panel for the window.
+// reduce motion and career-ghost switches and the text size (device settings), the controls
+// page and the close button. The tiles sit in a UI_PagedGrid that sizes the panel for the window.
 // It slides in when initialised and answers the back key while open.
 #pragma once
 #include <memory>
@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class Image;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 class UI_PagedGrid;
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::Button> SteeringAssist;
     engine::Ref<engine::Button> ReduceMotion;
     engine::Ref<engine::Button> GhostInCareer;  // the ghost of the best lap in career races too
+    engine::Ref<engine::Button> TextSize;       // cycles the text size, re-laying every screen at once
+    engine::Ref<engine::Text> TextSizeLabel;    // "TEXT SIZE 125 %"
     engine::Ref<engine::Button> Controls;    // opens ControlsPageTemplate over the panel
     engine::Template ControlsPageTemplate;   // a UI_ControlsPage template
     engine::Ref<UI_PagedGrid> Tiles;         // the grid holding the tiles above
@@ -77,6 +80,7 @@ public:
     void OnSteeringAssistButton();
     void OnReduceMotionButton();
     void OnGhostInCareerButton();
+    void OnTextSizeButton();
     void OnRateButton();
     void OnGamesButton();
     void OnFacebookButton();

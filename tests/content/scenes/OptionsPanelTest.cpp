@@ -1,7 +1,7 @@
 // The options panel of the main menu, headless, driven by taps: the accessibility and ghost
 // switches keep their device settings and show them; every tile, with room for one more, sits
 // on one page inside the panel in each window shape and language; tiles that grow go on to
-// further pages that the arrows walk through.
+// further pages that the arrows walk through; the text size tile cycles the sizes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextScale.h"
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/GameSettings.h"
 #include "game/frontend/UI_MainMenuCover.h"
@@ -172,10 +173,10 @@ TEST_P(OptionsPanelShapeTest, EveryTileAndOneMoreOnOnePageInsideThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, OptionsPanelShapeTest,
-    ::testing::Values(Shape{1280, 720, "en", "GB", 11}, Shape{1920, 1080, "en", "GB", 11},
-                      Shape{720, 1280, "en", "GB", 11}, Shape{1080, 2400, "en", "GB", 11},
-                      Shape{1280, 720, "pl", "PL", 12}, Shape{1920, 1080, "pl", "PL", 12},
-                      Shape{720, 1280, "pl", "PL", 12}, Shape{1080, 2400, "pl", "PL", 12}),
+    ::testing::Values(Shape{1280, 720, "en", "GB", 12}, Shape{1920, 1080, "en", "GB", 12},
+                      Shape{720, 1280, "en", "GB", 12}, Shape{1080, 2400, "en", "GB", 12},
+                      Shape{1280, 720, "pl", "PL", 13}, Shape{1920, 1080, "pl", "PL", 13},
+                      Shape{720, 1280, "pl", "PL", 13}, Shape{1080, 2400, "pl", "PL", 13}),
     [](const ::testing::TestParamInfo<Shape>& info) {
         return std::string(info.param.language) + "_" + std::to_string(info.param.width) + "x" +
                std::to_string(info.param.height);
@@ -225,3 +226,27 @@ TEST_F(OptionsPanelTest, TilesThatGrowGoOnToFurtherPagesThatTheArrowsWalkThrough
 }
 
 }  // namespace
+
+// The text size tile: each tap takes the next size, stores it, shows it on the tile and lays the
+// panel out again at once, its tiles grown and paged inside the panel.
+TEST_F(OptionsPanelTest, TheTextSizeTileCyclesTheSizesAndThePanelFollowsAtOnce) {
+    OpenMenu();
+    UI_OptionsBehaviour* options = OpenOptions();
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->TextSizeLabel.get(), nullptr);
+    EXPECT_EQ(options->TextSizeLabel->text, "TEXT SIZE 100 %");
+    GameObject& tile = options->TextSize->gameObject();
+    const auto tileHeight = [&] { return engine::RectTransform::Of(tile).rect().height; };
+    const float at100 = tileHeight();
+    for (int size : {125, 150, 100}) {
+        SCOPED_TRACE(size);
+        Press(kTiles + "TextSize");
+        EXPECT_EQ(AccessibilitySettings::TextSize(), size);
+        EXPECT_FLOAT_EQ(engine::TextScale::Get(), static_cast<float>(size) / 100.0f);
+        EXPECT_EQ(options->TextSizeLabel->text, "TEXT SIZE " + std::to_string(size) + " %");
+        EXPECT_FLOAT_EQ(tileHeight(), at100 * static_cast<float>(size) / 100.0f);
+        EXPECT_TRUE(tile.activeInHierarchy()) << "the page shown holds the tile, wherever the sizes moved it";
+        const auto problems = uiwalk::Walk(*GameObject::Find(kOptions), {.textSizes = {size}});
+        EXPECT_TRUE(problems.empty()) << uiwalk::Describe(problems);
+    }
+}
