@@ -178,6 +178,7 @@ TEST_F(UiLayoutWalkTest, AnOverhangNamedForTheScreenOrScrolledIntoViewIsNoSpill)
     Box("LastRow", rows, {0, -400}, {360, 80});
     uiwalk::WalkOptions options;
     options.checkOutside = false;
+    options.textSizes = {100};  // no text here: one size shows it all
     options.overhangs = {{"Card*/Badge", "a count on the card's corner"}};
     world.RunFrames(1);
     std::vector<uiwalk::Problem> problems = uiwalk::Walk(canvas->gameObject(), options);
