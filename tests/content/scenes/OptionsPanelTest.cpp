@@ -234,7 +234,8 @@ TEST_F(OptionsPanelTest, TheTextSizeTileCyclesTheSizesAndThePanelFollowsAtOnce) 
     UI_OptionsBehaviour* options = OpenOptions();
     ASSERT_NE(options, nullptr);
     ASSERT_NE(options->TextSizeLabel.get(), nullptr);
-    EXPECT_EQ(options->TextSizeLabel->text, "TEXT SIZE 100 %");
+    // A no-break space keeps the sign with its number.
+    EXPECT_EQ(options->TextSizeLabel->text, "TEXT SIZE 100\u00a0%");
     GameObject& tile = options->TextSize->gameObject();
     const auto tileHeight = [&] { return engine::RectTransform::Of(tile).rect().height; };
     const float at100 = tileHeight();
@@ -243,7 +244,7 @@ TEST_F(OptionsPanelTest, TheTextSizeTileCyclesTheSizesAndThePanelFollowsAtOnce) 
         Press(kTiles + "TextSize");
         EXPECT_EQ(AccessibilitySettings::TextSize(), size);
         EXPECT_FLOAT_EQ(engine::TextScale::Get(), static_cast<float>(size) / 100.0f);
-        EXPECT_EQ(options->TextSizeLabel->text, "TEXT SIZE " + std::to_string(size) + " %");
+        EXPECT_EQ(options->TextSizeLabel->text, "TEXT SIZE " + std::to_string(size) + "\u00a0%");
         EXPECT_FLOAT_EQ(tileHeight(), at100 * static_cast<float>(size) / 100.0f);
         EXPECT_TRUE(tile.activeInHierarchy()) << "the page shown holds the tile, wherever the sizes moved it";
         const auto problems = uiwalk::Walk(*GameObject::Find(kOptions), {.textSizes = {size}});
