@@ -198,7 +198,8 @@ TEST_F(RaceScreensRenderTest, TheHudPauseMenuResultPanelsAndPrizeSceneInEverySha
             factory->ShowTrainingFinishPanel("00:31:48");
             Advance(0.3);
             const Picture training = Shoot("training_finish_panel");
-            const Rgb menu = At(training, "TrainingFinishPanel/Window/Menu", 0.08f, 0.5f);
+            // Left of where the label may reach: a long word fills the face up to 18 units from its ends.
+            const Rgb menu = At(training, "TrainingFinishPanel/Window/Menu", 0.03f, 0.5f);
             EXPECT_GT(menu.r, menu.b + 60) << "the orange main-menu button " << menu;
 
             // The prize scene with its buttons up.
