@@ -55,15 +55,6 @@ constexpr float kMedallionPivotY = 92.0f / 220.0f;
 // The first level stands clear of the country's name pill over the map's top-left corner.
 constexpr float kFirstLevelX = 800.0f;
 
-RectTransform& FillParent(engine::GameObject& root) {
-    RectTransform& rect = RectTransform::Of(root);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
 std::string StarsText(int won, int max) {
     const LanguageController* language = LanguageController::instance();
     return language ? language->GetFormatedString(Id("Career_CountryStars"), won, max)
@@ -87,7 +78,7 @@ struct Modal {
 };
 Modal MakeModal(engine::GameObject& root, std::string name, Vector2 size) {
     root.name = std::move(name);
-    RectTransform& rect = FillParent(root);
+    RectTransform& rect = m::FillParent(root);
     RectTransform& shadow = m::Stretch("Shadow", rect.transform());
     m::Block(shadow, {0.0f, 0.0f, 0.03f, 0.72f}).raycastTarget = true;
     RectTransform& window = m::Pin("Window", rect.transform(), kMiddle, kMiddle, {0, 0}, size);
@@ -174,7 +165,7 @@ engine::Template CareerTemplates::CountryPanel() {
 engine::Template CareerTemplates::CareerMenu() {
     return {"CareerMenu", [](engine::GameObject& root) {
                 root.name = "CareerMenu";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 RectTransform& title =
                     m::Pin("Title", rect.transform(), kTop, kTop, {0, -10}, {1400, 96});
                 auto& fit = title.gameObject().AddComponent<m::FitWidth>();
@@ -259,7 +250,7 @@ engine::Template CareerTemplates::CountryMapMenu() {
     return {
         "CountryMapMenu", [](engine::GameObject& root) {
             root.name = "CountryMapMenu";
-            RectTransform& rect = FillParent(root);
+            RectTransform& rect = m::FillParent(root);
             RectTransform& mapRoot = m::Stretch("MapRoot", rect.transform());
             // Takes the drags, drawing nothing: the map or the backdrop shows through.
             m::Block(mapRoot, {0, 0, 0, 0}).raycastTarget = true;
@@ -355,7 +346,7 @@ UI_WorldMapLevel& CareerTemplates::LevelButton(RectTransform& button, const Leve
 engine::Template CareerTemplates::LocalRecordRow() {
     return {"LocalRecordRow", [](engine::GameObject& root) {
                 root.name = "LocalRecord";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 m::Picture(rect, "menu_pill");
                 RectTransform& label = m::Stretch("Label", rect.transform(), 30, 330, 6, 6);
                 m::Translated(label, Id("Career_LocalRecord"),

@@ -82,15 +82,6 @@ const RarityLook& LookOf(SkinRarity rarity) {
     return kRarities[static_cast<size_t>(rarity)];
 }
 
-RectTransform& FillParent(engine::GameObject& root) {
-    RectTransform& rect = RectTransform::Of(root);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
 engine::Image& LibraryPicture(RectTransform& rect, std::string_view sprite) {
     auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.sprite = ArtLibrary::FindSprite(sprite);
@@ -219,7 +210,7 @@ engine::Template CharacterTemplates::SkinButton(SkinRarity rarity) {
 engine::Template CharacterTemplates::SkinList() {
     return {"SkinsList", [](engine::GameObject& root) {
                 root.name = "SkinsList";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 auto& group = root.AddComponent<engine::CanvasGroup>();
                 auto& list = root.AddComponent<UI_SkinElementsPanelBehaviour>();
                 list.panelTransform = &rect;
@@ -272,7 +263,7 @@ engine::Template CharacterTemplates::SkinList() {
 engine::Template CharacterTemplates::NotEnoughCardsPanel() {
     return {"NotEnoughCardsPanel", [](engine::GameObject& root) {
                 root.name = "NotEnoughCardsPanel";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 auto& cards = root.AddComponent<UI_CardsBehaviour>();
                 RectTransform& shadow = m::Stretch("Shadow", rect.transform());
                 m::Block(shadow, {0.0f, 0.0f, 0.03f, 0.72f}).raycastTarget = true;

@@ -44,11 +44,7 @@ RectTransform& Column(std::string name, engine::Transform& parent, float from, f
 engine::Template ControlsTemplates::ControlsPage() {
     return {"ControlsPage", [](engine::GameObject& root) {
                 root.name = "ControlsPage";
-                RectTransform& rect = RectTransform::Of(root);
-                rect.anchorMin = {0, 0};
-                rect.anchorMax = {1, 1};
-                rect.SetOffsetMin({0, 0});
-                rect.SetOffsetMax({0, 0});
+                RectTransform& rect = m::FillParent(root);
 
                 RectTransform& shadow = m::Stretch("Shadow", rect.transform());
                 m::Block(shadow, {0.0f, 0.0f, 0.03f, 0.85f}).raycastTarget = true;

@@ -105,15 +105,6 @@ const ItemLook* ItemLookOf(ItemType kind) {
     return nullptr;
 }
 
-RectTransform& FillParent(engine::GameObject& root) {
-    RectTransform& rect = RectTransform::Of(root);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
 engine::GridLayoutGroup& Grid(RectTransform& rect, Vector2 cell, float spacing) {
     auto& grid = rect.gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = cell;
@@ -150,7 +141,7 @@ UI_SlotStatusPanelGraphics& StatusFace(RectTransform& rect, const char* normal, 
 
 engine::Template TimeLockedPanel() {
     return {"TimeLocked", [](engine::GameObject& root) {
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 root.name = "TimeLocked";
                 StatusFace(rect, "button_secondary", "button_secondary_pressed");
                 m::Picture(m::Pin("Lock", rect.transform(), {0, 0.5f}, {0, 0.5f}, {14, 4}, {62, 62}), "icon_lock");
@@ -162,7 +153,7 @@ engine::Template TimeLockedPanel() {
 
 engine::Template TimeUnboxingPanel() {
     return {"TimeUnboxing", [](engine::GameObject& root) {
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 root.name = "TimeUnboxing";
                 StatusFace(rect, "button_dark", "button_pressed");
                 TranslatedLine(m::Stretch("Label", rect.transform(), 16, 16, 8, 70), Id("Lootbox_Unlocking"), 28,
@@ -181,7 +172,7 @@ engine::Template TimeUnboxingPanel() {
 
 engine::Template ReadyToOpenPanel() {
     return {"ReadyToOpen", [](engine::GameObject& root) {
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 root.name = "ReadyToOpen";
                 StatusFace(rect, "button_normal", "button_pressed");
                 TranslatedLine(m::Stretch("Label", rect.transform(), 16, 16, 16, 22), Id("Lootbox_Ready"), 50);
@@ -191,7 +182,7 @@ engine::Template ReadyToOpenPanel() {
 
 engine::Template MoneyUnboxingPanel() {
     return {"MoneyUnboxing", [](engine::GameObject& root) {
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 root.name = "MoneyUnboxing";
                 StatusFace(rect, "button_dark", "button_pressed");
                 TranslatedLine(m::Stretch("Label", rect.transform(), 14, 14, 8, 68), Id("Lootbox_OpenNow"), 28,
@@ -240,7 +231,7 @@ void Slot(engine::Transform& grid, int slotId, const std::array<engine::Template
 engine::Template SlotsView() {
     return {"Slots", [](engine::GameObject& root) {
                 root.name = "Slots";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 RectTransform& grid = m::Stretch("Grid", rect.transform(), 20, 20, 0, 10);
                 Grid(grid, kCell, kCellSpacing);
                 auto& menu = root.AddComponent<UI_LootBoxEquipmentMenu>();
@@ -317,7 +308,7 @@ void OfferCard(engine::Transform& grid, const Offer& offer, const engine::Templa
 engine::Template ShopView() {
     return {"Shop", [](engine::GameObject& root) {
                 root.name = "Shop";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 RectTransform& grid = m::Stretch("Grid", rect.transform(), 20, 20, 0, 10);
                 Grid(grid, kCell, kCellSpacing);
                 auto& shop = root.AddComponent<UI_LootboxShop>();
@@ -452,7 +443,7 @@ engine::Template LootboxTemplates::PreviewPanel(LootBoxType type) {
     return {"LootboxPreview", [type](engine::GameObject& root) {
                 root.name = "LootboxPreview";
                 const TypeLook& look = LookOf(type);
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 m::Block(m::Stretch("Shadow", rect.transform()), {0.0f, 0.0f, 0.03f, 0.75f}).raycastTarget = true;
                 RectTransform& window = m::Pin("Window", rect.transform(), kMiddle, kMiddle, {0, 0}, {1400, 860});
                 auto& fit = window.gameObject().AddComponent<m::FitWidth>();
@@ -514,7 +505,7 @@ engine::Template LootboxTemplates::LootBoxMenu() {
     return {"LootBoxMenu", [](engine::GameObject& root) {
                 root.name = "LootBoxMenu";
                 LootboxTemplates::RegisterItemIcons();  // the prize lists show skins' pictures
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 RectTransform& views = m::Stretch("Views", rect.transform(), 0, 0, 126, 0);
                 auto& menu = root.AddComponent<UI_LootBoxMenu>();
                 menu.viewsParent = &views.transform();
@@ -623,7 +614,7 @@ engine::Template PrizeDescription(ItemType kind) {
     return {"Description", [kind](engine::GameObject& root) {
                 root.name = "Description";
                 const ItemLook* look = ItemLookOf(kind);
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 m::Picture(rect, "menu_pill", {1, 1, 1, 0.9f});
                 auto& item = root.AddComponent<UI_Item>();
                 (void)item;

@@ -40,16 +40,6 @@ namespace {
 
 constexpr Vector2 kTop{0.5f, 1.0f};
 
-// A sub-menu fills the area between the top panel and the tab bar.
-RectTransform& FillParent(engine::GameObject& root) {
-    RectTransform& rect = RectTransform::Of(root);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
 // A row across `parent` from `y` below its top edge, `height` tall, no wider than maxWidth.
 RectTransform& Row(std::string name, engine::Transform& parent, float y, float height,
                    float maxWidth = 1400.0f) {
@@ -110,7 +100,7 @@ engine::Button& SwitchTile(engine::Transform& grid, std::string name, std::strin
 engine::Template MainMenuTemplates::RivalryLockedMenu() {
     return {"RivalryLocked", [](engine::GameObject& root) {
                 root.name = "RivalryLocked";
-                RectTransform& rect = Centred(FillParent(root), 540);
+                RectTransform& rect = Centred(m::FillParent(root), 540);
                 RectTransform& glow = m::Pin("Glow", rect.transform(), kTop, kTop, {0, 0}, {300, 300});
                 m::Picture(glow, "glow_rays", {1, 1, 1, 0.6f});
                 RectTransform& icon = m::Pin("Lock", rect.transform(), kTop, kTop, {0, -40}, {200, 200});
@@ -128,7 +118,7 @@ engine::Template MainMenuTemplates::RivalryLockedMenu() {
 engine::Template MainMenuTemplates::LevelUpPanel() {
     return {"LevelUpPanel", [](engine::GameObject& root) {
                 root.name = "LevelUpPanel";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 auto& levelUp = root.AddComponent<UI_LevelUP>();
                 engine::Ref<UI_LevelUP> panelRef(&levelUp);
                 auto close = [panelRef] {
@@ -178,7 +168,7 @@ engine::Template MainMenuTemplates::LevelUpPanel() {
 engine::Template MainMenuTemplates::OptionsPanel() {
     return {"OptionsPanel", [](engine::GameObject& root) {
                 root.name = "OptionsPanel";
-                RectTransform& rect = FillParent(root);
+                RectTransform& rect = m::FillParent(root);
                 auto& options = root.AddComponent<UI_OptionsBehaviour>();
 
                 RectTransform& shadow = m::Stretch("Shadow", rect.transform());

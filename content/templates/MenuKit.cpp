@@ -200,4 +200,13 @@ engine::Button& TextButton(std::string name, engine::Transform& parent, Vector2 
     return MakeButton(rect, std::move(onClick));
 }
 
+RectTransform& FillParent(engine::GameObject& root) {
+    RectTransform& rect = RectTransform::Of(root);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    return rect;
+}
+
 }  // namespace content::menu

@@ -59,6 +59,9 @@ engine::RectTransform& MenuCanvas(std::string name, int sortingOrder = 0);
 // The backdrop over the whole of `parent`.
 engine::RectTransform& Backdrop(engine::Transform& parent);
 
+// Makes a template's root fill its parent (a sub-menu fills the area between the top panel and
+// the tab bar).
+engine::RectTransform& FillParent(engine::GameObject& root);
 // A child that fills `parent` less the given insets (left, right, top, bottom).
 engine::RectTransform& Stretch(std::string name, engine::Transform& parent, float left = 0,
                                float right = 0, float top = 0, float bottom = 0);

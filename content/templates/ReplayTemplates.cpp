@@ -50,12 +50,7 @@ engine::Text& BannerLabel(RectTransform& banner, const char* name, float x, floa
 }
 
 void BuildReplayControls(engine::GameObject& root) {
-    RectTransform& holder = RectTransform::Of(root);
-    holder.anchorMin = {0, 0};
-    holder.anchorMax = {1, 1};
-    holder.pivot = {0.5f, 0.5f};
-    holder.SetSizeDelta({0, 0});
-    holder.SetAnchoredPosition({0, 0});
+    menu::FillParent(root);
     auto& controls = root.AddComponent<UI_ReplayControls>();
 
     RectTransform& banner = menu::Pin("Banner", root.transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kBannerTop},
@@ -128,12 +123,7 @@ void BuildGhostBike(engine::GameObject& root) {
 }
 
 void BuildGhostSplit(engine::GameObject& root) {
-    RectTransform& holder = RectTransform::Of(root);
-    holder.anchorMin = {0, 0};
-    holder.anchorMax = {1, 1};
-    holder.pivot = {0.5f, 0.5f};
-    holder.SetSizeDelta({0, 0});
-    holder.SetAnchoredPosition({0, 0});
+    menu::FillParent(root);
     auto& view = root.AddComponent<UI_GhostSplit>();
     RectTransform& panel = menu::Pin("Panel", root.transform(), {0.0f, 1.0f}, {0.0f, 1.0f}, {kSplitLeft, -kSplitTop},
                                      {460.0f, 84.0f});

@@ -49,14 +49,6 @@ protected:
         GameSettings::ResetForTests();
     }
 
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                       std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
     void Settle() {
         auto* cover = FindObjectOfType<UI_MainMenuCover>();
         world().RunFrames(2);
@@ -94,7 +86,7 @@ TEST_P(CareerMapRenderTest, CareerMenuCountryMapAndPreviewInEveryWindowShape) {
         FindObjectOfType<UI_MainMenuCover>()->animationTime = 0.0f;
         Settle();
         const Picture career = Render(2);
-        Keep(prefix + "menu");
+        KeepFrame(prefix + "menu");
         // The row opens towards Denmark, the furthest country with a star: its panel is on
         // screen and painted.
         const Rect card = RectOf("MainMenuCanvas/SubMenu/CareerMenu/Countries/Country2");
@@ -110,7 +102,7 @@ TEST_P(CareerMapRenderTest, CareerMenuCountryMapAndPreviewInEveryWindowShape) {
         ASSERT_TRUE(engine::testing::Tap("MainMenuCanvas/SubMenu/CareerMenu/Countries/Country2"));
         Settle();
         const Picture map = Render(2);
-        Keep(prefix + "map");
+        KeepFrame(prefix + "map");
         const Rect view = RectOf("MainMenuCanvas/SubMenu/CountryMapMenu/MapRoot");
         // The landscape fills the view: green and brown, nowhere the black of an empty screen.
         EXPECT_GT(map.CountNot(Color{0, 0, 0, 1}, static_cast<int>(view.xMin()),
@@ -125,7 +117,7 @@ TEST_P(CareerMapRenderTest, CareerMenuCountryMapAndPreviewInEveryWindowShape) {
             engine::testing::Tap("MainMenuCanvas/SubMenu/CountryMapMenu/MapRoot/Map2/Level5"));
         world().RunSeconds(0.6);
         Render(1);
-        Keep(prefix + "preview");
+        KeepFrame(prefix + "preview");
         const Rect window = RectOf("MainMenuCanvas/StadiumPreview/Window");
         EXPECT_GE(window.xMin(), 0);
         EXPECT_LE(window.xMax(), static_cast<float>(size.width));

@@ -69,14 +69,6 @@ protected:
         GameSettings::ResetForTests();
     }
 
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
-
     Rect RectOf(const std::string& path) {
         GameObject* go = GameObject::Find(path);
         return go ? go->GetComponent<RectTransform>()->GetWorldRect() : Rect{};
@@ -94,7 +86,7 @@ protected:
     void Shoot(const std::string& name, const std::string& page, bool whiteHelmet = true) {
         const Picture p = Render(2);
         ASSERT_EQ(p.width, window().drawableWidth());
-        Keep(prefix + name);
+        KeepFrame(prefix + name);
         SCOPED_TRACE(prefix + name);
         EXPECT_GT(p.CountNot(Color{0, 0, 0, 1}, 0, 0, p.width, p.height), p.width * p.height / 4) << "not blank";
         const Rect r = RectOf(page);

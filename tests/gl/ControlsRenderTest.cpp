@@ -41,13 +41,6 @@ protected:
         GlTest::TearDown();
         GameSettings::ResetForTests();
     }
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
     // Gold pixels (the frame's colour) in the band just outside a rectangle.
     static int GoldAround(const Picture& p, Rect r) {
         int n = 0;
@@ -86,7 +79,7 @@ TEST_F(ControlsRenderTest, AFocusedMenuButtonAndTheControlsPageInLandscapeAndPor
         ASSERT_NE(focused, nullptr);
         const Rect rect = RectTransform::Of(focused->gameObject()).GetWorldRect();
         const Picture menu = Render(2);
-        Keep(prefix + "menu_focus");
+        KeepFrame(prefix + "menu_focus");
         EXPECT_GT(GoldAround(menu, rect), static_cast<int>(rect.width + rect.height)) << "no frame around the focused button";
 
         // Portrait: Right to the countries the row has off the screen; each scrolls in, framed.
@@ -103,7 +96,7 @@ TEST_F(ControlsRenderTest, AFocusedMenuButtonAndTheControlsPageInLandscapeAndPor
             EXPECT_GE(farRect.xMin(), 0.0f);
             EXPECT_LE(farRect.xMax(), static_cast<float>(size.width) + 0.5f);
             const Picture scrolled = Render(2);
-            Keep(prefix + "menu_focus_scrolled");
+            KeepFrame(prefix + "menu_focus_scrolled");
             EXPECT_GT(GoldAround(scrolled, farRect), static_cast<int>(farRect.width + farRect.height))
                 << "no frame around the scrolled-in button";
         }
@@ -114,7 +107,7 @@ TEST_F(ControlsRenderTest, AFocusedMenuButtonAndTheControlsPageInLandscapeAndPor
         world().RunFrames(3);
         ASSERT_NE(FindObjectOfType<UI_ControlsPage>(), nullptr);
         const Picture page = Render(2);
-        Keep(prefix + "page");
+        KeepFrame(prefix + "page");
         const Rect panel = RectTransform::Of(*GameObject::Find("MainMenuCanvas/OptionsPanel/ControlsPage/Panel")).GetWorldRect();
         // The panel is painted, not the dimmed menu showing through.
         EXPECT_GT(page.CountNot(Color{0, 0, 0, 1}, static_cast<int>(panel.xMin()), static_cast<int>(panel.yMin()),

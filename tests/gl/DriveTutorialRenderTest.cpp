@@ -44,7 +44,7 @@ private:
     std::unique_ptr<RenderBackend> inner_;
 };
 
-class DriveTutorialRenderTest : public GlTest {
+class DriveTutorialRenderTest : public ScreenGlTest {
 protected:
     SwitchableBackend* drawer = nullptr;
 
@@ -62,16 +62,8 @@ protected:
         drawer->drawing = true;
     }
 
-    WindowOptions Options() const override {
-        WindowOptions o = GlTest::Options();
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        return o;
-    }
-
     void SetUp() override {
-        GlTest::SetUp();
+        ScreenGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         auto switchable = std::make_unique<SwitchableBackend>(std::make_unique<gl::GlBackend>(window()));
         drawer = switchable.get();
@@ -86,12 +78,7 @@ protected:
 
     // The last frame drawn, kept when asked to.
     void Keep(const std::string& shape, const std::string& moment) {
-        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                       std::filesystem::path(keep) / ("drive_tutorial_" + moment + "_" + shape + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        KeepFrame("drive_tutorial_" + moment + "_" + shape);
     }
 
     // The pixel at a point of an element (0..1 across and up it).

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -81,6 +82,14 @@ std::shared_ptr<Mesh> MakeQuad() {
     m->SetTriangles(std::move(tris));
     m->RecalculateBounds();
     return m;
+}
+
+void GlTest::KeepFrame(const std::string& name) {
+    const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(world_->dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 WindowOptions GlTest::Options() const {

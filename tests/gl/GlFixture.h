@@ -55,6 +55,8 @@ protected:
     // Runs `frames` frames, writes the framebuffer to a PNG in the test's data folder and
     // reads that file back.
     Picture Render(int frames = 1);
+    // A copy of the frame last rendered as <name>.png, when SPEEDWAY_SCREENSHOT_DIR asks for one.
+    void KeepFrame(const std::string& name);
 
     // Camera tagged MainCamera at `position` looking at the origin, clearing to kBackground.
     engine::Camera& MakeCamera(engine::Vector3 position = {0, 0, -5});
@@ -71,6 +73,18 @@ private:
     std::unique_ptr<engine::testing::World> world_;
     std::unique_ptr<engine::Window> window_;
     engine::gl::GlBackend* backend_ = nullptr;
+};
+
+// A test of whole screens: a hidden 1280 x 720 window to start from.
+class ScreenGlTest : public GlTest {
+protected:
+    engine::WindowOptions Options() const override {
+        engine::WindowOptions o = GlTest::Options();
+        o.width = 1280;
+        o.height = 720;
+        o.hidden = true;
+        return o;
+    }
 };
 
 }  // namespace gltest

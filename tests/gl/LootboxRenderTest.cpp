@@ -93,12 +93,7 @@ protected:
         EXPECT_EQ(p.width, window().drawableWidth());
         EXPECT_GT(p.CountNot(Color::black(), 0, 0, p.width, p.height, 30), p.width * p.height / 3)
             << screen << ": most of the window is drawn";
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                       std::filesystem::path(dir) / ("lootbox_" + screen + "_" + name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        KeepFrame("lootbox_" + screen + "_" + name);
         return p;
     }
     // How much of an element's rectangle is drawn brighter than near-black.

@@ -52,7 +52,7 @@ protected:
     void Shoot(const std::string& name, const char* activeTab) {
         const Picture p = Render(2);
         ASSERT_EQ(p.width, window().drawableWidth());
-        Keep(name);
+        KeepFrame(name);
         SCOPED_TRACE(name);
         // The backdrop, the bars and the sub-menu: most of the window is far from black.
         EXPECT_GT(p.CountNot(Color{0, 0, 0, 1}, 0, 0, p.width, p.height, 40), p.width * p.height / 3);
@@ -61,15 +61,6 @@ protected:
             const Rgb c = TabColour(p, tab);
             const bool orange = c.r > 170 && c.g > 80 && c.g < 190 && c.b < 90;
             EXPECT_EQ(orange, std::string(tab) == activeTab) << tab << " " << c;
-        }
-    }
-
-    // A copy of the frame last rendered, when SPEEDWAY_SCREENSHOT_DIR asks for one.
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
         }
     }
 
@@ -124,7 +115,7 @@ TEST_P(MainMenuRenderTest, CareerRivalryChestsAndOptionsInEveryWindowShape) {
         world().RunSeconds(0.5);
         const Picture options = Render(1);
         ASSERT_GT(options.width, 0);
-        Keep(prefix + "options");
+        KeepFrame(prefix + "options");
         // The options panel sits in the middle of the window, lighter than the dimmed menu.
         const Rect panel = GameObject::Find("MainMenuCanvas/OptionsPanel/Panel")->GetComponent<RectTransform>()->GetWorldRect();
         EXPECT_GT(panel.xMin(), 0);
@@ -159,7 +150,7 @@ TEST_P(MainMenuRenderTest, LevelUpPanelAndCountryMap) {
                                    "x" + std::to_string(size.height) + "_";
         world().RunSeconds(0.3);
         const Picture panel = Render(1);
-        Keep(prefix + "levelup");
+        KeepFrame(prefix + "levelup");
         GameObject* badge = GameObject::Find("MainMenuCanvas/LevelUpPanel/Panel/Level");
         ASSERT_NE(badge, nullptr);
         const Rect r = badge->GetComponent<RectTransform>()->GetWorldRect();
@@ -172,7 +163,7 @@ TEST_P(MainMenuRenderTest, LevelUpPanelAndCountryMap) {
         Press("MainMenuCanvas/SubMenu/CareerMenu/Countries/Country5");
         Settle();
         Render(1);
-        Keep(prefix + "countrymap");
+        KeepFrame(prefix + "countrymap");
     }
 }
 

@@ -84,13 +84,6 @@ protected:
         GlTest::TearDown();
         GameSettings::ResetForTests();
     }
-    void Keep(const std::string& name) {
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
     void Settle() {
         auto* cover = FindObjectOfType<UI_MainMenuCover>();
         world().RunFrames(2);
@@ -111,7 +104,7 @@ protected:
         const auto hole = spot->GetComponent<content::TutorialSpotlight>()->Hole();
         ASSERT_TRUE(hole);
         const Picture covered = Render(1);
-        Keep(name);
+        KeepFrame(name);
         const Rect hand = RectOf(kSpotlight + "/Hand"), hint = RectOf(kSpotlight + "/Hint");
         spot->SetActive(false);
         const Picture bare = Render(1);
@@ -149,7 +142,7 @@ protected:
         world().RunSeconds(0.6);
         ASSERT_NE(GameObject::Find("MainMenuCanvas/OptionsPanel"), nullptr) << "the options did not open";
         const Picture open = Render(1);
-        Keep(name);
+        KeepFrame(name);
         const Rect panel = RectOf("MainMenuCanvas/OptionsPanel/Panel");
         EXPECT_GT(open.CountNot(Color{0, 0, 0, 1}, static_cast<int>(panel.xMin()), static_cast<int>(panel.yMin()),
                                 static_cast<int>(panel.xMax()), static_cast<int>(panel.yMax()), 40),

@@ -51,20 +51,12 @@ private:
     std::unique_ptr<RenderBackend> inner_;
 };
 
-class PanelsRenderTest : public GlTest {
+class PanelsRenderTest : public ScreenGlTest {
 protected:
     SwitchableBackend* drawer = nullptr;
 
-    WindowOptions Options() const override {
-        WindowOptions o = GlTest::Options();
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        return o;
-    }
-
     void SetUp() override {
-        GlTest::SetUp();
+        ScreenGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         auto switchable = std::make_unique<SwitchableBackend>(std::make_unique<gl::GlBackend>(window()));
         drawer = switchable.get();
@@ -92,7 +84,6 @@ protected:
     // inside the screen.
     void RenderEverywhere(const std::string& name, const std::string& frame, const std::function<void()>& open,
                           const std::function<void()>& close) {
-        const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR");
         for (Shape shape : kShapes) {
             for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Polish}) {
                 const std::string shot = name + "_" + std::to_string(shape.width) + "x" +
@@ -127,12 +118,7 @@ protected:
                     EXPECT_LE((b.y + b.height) * sx, static_cast<float>(p.height) + 1.0f);
                 }
 
-                if (keep && *keep) {
-                    std::filesystem::create_directories(keep);
-                    std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                               std::filesystem::path(keep) / (shot + ".png"),
-                                               std::filesystem::copy_options::overwrite_existing);
-                }
+                KeepFrame(shot);
                 close();
                 world().RunFrames(1);
             }

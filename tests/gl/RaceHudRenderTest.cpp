@@ -150,11 +150,7 @@ TEST_F(RaceHudRenderTest, TheNeedlesStateWordInBothOrientations) {
             SCOPED_TRACE(shot);
             Needle(rotationSpeed);
             const Picture p = Render(2);
-            if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
-                std::filesystem::create_directories(keep);
-                std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(keep) / (shot + ".png"),
-                                           std::filesystem::copy_options::overwrite_existing);
-            }
+            KeepFrame(shot);
             GameObject* word = GameObject::Find("RaceHud/TachometerPiece/Dial/NeedleState");
             ASSERT_NE(word, nullptr);
             words.push_back(word->GetComponent<Text>()->text);

@@ -64,18 +64,10 @@ int Differing(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1
 }
 constexpr Shape kShapes[] = {{1280, 720}, {720, 1280}};
 
-class ReplayRenderTest : public GlTest {
+class ReplayRenderTest : public ScreenGlTest {
 protected:
-    WindowOptions Options() const override {
-        WindowOptions o = GlTest::Options();
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        return o;
-    }
-
     void SetUp() override {
-        GlTest::SetUp();
+        ScreenGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         RenderSystem::Get().SetBackend(std::make_unique<gl::GlBackend>(window()));
         Globals::SetSeedRandomFromClock(false);
@@ -100,11 +92,7 @@ protected:
         const Picture p = Render(2);
         EXPECT_GT(p.CountNot(Color::black(), 0, 0, p.width, p.height, 30), p.width * p.height / 2)
             << screen << ": most of the window is drawn";
-        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(keep) / (screen + "_" + shape + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        KeepFrame(screen + "_" + shape);
         return p;
     }
 

@@ -49,21 +49,13 @@ private:
     std::unique_ptr<RenderBackend> inner_;
 };
 
-class RivalryRenderTest : public GlTest {
+class RivalryRenderTest : public ScreenGlTest {
 protected:
     SwitchableBackend* drawer = nullptr;
     std::string shotName;
 
-    WindowOptions Options() const override {
-        WindowOptions o = GlTest::Options();
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        return o;
-    }
-
     void SetUp() override {
-        GlTest::SetUp();
+        ScreenGlTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         auto switchable = std::make_unique<SwitchableBackend>(std::make_unique<gl::GlBackend>(window()));
         drawer = switchable.get();
@@ -104,12 +96,7 @@ protected:
         }
         const auto problems = uiwalk::Walk(trees);
         EXPECT_TRUE(problems.empty()) << screen << ":\n" << uiwalk::Describe(problems);
-        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(world().dataDir() / "frame.png",
-                                       std::filesystem::path(keep) / (screen + "_" + shotName + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        KeepFrame(screen + "_" + shotName);
         return p;
     }
 

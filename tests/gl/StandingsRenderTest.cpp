@@ -20,16 +20,7 @@ using namespace engine;
 namespace gltest {
 namespace {
 
-class StandingsRenderTest : public GlTest {
-protected:
-    WindowOptions Options() const override {
-        WindowOptions o = GlTest::Options();
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        return o;
-    }
-};
+class StandingsRenderTest : public ScreenGlTest {};
 
 TEST_F(StandingsRenderTest, EveryPlaceIsDrawnAsItsOrdinalInBothOrientations) {
     MakeCamera();
@@ -51,11 +42,7 @@ TEST_F(StandingsRenderTest, EveryPlaceIsDrawnAsItsOrdinalInBothOrientations) {
         hud.gameObject().AddComponent<CanvasScaler>();
         content::ShowStandings(hud.transform(), 2, false, rows, [] {});
         const Picture p = Render(2);
-        if (const char* keep = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); keep && *keep) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(keep) / (shot + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        KeepFrame(shot);
         std::vector<std::string> ordinals;
         for (int place = 1; place <= 4; ++place) {
             GameObject* label = GameObject::Find("GAME_ROOM_UI/Standings/Row" + std::to_string(place) + "/Place");

@@ -58,11 +58,7 @@ protected:
     Picture Shoot(const std::string& name) {
         const Picture p = Render(2);
         EXPECT_EQ(p.width, window().drawableWidth());
-        if (const char* dir = std::getenv("SPEEDWAY_SCREENSHOT_DIR"); dir && *dir) {
-            std::filesystem::create_directories(dir);
-            std::filesystem::copy_file(world().dataDir() / "frame.png", std::filesystem::path(dir) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        KeepFrame(name);
         return p;
     }
     // Light pixels (the letters) inside an element's rectangle.
